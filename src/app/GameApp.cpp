@@ -1,0 +1,64 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/SceneCatalog.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/Trace.h"
+
+namespace {
+
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+bool GameApp::ShouldStop(int64_t frames, double seconds) const {
+    if (options_.frames && frames >= *options_.frames) return true;
+    if (options_.seconds && seconds + 1e-9 >= *options_.seconds) return true;
+    return false;
+}
+
+int GameApp::Run() {
+    if (!options_.headless && !HasDisplay()) {
+        std::printf("No display found: running headless.\n");
+        options_.headless = true;
+        if (!options_.frames && !options_.seconds) options_.seconds = 10.0;
+    }
+    if (!options_.traceFile.empty()) {
+        std::string error;
+        if (!engine::Trace::Open(options_.traceFile, &error)) {
+            std::fprintf(stderr, "scrapyard: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    engine::EngineConfig config;
+    config.headless = true;  // the window front-end comes with the renderer
+    config.fixedFrameTime = options_.frameTime.value_or(1.0f / 60.0f);
+    config.seed = options_.seed;
+    engine::Engine engine(config);
+
+    content::SceneCatalog::RegisterAll();
+    std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;
+    if (!engine::SceneManager::LoadScene(first)) {
+        std::fprintf(stderr, "scrapyard: no scene named '%s'\n", first.c_str());
+        engine::Trace::Close();
+        return 2;
+    }
+
+    while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble()))
+        engine.RunFrame();
+
+    engine::Trace::Close();
+    return 0;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/RoutineScheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// Owns every object of the running game and drives the component lifecycle: activation,
+// per-frame passes, routines and deferred destruction.
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World* current();
+    static void SetCurrent(World* world);
+
+    GameObject* CreateObject(std::string name, Transform* parent);
+    void RequestDestroy(GameObject* object);
+    void RequestDestroy(Component* component);
+    void MarkSurvivor(GameObject* object);
+
+    // While a batch is open, Awake and OnEnable wait until it closes, so that a scene builder can
+    // set up fields first. Batches nest.
+    void BeginBatch();
+    void EndBatch();
+    bool batching() const { return batchDepth_ > 0; }
+
+    // Lifecycle entry points used by GameObject, Component and Transform.
+    void OnComponentAdded(Component* component);
+    void OnActiveFlagChanged(GameObject* object);
+    void OnParentChanged(GameObject* object, bool wasActive);
+    void OnComponentEnabledChanged(Component* component);
+    bool IsTraversingHierarchy() const { return !traversalRoots_.empty(); }
+    bool IsInTraversal(const Transform* t) const;
+    void DeferReparent(Transform* child, Transform* parent, bool worldPositionStays);
+
+    // Frame passes, in the order the engine calls them.
+    void RunPendingStarts();
+    void FixedUpdatePass();
+    void UpdatePass();
+    void LateUpdatePass();
+    void EndOfFrame();  // destroys what was destroyed this frame, applies deferred re-parents
+
+    // Scene change: destroy everything that does not survive loads, now.
+    void DestroyNonSurvivors();
+    void DestroyEverything();
+
+    GameObject* Find(std::string_view name) const;
+    std::vector<GameObject*> FindAll(const std::function<bool(const GameObject&)>& match) const;
+    std::vector<GameObject*> Roots() const;
+    int RootIndex(const GameObject* object) const;
+    size_t ObjectCount() const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    RoutineScheduler& routines() { return routines_; }
+
+private:
+    void Propagate(GameObject* root);
+    void Activate(Component* c);
+    void Deactivate(Component* c);
+    void CallEnable(Component* c);
+    void CallDisable(Component* c);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void Collect(GameObject* root, std::vector<GameObject*>& out) const;
+    void CompactLists();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
+    std::vector<Component*> components_;                // creation order; null once destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    struct Reparent {
+        Transform* child;
+        Transform* parent;
+        bool worldPositionStays;
+    };
+    std::vector<Reparent> pendingReparents_;
+    std::vector<const Transform*> traversalRoots_;
+    RoutineScheduler routines_;
+    uint64_t nextObjectId_ = 1;
+    uint64_t nextComponentId_ = 1;
+    int batchDepth_ = 0;
+    bool needsCompaction_ = false;
+};
+
+}  // namespace engine
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <typename T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_)
+        if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+}  // namespace engine
