@@ -1,0 +1,64 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_ * 4) {
+    Fill(fill);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+    MarkDirty(x, y, 1, 1);
+}
+
+void Texture::Fill(const Color& c) {
+    uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
+    MarkAllDirty();
+}
+
+void Texture::CopyFrom(const Texture& other) {
+    if (other.width_ != width_ || other.height_ != height_) {
+        width_ = other.width_;
+        height_ = other.height_;
+    }
+    pixels_ = other.pixels_;
+    MarkAllDirty();
+}
+
+void Texture::MarkDirty(int x, int y, int w, int h) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (dirty_.empty()) {
+        dirty_ = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        int dx1 = std::max(dirty_.x + dirty_.w, x1), dy1 = std::max(dirty_.y + dirty_.h, y1);
+        dirty_.x = std::min(dirty_.x, x0);
+        dirty_.y = std::min(dirty_.y, y0);
+        dirty_.w = dx1 - dirty_.x;
+        dirty_.h = dy1 - dirty_.y;
+    }
+    ++version_;
+}
+
+}  // namespace engine
