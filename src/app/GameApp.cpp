@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/WindowFrontEnd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,11 +43,26 @@ int GameApp::Run() {
         }
     }
 
+    if (options_.headless && !options_.screenshotFile.empty()) {
+        std::fprintf(stderr, "scrapyard: --screenshot needs a window: drop --headless "
+                             "(SDL_VIDEODRIVER=offscreen renders without a display)\n");
+        return 2;
+    }
+
     engine::EngineConfig config;
-    config.headless = true;  // the window front-end comes with the renderer
+    config.headless = options_.headless;
     config.fixedFrameTime = options_.frameTime.value_or(1.0f / 60.0f);
     config.seed = options_.seed;
+    std::unique_ptr<WindowFrontEnd> window;  // declared first: outlives the engine's renderer
     engine::Engine engine(config);
+    if (!options_.headless) {
+        std::string error;
+        window = WindowFrontEnd::Open(engine, options_, &error);
+        if (!window) {
+            std::fprintf(stderr, "scrapyard: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     content::SceneCatalog::RegisterAll();
     std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;
@@ -56,8 +72,18 @@ int GameApp::Run() {
         return 2;
     }
 
-    while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble()))
-        engine.RunFrame();
+    while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
+        if (window && !window->PumpEvents()) break;
+        engine.RunFrame(window ? window->NextFrameTime() : -1.0f);
+        if (window && window->screenshotFinished()) {
+            if (!window->screenshotError().empty()) {
+                std::fprintf(stderr, "scrapyard: %s\n", window->screenshotError().c_str());
+                engine::Trace::Close();
+                return 1;
+            }
+            if (!options_.frames && !options_.seconds) break;  // the picture was the point of the run
+        }
+    }
 
     engine::Trace::Close();
     return 0;

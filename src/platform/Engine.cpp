@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
     InputDriver::Reset();
     SceneManager::ResetState();
     Random::InitState(config_.seed);
+    AddSystem(std::make_unique<EventSystem>());  // UI input works in every run, headless too
 }
 
 Engine::~Engine() {

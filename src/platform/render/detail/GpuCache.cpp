@@ -1,0 +1,152 @@
+#include "platform/render/detail/GpuCache.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace engine::detail {
+namespace {
+constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [key, e] : meshes_) Release(e.gpu);
+    for (auto& [key, e] : textures_) Release(e.gpu);
+}
+
+const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh || mesh->empty()) return nullptr;
+    auto& e = meshes_[mesh.get()];
+    // A new mesh may reuse a freed one's address.
+    if (e.source.lock() != mesh) {
+        e.source = mesh;
+        e.gpu.version = 0;
+    }
+    if (e.gpu.version != mesh->version()) Upload(*mesh, e.gpu);
+    return &e.gpu;
+}
+
+unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return WhiteTexture();
+    auto& e = textures_[texture.get()];
+    if (e.source.lock() != texture) {
+        e.source = texture;
+        e.gpu.version = 0;
+    }
+    if (e.gpu.version != texture->version() || e.gpu.linear != texture->filterLinear ||
+        e.gpu.repeat != texture->repeat)
+        Upload(*texture, e.gpu);
+    return e.gpu.id;
+}
+
+unsigned GpuCache::WhiteTexture() {
+    if (!white_) white_ = std::make_shared<Texture>(1, 1, Color(1));
+    return Get(white_);
+}
+
+void GpuCache::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            Release(it->second.gpu);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            Release(it->second.gpu);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
+    const size_t n = mesh.positions.size();
+    std::vector<float> data(n * kFloatsPerVertex);
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &data[i * kFloatsPerVertex];
+        Vector3 p = mesh.positions[i];
+        Vector3 nr = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0);
+        Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0);
+        Color c = i < mesh.colors.size() ? mesh.colors[i] : Color(1);
+        float vals[kFloatsPerVertex] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+        std::copy(vals, vals + kFloatsPerVertex, v);
+    }
+    // Indices past the vertex array would read out of bounds on the GPU.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        if (mesh.indices[i] < n && mesh.indices[i + 1] < n && mesh.indices[i + 2] < n)
+            indices.insert(indices.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, data.size() * sizeof(float), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    const int stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (int a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += sizes[a] * sizeof(float);
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<int>(indices.size());
+    gpu.version = mesh.version();
+}
+
+void GpuCache::Upload(Texture& texture, GpuTexture& gpu) {
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto& dirty = texture.dirtyRect();
+    bool resized = gpu.width != texture.width() || gpu.height != texture.height();
+    if (resized || gpu.version == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels());
+        gpu.width = texture.width();
+        gpu.height = texture.height();
+    } else if (!dirty.empty()) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+        const uint8_t* start = texture.pixels() + (size_t(dirty.y) * texture.width() + dirty.x) * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.w, dirty.h, GL_RGBA, GL_UNSIGNED_BYTE, start);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+    texture.ClearDirty();
+    GLint filter = texture.filterLinear ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gpu.linear = texture.filterLinear;
+    gpu.repeat = texture.repeat;
+    gpu.version = texture.version();
+}
+
+void GpuCache::Release(GpuMesh& gpu) {
+    if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+    if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
+    if (gpu.ibo) glDeleteBuffers(1, &gpu.ibo);
+    gpu = {};
+}
+
+void GpuCache::Release(GpuTexture& gpu) {
+    if (gpu.id) glDeleteTextures(1, &gpu.id);
+    gpu = {};
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+class Mesh;
+class Texture;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    int indexCount = 0;
+    uint64_t version = 0;
+};
+
+struct GpuTexture {
+    unsigned id = 0;
+    int width = 0, height = 0;
+    uint64_t version = 0;
+    bool linear = true, repeat = false;
+};
+
+// GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
+// in their dirty rectangle) and released once the CPU object is gone.
+class GpuCache {
+public:
+    GpuCache() = default;
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+    ~GpuCache();
+
+    const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
+    unsigned Get(const std::shared_ptr<Texture>& texture);
+    unsigned WhiteTexture();
+    // Frees the copies of objects that no longer exist.
+    void Sweep();
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<Mesh> source;
+        GpuMesh gpu;
+    };
+    struct TextureEntry {
+        std::weak_ptr<Texture> source;
+        GpuTexture gpu;
+    };
+    static void Upload(const Mesh& mesh, GpuMesh& gpu);
+    static void Upload(Texture& texture, GpuTexture& gpu);
+    static void Release(GpuMesh& gpu);
+    static void Release(GpuTexture& gpu);
+
+    std::unordered_map<const Mesh*, MeshEntry> meshes_;
+    std::unordered_map<const Texture*, TextureEntry> textures_;
+    std::shared_ptr<Texture> white_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,173 @@
+#include "platform/render/detail/MeshPass.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/detail/GlState.h"
+#include "platform/render/detail/GpuCache.h"
+#include "platform/render/detail/ShaderLibrary.h"
+
+namespace engine::detail {
+namespace {
+
+const Material& DefaultMaterial() {
+    static Material m = [] {
+        Material d;
+        d.color = Color(0.8f, 0.8f, 0.8f, 1);
+        return d;
+    }();
+    return m;
+}
+
+glm::mat3 NormalMatrix(const Matrix4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
+
+}  // namespace
+
+std::vector<DrawItem> MeshPass::Collect(const CameraView& view) {
+    std::vector<DrawItem> items;
+    World* world = World::current();
+    if (!world) return items;
+    for (MeshRenderer* r : world->FindObjectsOfType<MeshRenderer>()) {
+        if (!view.camera->SeesLayer(r->gameObject()->layer())) continue;
+        auto* filter = r->GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || filter->mesh->empty()) continue;
+        const Material* m = r->activeMaterial() ? r->activeMaterial().get() : &DefaultMaterial();
+        Vector3 center = r->transform().TransformPoint(filter->mesh->bounds().center);
+        items.push_back({r, m, DrawOrder::EffectiveQueue(m->renderQueue), r->sortingOrder,
+                         glm::dot(center - view.position, view.forward), r->creationId()});
+    }
+    DrawOrder::Sort(items);
+    return items;
+}
+
+void MeshPass::SetFrameUniforms(RenderContext& ctx, const CameraView& view) {
+    Shader& s = ctx.shaders.lit();
+    s.Use();
+    s.Set("uViewProj", view.viewProjection);
+    s.Set("uCameraPos", view.position);
+    Light* light = Light::Brightest();
+    Vector3 dir = light ? light->direction() : glm::normalize(Vector3(-0.3f, -1, 0.4f));
+    Vector3 lightColor = light ? Vector3(light->color) * light->intensity : Vector3(0);
+    s.Set("uLightDir", dir);
+    s.Set("uLightColor", lightColor);
+    s.Set("uAmbientSky", Vector3(RenderSettings::ambientSkyColor) * RenderSettings::ambientIntensity);
+    s.Set("uAmbientGround", Vector3(RenderSettings::ambientGroundColor) * RenderSettings::ambientIntensity);
+    s.Set("uMainTex", 0);
+}
+
+void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vector<DrawItem>& items) {
+    if (items.empty()) return;
+    SetFrameUniforms(ctx, view);
+    glActiveTexture(GL_TEXTURE0);
+    for (const DrawItem& item : items) DrawOne(ctx, item);
+    GlState::Opaque();
+}
+
+void MeshPass::DrawOne(RenderContext& ctx, const DrawItem& item) {
+    const GpuMesh* gpu = ctx.cache.Get(item.renderer->GetComponent<MeshFilter>()->mesh);
+    if (!gpu || gpu->indexCount == 0) return;
+    const Material& m = *item.material;
+    Shader& s = ctx.shaders.lit();
+    Matrix4 model = item.renderer->transform().localToWorldMatrix();
+    s.Set("uModel", model);
+    s.Set("uNormalMat", NormalMatrix(model));
+    s.Set("uColor", m.color);
+    s.Set("uTexST", Vector4(m.mainTextureScale, m.mainTextureOffset));
+    s.Set("uEmission", Vector3(m.emission));
+    s.Set("uSmoothness", m.smoothness);
+    s.Set("uMetallic", m.metallic);
+    s.Set("uPremultiply", m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 1 : 0);
+    s.Set("uAlphaTest", m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0);
+    s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
+    s.Set("uUnlit", m.shader.find("Unlit") != std::string::npos ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture));
+    GlState::ApplyMaterial(m);
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void MeshPass::DrawSky(RenderContext& ctx, const CameraView& view) {
+    Shader& s = ctx.shaders.sky();
+    s.Use();
+    s.Set("uInvViewProj", glm::inverse(view.viewProjection));
+    s.Set("uCameraPos", view.position);
+    s.Set("uTop", view.camera->skyTopColor);
+    s.Set("uHorizon", view.camera->skyHorizonColor);
+    s.Set("uGround", view.camera->skyGroundColor);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    static unsigned emptyVao = 0;
+    if (!emptyVao) glGenVertexArrays(1, &emptyVao);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    GlState::Opaque();
+}
+
+void MeshPass::DrawOutlines(RenderContext& ctx, const CameraView& view) {
+    World* world = World::current();
+    if (!world) return;
+    auto outlines = world->FindObjectsOfType<Outline>();
+    if (outlines.empty()) return;
+    glEnable(GL_STENCIL_TEST);
+    for (Outline* o : outlines)
+        if (o->outlineWidth > 0 && view.camera->SeesLayer(o->gameObject()->layer())) DrawOutline(ctx, view, *o);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    GlState::Opaque();
+}
+
+void MeshPass::DrawOutline(RenderContext& ctx, const CameraView& view, const Outline& outline) {
+    std::vector<std::pair<const GpuMesh*, Matrix4>> parts;
+    for (MeshRenderer* r : outline.gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        auto* f = r->GetComponent<MeshFilter>();
+        if (const GpuMesh* g = f ? ctx.cache.Get(f->mesh) : nullptr) parts.push_back({g, r->transform().localToWorldMatrix()});
+    }
+    if (parts.empty()) return;
+    Shader& s = ctx.shaders.outline();
+    s.Use();
+    s.Set("uViewProj", view.viewProjection);
+    s.Set("uPixelToNdc", Vector2(2.0f / view.viewportWidth, 2.0f / view.viewportHeight) *
+                             (static_cast<float>(view.viewportHeight) / 1920.0f));
+    auto drawAll = [&](float width) {
+        s.Set("uWidth", width);
+        for (auto& [g, model] : parts) {
+            s.Set("uModel", model);
+            s.Set("uNormalMat", NormalMatrix(model));
+            glBindVertexArray(g->vao);
+            glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+        glBindVertexArray(0);
+    };
+    // Mark the object itself, then draw the widened hull only outside the mark.
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(outline.outlineMode == OutlineMode::OutlineAll ? GL_ALWAYS : GL_LEQUAL);
+    drawAll(0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilMask(0x00);
+    s.Set("uColor", outline.outlineColor);
+    GlState::AlphaBlend(false);
+    drawAll(outline.outlineWidth);
+    glDepthFunc(GL_LEQUAL);
+}
+
+}  // namespace engine::detail

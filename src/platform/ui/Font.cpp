@@ -1,0 +1,200 @@
+#include "platform/ui/Font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/FontAtlas.h"
+
+namespace engine {
+namespace {
+
+struct SystemFace {
+    std::string_view family;
+    const char* file;
+    int index;
+};
+
+// Debian's font packages: fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core.
+constexpr SystemFace kSystemFaces[] = {
+    {"Noto Sans", "truetype/noto/NotoSans-Regular.ttf", 0},
+    {"Noto Sans Bold", "truetype/noto/NotoSans-Bold.ttf", 0},
+    {"Noto Sans Arabic", "truetype/noto/NotoSansArabic-Regular.ttf", 0},
+    {"Noto Sans Thai", "truetype/noto/NotoSansThai-Regular.ttf", 0},
+    {"Noto Sans Devanagari", "truetype/noto/NotoSansDevanagari-Regular.ttf", 0},
+    {"Noto Sans Hebrew", "truetype/noto/NotoSansHebrew-Regular.ttf", 0},
+    {"Noto Sans CJK JP", "opentype/noto/NotoSansCJK-Regular.ttc", 0},
+    {"Noto Sans CJK KR", "opentype/noto/NotoSansCJK-Regular.ttc", 1},
+    {"Noto Sans CJK SC", "opentype/noto/NotoSansCJK-Regular.ttc", 2},
+    {"DejaVu Sans", "truetype/dejavu/DejaVuSans.ttf", 0},
+    {"DejaVu Sans Bold", "truetype/dejavu/DejaVuSans-Bold.ttf", 0},
+};
+constexpr std::string_view kFallbackOrder[] = {"Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari",
+                                              "Noto Sans Hebrew", "Noto Sans CJK SC", "DejaVu Sans"};
+
+std::string SystemPath(const SystemFace& f) { return std::string("/usr/share/fonts/") + f.file; }
+
+const SystemFace* FindFace(std::string_view family) {
+    for (const auto& f : kSystemFaces)
+        if (f.family == family) return &f;
+    return nullptr;
+}
+
+uint64_t Key(uint32_t codepoint, int pixelSize) { return (uint64_t(pixelSize) << 32) | codepoint; }
+
+}  // namespace
+
+struct Font::Face {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+};
+
+Font::Font() = default;
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open font " + path;
+        return nullptr;
+    }
+    auto face = std::make_unique<Face>();
+    face->data.assign(std::istreambuf_iterator<char>(in), {});
+    int offset = stbtt_GetFontOffsetForIndex(face->data.data(), faceIndex);
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+        if (error) *error = path + " is not a TrueType font (face " + std::to_string(faceIndex) + ")";
+        return nullptr;
+    }
+    std::shared_ptr<Font> font(new Font());
+    font->name_ = std::filesystem::path(path).stem().string();
+    font->face_ = std::move(face);
+    return font;
+}
+
+void Font::AddDefaultFallbacks(Font& font) {
+    for (std::string_view family : kFallbackOrder)
+        if (const SystemFace* f = FindFace(family); f && font.name_ != std::filesystem::path(f->file).stem().string())
+            font.AddFallback(SystemPath(*f), f->index);
+}
+
+std::shared_ptr<Font> Font::System(std::string_view family) {
+    const SystemFace* f = FindFace(family);
+    if (!f) return nullptr;
+    auto font = Load(SystemPath(*f), f->index);
+    if (!font) return nullptr;
+    font->name_ = std::string(family);
+    AddDefaultFallbacks(*font);
+    return font;
+}
+
+std::shared_ptr<Font> Font::Default() {
+    static std::shared_ptr<Font> font = [] {
+        for (std::string_view family : {"Noto Sans", "DejaVu Sans"})
+            if (auto f = System(family)) return f;
+        Log::Warning("no font found under /usr/share/fonts: texts are invisible (install fonts-noto-core)");
+        std::shared_ptr<Font> empty(new Font());
+        empty->name_ = "none";
+        return empty;
+    }();
+    return font;
+}
+
+bool Font::HasCodepoint(uint32_t cp) const { return face_ && stbtt_FindGlyphIndex(&face_->info, int(cp)) != 0; }
+
+const Font* Font::FaceFor(uint32_t cp) const {
+    if (HasCodepoint(cp)) return this;
+    for (auto& fb : fallbacks_) {
+        if (!fb.tried) {
+            fb.tried = true;
+            fb.font = Load(fb.path, fb.faceIndex);
+        }
+        if (fb.font && fb.font->HasCodepoint(cp)) return fb.font.get();
+    }
+    return face_ ? this : nullptr;  // this face's "missing" box
+}
+
+float Font::Scale(int px) const { return face_ ? stbtt_ScaleForMappingEmToPixels(&face_->info, float(px)) : 0; }
+
+float Font::Ascent(int px) const {
+    if (!face_) return px * 0.8f;
+    int a, d, g;
+    stbtt_GetFontVMetrics(&face_->info, &a, &d, &g);
+    return a * Scale(px);
+}
+
+float Font::Descent(int px) const {
+    if (!face_) return -px * 0.2f;
+    int a, d, g;
+    stbtt_GetFontVMetrics(&face_->info, &a, &d, &g);
+    return d * Scale(px);
+}
+
+float Font::LineHeight(int px) const {
+    if (!face_) return float(px);
+    int a, d, g;
+    stbtt_GetFontVMetrics(&face_->info, &a, &d, &g);
+    return (a - d + g) * Scale(px);
+}
+
+float Font::Kerning(uint32_t left, uint32_t right, int px) const {
+    if (!face_ || !HasCodepoint(left) || !HasCodepoint(right)) return 0;
+    return stbtt_GetCodepointKernAdvance(&face_->info, int(left), int(right)) * Scale(px);
+}
+
+const std::shared_ptr<Texture>& Font::atlasTexture() const {
+    if (!atlas_) const_cast<Font*>(this)->atlas_ = std::make_unique<FontAtlas>();
+    return atlas_->texture();
+}
+
+uint64_t Font::atlasGeneration() const { return atlas_ ? atlas_->generation() : 0; }
+
+const Font::Glyph& Font::GetGlyph(uint32_t cp, int px) {
+    atlasTexture();
+    if (glyphsGeneration_ != atlas_->generation()) {
+        glyphs_.clear();
+        glyphsGeneration_ = atlas_->generation();
+    }
+    auto it = glyphs_.find(Key(cp, px));
+    if (it != glyphs_.end()) return it->second;
+    const Font* face = FaceFor(cp);
+    Glyph g = face ? Rasterise(*face, cp, px) : Glyph{};
+    // Rasterising may have filled the atlas and started it over.
+    if (glyphsGeneration_ != atlas_->generation()) {
+        glyphs_.clear();
+        glyphsGeneration_ = atlas_->generation();
+    }
+    return glyphs_[Key(cp, px)] = g;
+}
+
+Font::Glyph Font::Rasterise(const Font& face, uint32_t cp, int px) {
+    const stbtt_fontinfo& info = face.face_->info;
+    float scale = stbtt_ScaleForMappingEmToPixels(&info, float(px));
+    int glyph = stbtt_FindGlyphIndex(&info, int(cp));
+    int advance, lsb;
+    stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
+    Glyph g;
+    g.advance = advance * scale;
+    int x0, y0, x1, y1;
+    stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return g;
+    std::vector<unsigned char> bitmap(size_t(w) * h);
+    stbtt_MakeGlyphBitmap(&info, bitmap.data(), w, h, w, scale, scale, glyph);
+    auto slot = atlas_->Add(bitmap.data(), w, h);
+    if (!slot) return g;
+    float n = float(atlas_->size());
+    g.visible = true;
+    g.offset = {float(x0), float(-y1)};  // stb's y grows downwards
+    g.size = {float(w), float(h)};
+    g.uvMin = {slot->x / n, slot->y / n};
+    g.uvMax = {(slot->x + w) / n, (slot->y + h) / n};
+    return g;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "platform/ui/FontAtlas.h"
+
+#include <algorithm>
+
+#include "platform/render/Texture.h"
+
+namespace engine {
+namespace {
+constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours in
+}
+
+FontAtlas::FontAtlas(int size) : size_(size), texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0))) {
+    texture_->name = "FontAtlas";
+}
+
+void FontAtlas::Clear() {
+    texture_->Fill(Color(1, 1, 1, 0));
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    ++generation_;
+}
+
+std::optional<FontAtlas::Slot> FontAtlas::Allocate(int w, int h) {
+    int pw = w + kPadding * 2, ph = h + kPadding * 2;
+    if (pw > size_ || ph > size_) return std::nullopt;
+    if (shelfX_ + pw > size_) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + ph > size_) return std::nullopt;
+    Slot s{shelfX_ + kPadding, shelfY_ + kPadding, w, h};
+    shelfX_ += pw;
+    shelfHeight_ = std::max(shelfHeight_, ph);
+    return s;
+}
+
+std::optional<FontAtlas::Slot> FontAtlas::Add(const uint8_t* coverage, int w, int h) {
+    auto slot = Allocate(w, h);
+    if (!slot) {
+        Clear();
+        slot = Allocate(w, h);
+        if (!slot) return std::nullopt;
+    }
+    uint8_t* px = texture_->pixels();
+    for (int row = 0; row < h; ++row) {
+        // Texture rows run bottom up; bitmaps top down.
+        int ty = slot->y + (h - 1 - row);
+        for (int col = 0; col < w; ++col) {
+            uint8_t* p = px + (size_t(ty) * size_ + slot->x + col) * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = coverage[size_t(row) * w + col];
+        }
+    }
+    texture_->MarkDirty(slot->x, slot->y, w, h);
+    return slot;
+}
+
+}  // namespace engine
