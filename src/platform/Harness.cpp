@@ -4,12 +4,15 @@
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/tween/Tweens.h"
 
 namespace engine {
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(Options options) : engine_(EngineConfig{true, options.frameTime, options.seed}) {}
+Harness::Harness(Options options) : engine_(EngineConfig{true, options.frameTime, options.seed}) {
+    Tweens::Install(engine_);
+}
 
 void Harness::Load(const std::string& sceneName) {
     SceneManager::LoadScene(sceneName);
