@@ -10,6 +10,10 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Trace.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/ClipSynth.h"
+#include "platform/tween/Tweens.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 
@@ -63,6 +67,10 @@ int GameApp::Run() {
             return 1;
         }
     }
+    engine::Tweens::Install(engine);
+    engine::Audio::Install(engine, config.headless);
+    engine::ClipSynth::SynthesizeAll();
+    engine::Physics::Install(engine);
 
     content::SceneCatalog::RegisterAll();
     std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;

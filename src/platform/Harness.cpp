@@ -4,14 +4,18 @@
 #include "platform/Input.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/tween/Tweens.h"
+#include "platform/physics/Physics.h"
 
 namespace engine {
 
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : engine_(EngineConfig{true, options.frameTime, options.seed}) {
+    Physics::Install(engine_);
     Tweens::Install(engine_);
+    Audio::Install(engine_, true);
 }
 
 void Harness::Load(const std::string& sceneName) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/MathTypes.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::detail {
+
+// Remembers the local pose of a transform and of every ancestor, so that a change anywhere up the
+// chain (including a new parent) is seen without a notification from Transform.
+class PoseTracker {
+public:
+    enum class Change { None, Pose, Parents };
+
+    // Compares with the remembered chain and remembers the current one.
+    Change Update(const Transform& t);
+    void Reset() { chain_.clear(); }
+
+private:
+    struct Link {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Link> chain_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/SceneManager.h"
+#include "platform/VectorMath.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+GameObject* Box(const std::string& name, Vector3 position, Vector3 size = Vector3(1), int layer = 0) {
+    auto* o = GameObject::Create(name);
+    o->transform().SetPosition(position);
+    o->SetLayer(layer);
+    o->AddComponent<BoxCollider>()->size = size;
+    return o;
+}
+
+// A 2 x 2 quad in the xy plane facing -z, with texture coordinates (0,0) bottom left to (1,1) top right.
+std::shared_ptr<Mesh> Quad() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+    mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->RecalculateNormals();
+    mesh->MarkChanged();
+    return mesh;
+}
+
+class PhysicsQueryTest : public ::testing::Test {
+protected:
+    Harness h;
+};
+
+TEST_F(PhysicsQueryTest, RaycastReportsPointNormalDistanceAndObject) {
+    auto* box = Box("Box", {0, 0, 5}, Vector3(2));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0.5f, 0), kForward, hit));
+    EXPECT_NEAR(hit.distance, 4, 1e-3);
+    EXPECT_NEAR(hit.point.z, 4, 1e-3);
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3);
+    EXPECT_EQ(hit.collider, box->GetComponent<BoxCollider>());
+    EXPECT_EQ(hit.transform, &box->transform());
+    EXPECT_EQ(hit.gameObject(), box);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0.5f, 0), kForward, hit, 3.9f));
+    EXPECT_EQ(hit.collider, nullptr);
+}
+
+TEST_F(PhysicsQueryTest, LayerMasksChooseWhatIsHit) {
+    const int move = LayerMask::NameToLayer("HammerMoveArea");
+    const int background = LayerMask::NameToLayer("Background");
+    ASSERT_GE(move, 0);
+    ASSERT_GE(background, 0);
+    struct Case {
+        int layer;
+        int mask;
+        bool hit;
+    };
+    const Case cases[] = {
+        {0, LayerMask::kDefaultRaycastLayers, true},
+        {LayerMask::kIgnoreRaycast, LayerMask::kDefaultRaycastLayers, false},
+        {LayerMask::kIgnoreRaycast, LayerMask::kAllLayers, true},
+        {move, 1 << move, true},
+        {move, LayerMask::GetMask({"Background"}), false},
+        {background, LayerMask::GetMask({"Background", "HammerMoveArea"}), true},
+        {13, 1 << 11, false},
+        {13, 1 << 13, true},
+        {31, 1 << 31, true},
+        {5, 0, false},
+    };
+    auto* box = Box("Target", {0, 0, 3});
+    for (const Case& c : cases) {
+        box->SetLayer(c.layer);
+        EXPECT_EQ(Physics::Raycast(Vector3(0), kForward, 10, c.mask), c.hit) << "layer " << c.layer << " mask " << c.mask;
+        EXPECT_EQ(Physics::SphereCastAll(Vector3(0), 0.2f, kForward, 10, c.mask).size(), c.hit ? 1u : 0u);
+        EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 0.2f, c.mask).size(), c.hit ? 1u : 0u);
+    }
+}
+
+TEST_F(PhysicsQueryTest, AMaskSkipsNearerObjectsOfOtherLayers) {
+    Box("Near", {0, 0, 2}, Vector3(1), 0);
+    auto* far = Box("Far", {0, 0, 6}, Vector3(1), 9);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), kForward, hit, Physics::kInfinity, 1 << 9));
+    EXPECT_EQ(hit.gameObject(), far);
+}
+
+TEST_F(PhysicsQueryTest, LayerNamesTheGameUsesExist) {
+    for (const char* name : {"Default", "Ignore Raycast", "UI", "HammerMoveArea", "Background"})
+        EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
+    EXPECT_FALSE(LayerMask::LayerToName(11).empty());
+    EXPECT_FALSE(LayerMask::LayerToName(13).empty());
+    EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"NoSuchLayer"}), 0);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "UI"}), (1 << 0) | (1 << 5));
+    EXPECT_FALSE(LayerMask::SetLayerName(2, "Mine"));
+    EXPECT_FALSE(LayerMask::SetLayerName(32, "Mine"));
+}
+
+TEST_F(PhysicsQueryTest, SphereCastAllListsStartOverlapsFirstThenNearestFirst) {
+    // Created far to near so that creation order cannot pass for distance order.
+    auto* far = Box("Far", {0, 0, 9});
+    auto* middle = Box("Middle", {0.6f, 0, 6});  // off the axis: only the sphere's side touches it
+    auto* near = Box("Near", {0, 0, 3});
+    auto* around = Box("Around", {0, 0, 0}, Vector3(0.5f));
+    auto hits = Physics::SphereCastAll(Vector3(0), 0.5f, kForward, 20);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].gameObject(), around);
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[0].point, Vector3(0));
+    EXPECT_EQ(hits[0].normal, -kForward);
+    EXPECT_EQ(hits[1].gameObject(), near);
+    EXPECT_NEAR(hits[1].distance, 2, 0.02);
+    EXPECT_EQ(hits[2].gameObject(), middle);
+    EXPECT_NEAR(hits[2].distance, 5, 0.02);
+    EXPECT_EQ(hits[3].gameObject(), far);
+    EXPECT_NEAR(hits[3].distance, 8, 0.02);
+
+    RaycastHit first;
+    ASSERT_TRUE(Physics::SphereCast(Vector3(0), 0.5f, kForward, first, 20));
+    EXPECT_EQ(first.gameObject(), near) << "a single sphere cast ignores what it starts in";
+}
+
+TEST_F(PhysicsQueryTest, SphereCastMeetsMeshTrianglesNearestFirst) {
+    for (float z : {7.0f, 4.0f}) {
+        auto* o = GameObject::Create("Quad");
+        o->transform().SetPosition({0, 0, z});
+        o->AddComponent<MeshCollider>()->sharedMesh = Quad();
+    }
+    auto hits = Physics::SphereCastAll(Vector3(0), 0.25f, kForward, 20);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[0].distance, 3.75f, 0.02);
+    EXPECT_NEAR(hits[1].distance, 6.75f, 0.02);
+    EXPECT_NEAR(hits[0].point.z, 4, 0.02);
+}
+
+TEST_F(PhysicsQueryTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
+    Box("C", {0, 0, 9});
+    Box("A", {0, 0, 3});
+    Box("B", {0, 0, 6});
+    auto* mesh = GameObject::Create("Mesh");
+    mesh->transform().SetPosition({0, 0, 12});
+    mesh->AddComponent<MeshCollider>()->sharedMesh = Quad();
+    auto hits = Physics::RaycastAll(Vector3(0), kForward);
+    ASSERT_EQ(hits.size(), 4u);
+    std::vector<std::string> names;
+    for (auto& hit : hits) names.push_back(hit.gameObject()->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "Mesh"}));
+    EXPECT_NEAR(hits[3].distance, 12, 1e-3);
+}
+
+TEST_F(PhysicsQueryTest, TextureCoordinateOfAHitOnAKnownQuad) {
+    // Turned half a turn about y and scaled, so the quad faces +z and spans 4 x 2 units.
+    auto* o = GameObject::Create("Quad");
+    o->transform().SetPosition({10, 1, 5});
+    o->transform().SetRotation(Quat::Euler(0, 180, 0));
+    o->transform().SetLocalScale({2, 1, 1});
+    auto* collider = o->AddComponent<MeshCollider>();
+    collider->sharedMesh = Quad();
+    struct Case {
+        float x, y;
+        Vector2 uv;
+    };
+    // Seen from +z after the half turn, local -x lies at world +x.
+    const Case cases[] = {{10, 1, {0.5f, 0.5f}}, {11, 1, {0.25f, 0.5f}}, {9, 1.5f, {0.75f, 0.75f}},
+                          {11.6f, 0.2f, {0.1f, 0.1f}}, {8.2f, 1.8f, {0.95f, 0.9f}}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(c.x, c.y, 10), -kForward, hit)) << c.x << "," << c.y;
+        EXPECT_EQ(hit.collider, collider);
+        EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-4) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-4) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.normal.z, 1, 1e-4);
+        EXPECT_NEAR(hit.distance, 5, 1e-4);
+        EXPECT_GE(hit.triangleIndex, 0);
+    }
+}
+
+TEST_F(PhysicsQueryTest, MeshCollidersAreOneSidedForRays) {
+    auto* o = GameObject::Create("Quad");
+    o->transform().SetPosition({0, 0, 5});
+    o->AddComponent<MeshCollider>()->sharedMesh = Quad();
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 10), -kForward)) << "the back of the quad";
+}
+
+TEST_F(PhysicsQueryTest, MeshColliderTakesTheMeshOfItsMeshFilterAndFollowsItsEdits) {
+    auto* o = GameObject::Create("Part");
+    o->transform().SetPosition({0, 0, 5});
+    auto mesh = Quad();
+    o->AddComponent<MeshFilter>()->mesh = mesh;
+    auto* collider = o->AddComponent<MeshCollider>();
+    EXPECT_EQ(collider->sharedMesh, mesh);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    for (auto& p : mesh->positions) p.z += 2;
+    mesh->MarkChanged();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), kForward, hit));
+    EXPECT_NEAR(hit.distance, 7, 1e-4);
+}
+
+TEST_F(PhysicsQueryTest, AnEmptyHitRecordIsAllZero) {
+    RaycastHit hit;
+    hit.distance = 3;
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward, hit));
+    EXPECT_EQ(hit.point, Vector3(0));
+    EXPECT_EQ(hit.normal, Vector3(0));
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.collider, nullptr);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.transform, nullptr);
+    EXPECT_EQ(hit.gameObject(), nullptr);
+    EXPECT_EQ(hit.textureCoord, Vector2(0));
+}
+
+TEST_F(PhysicsQueryTest, BadInputFindsNothing) {
+    Box("Box", {0, 0, 3});
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float distance;
+    };
+    const Case cases[] = {
+        {"zero direction", Vector3(0), Vector3(0), 10},
+        {"NaN origin", Vector3(kNaN, 0, 0), kForward, 10},
+        {"NaN direction", Vector3(0), Vector3(0, kNaN, 1), 10},
+        {"infinite origin", Vector3(0, 0, -std::numeric_limits<float>::infinity()), kForward, 10},
+        {"zero distance", Vector3(0), kForward, 0},
+        {"negative distance", Vector3(0), kForward, -5},
+        {"NaN distance", Vector3(0), kForward, kNaN},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(c.origin, c.direction, hit, c.distance)) << c.what;
+        EXPECT_TRUE(Physics::RaycastAll(c.origin, c.direction, c.distance).empty()) << c.what;
+        EXPECT_TRUE(Physics::SphereCastAll(c.origin, 0.3f, c.direction, c.distance).empty()) << c.what;
+    }
+    EXPECT_TRUE(Physics::SphereCastAll(Vector3(0), kNaN, kForward).empty());
+    EXPECT_TRUE(Physics::SphereCastAll(Vector3(0), -1, kForward).empty());
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(kNaN), 1).empty());
+    EXPECT_FALSE(Physics::Linecast(Vector3(1), Vector3(1)));
+}
+
+TEST_F(PhysicsQueryTest, BadObjectsAreNeverHitAndNeverCrash) {
+    auto* nanPose = Box("NaN pose", {0, 0, 3});
+    nanPose->transform().SetPosition(Vector3(kNaN));
+    auto* zeroScale = Box("Zero scale", {0, 0, 4});
+    zeroScale->transform().SetLocalScale(Vector3(0));
+    auto* empty = GameObject::Create("Empty mesh");
+    empty->transform().SetPosition({0, 0, 5});
+    empty->AddComponent<MeshCollider>()->sharedMesh = std::make_shared<Mesh>();
+    auto* broken = GameObject::Create("Broken mesh");
+    broken->transform().SetPosition({0, 0, 6});
+    auto mesh = Quad();
+    mesh->indices = {0, 1, 9, 0, 2};  // out of range and a dangling pair
+    broken->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    auto* none = GameObject::Create("No mesh");
+    none->AddComponent<MeshCollider>();
+
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0.2f, 0), kForward, hit, 10));
+    EXPECT_TRUE(Physics::SphereCastAll(Vector3(0, 0.2f, 0), 0.1f, kForward, 10).empty());
+    h.Step(3);  // and the simulation copes too
+
+    nanPose->transform().SetPosition({0, 0, 3});
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 0.2f, 0), kForward, hit, 10)) << "a pose that becomes finite counts again";
+    EXPECT_EQ(hit.gameObject(), nanPose);
+}
+
+TEST_F(PhysicsQueryTest, AColliderAddedAtRunTimeIsHitByTheNextQuery) {
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+    auto* o = GameObject::Create("Late");
+    o->transform().SetPosition({0, 0, 4});
+    auto* sphere = o->AddComponent<SphereCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), kForward, hit));
+    EXPECT_EQ(hit.collider, sphere);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3);
+    sphere->radius = 1;  // settings changed at run time count at once as well
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), kForward, hit));
+    EXPECT_NEAR(hit.distance, 3, 1e-3);
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeObjectsWhereTheyAreNow) {
+    auto* parent = GameObject::Create("Stand");
+    auto* child = Box("Part", {0, 0, 0});
+    child->transform().SetParent(&parent->transform());
+    child->transform().SetLocalPosition({0, 0, 5});
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    parent->transform().SetPosition({0, 3, 0});  // only the parent moves
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 3, 0), kForward));
+    auto* other = GameObject::Create("Other");
+    other->transform().SetPosition({0, -3, 0});
+    child->transform().SetParent(&other->transform(), false);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, -3, 0), kForward));
+}
+
+TEST_F(PhysicsQueryTest, InactiveDisabledAndDestroyedCollidersAreNotHit) {
+    auto* o = Box("Box", {0, 0, 3});
+    auto* collider = o->GetComponent<BoxCollider>();
+    auto* parent = GameObject::Create("Parent");
+    o->transform().SetParent(&parent->transform());
+
+    parent->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+    parent->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    collider->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+    collider->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    GameObject::Destroy(o);
+    h.Step();
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+}
+
+TEST_F(PhysicsQueryTest, TriggersAreHitUnlessAskedNotTo) {
+    auto* o = Box("Trigger", {0, 0, 3});
+    o->GetComponent<BoxCollider>()->isTrigger = true;
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward, 10, LayerMask::kAllLayers, QueryTriggerInteraction::Ignore));
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward, 10, LayerMask::kAllLayers, QueryTriggerInteraction::Collide));
+}
+
+TEST_F(PhysicsQueryTest, HitTransformIsTheBodyTheColliderBelongsTo) {
+    auto* car = GameObject::Create("Car");
+    auto* body = car->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    auto* door = Box("Door", {0, 0, 4});
+    door->transform().SetParent(&car->transform());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), kForward, hit));
+    EXPECT_EQ(hit.collider->gameObject(), door);
+    EXPECT_EQ(hit.rigidbody, body);
+    EXPECT_EQ(hit.transform, &car->transform());
+    EXPECT_EQ(door->GetComponent<BoxCollider>()->attachedRigidbody(), body);
+}
+
+TEST_F(PhysicsQueryTest, PrimitiveShapesReportTheirSurfaces) {
+    auto* capsule = GameObject::Create("Capsule");
+    capsule->transform().SetPosition({0, 0, 10});
+    auto* c = capsule->AddComponent<CapsuleCollider>();
+    c->radius = 0.5f;
+    c->height = 3;
+    c->direction = 0;  // along x: 3 long, so a ray at x = 1.2 still meets it
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(1.2f, 0, 0), kForward, hit));
+    EXPECT_NEAR(hit.distance, 10 - std::sqrt(0.5f * 0.5f - 0.2f * 0.2f), 1e-3);  // on the end cap
+    EXPECT_FALSE(Physics::Raycast(Vector3(1.6f, 0, 0), kForward));
+
+    auto* sphere = GameObject::Create("Sphere");
+    sphere->transform().SetPosition({0, 5, 0});
+    sphere->transform().SetLocalScale({1, 3, 1});  // the largest axis scales the radius
+    sphere->AddComponent<SphereCollider>()->center = {0, 1, 0};
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 0), kUp, hit));
+    EXPECT_NEAR(hit.distance, 8 - 1.5f, 1e-3);
+    EXPECT_NEAR(hit.normal.y, -1, 1e-3);
+}
+
+TEST_F(PhysicsQueryTest, OverlapSphereAndLinecast) {
+    auto* a = Box("A", {0, 0, 0});
+    auto* b = Box("B", {3, 0, 0});
+    Box("Far", {30, 0, 0});
+    auto found = Physics::OverlapSphere({1.5f, 0, 0}, 1.1f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->gameObject(), a);
+    EXPECT_EQ(found[1]->gameObject(), b);
+    EXPECT_TRUE(Physics::OverlapSphere({1.5f, 0, 0}, 0.9f).empty());
+
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Linecast({-5, 0, 0}, {5, 0, 0}, hit));
+    EXPECT_EQ(hit.gameObject(), a);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+    EXPECT_FALSE(Physics::Linecast({-5, 0, 0}, {-0.6f, 0, 0}));
+}
+
+TEST_F(PhysicsQueryTest, ColliderBoundsFollowTheObject) {
+    auto* o = Box("Box", {1, 2, 3}, {2, 4, 6});
+    auto* c = o->GetComponent<BoxCollider>();
+    Bounds b = c->bounds();
+    EXPECT_NEAR(b.center.x, 1, 1e-4);
+    EXPECT_NEAR(b.extents.y, 2, 1e-4);
+    EXPECT_NEAR(b.max().z, 6, 1e-4);
+    o->transform().SetRotation(Quat::Euler(0, 90, 0));
+    EXPECT_NEAR(c->bounds().extents.x, 3, 1e-4);
+    c->SetEnabled(false);
+    EXPECT_EQ(c->bounds().extents, Vector3(0));
+}
+
+TEST_F(PhysicsQueryTest, SceneChangeEmptiesTheWorldButSurvivorsKeepTheirColliders) {
+    SceneManager::Register("Yard", [] { Box("Scenery", {0, 0, 3}); });
+    SceneManager::Register("Empty", [] {});
+    h.Load("Yard");
+    auto* keeper = Box("Keeper", {0, 5, 3});
+    GameObject::DontDestroyOnLoad(keeper);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
+    h.Load("Empty");
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 5, 0), kForward));
+}
+
+struct ScreenCase {
+    const char* what;
+    Vector3 cameraPosition;
+    Vector3 cameraEuler;
+    Vector2 screenPoint;
+    Vector3 target;  // where a small sphere waits for the ray
+};
+
+class ScreenRayTest : public PhysicsQueryTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenRayTest, ScreenPointRaysMeetWhatTheCameraShowsThere) {
+    const ScreenCase& c = GetParam();
+    auto* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition(c.cameraPosition);
+    cam->transform().SetRotation(Quat::Euler(c.cameraEuler));
+    auto* camera = cam->AddComponent<Camera>();
+    camera->fieldOfView = 60;
+    auto* ball = GameObject::Create("Ball");
+    ball->transform().SetPosition(c.target);
+    ball->AddComponent<SphereCollider>()->radius = 0.05f;
+
+    RaycastHit hit;
+    Ray ray = Camera::main()->ScreenPointToRay(Vector3(c.screenPoint, 0));
+    ASSERT_TRUE(Physics::Raycast(ray, hit)) << c.what;
+    EXPECT_EQ(hit.gameObject(), ball) << c.what;
+    Vector3 viewport = Camera::main()->ScreenToViewportPoint(Vector3(c.screenPoint, 0));
+    ASSERT_TRUE(Physics::Raycast(Camera::main()->ViewportPointToRay(viewport), hit)) << c.what;
+    EXPECT_EQ(hit.gameObject(), ball) << c.what;
+    // 200 pixels higher on the screen the ray passes above the small ball.
+    EXPECT_FALSE(Physics::Raycast(Camera::main()->ScreenPointToRay(Vector3(c.screenPoint + Vector2(0, 200), 0)), hit))
+        << c.what;
+}
+
+// tan(30 deg) = 0.57735; the portrait aspect 1080/1920 narrows the horizontal half-width to 0.32476.
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, ScreenRayTest,
+    ::testing::Values(ScreenCase{"centre", {0, 1, -10}, {0, 0, 0}, {540, 960}, {0, 1, 0}},
+                      ScreenCase{"top edge", {0, 0, 0}, {0, 0, 0}, {540, 1919.99f - 200}, {0, 0.57735f * 10 * (759.99f / 960), 10}},
+                      ScreenCase{"right edge", {0, 0, 0}, {0, 0, 0}, {1080, 960}, {0.32476f * 10, 0, 10}},
+                      ScreenCase{"bottom left corner", {0, 0, 0}, {0, 0, 0}, {0, 0}, {-3.2476f, -5.7735f, 10}},
+                      ScreenCase{"camera turned to +x", {5, 2, 0}, {0, 90, 0}, {540, 960}, {12, 2, 0}},
+                      ScreenCase{"camera looking down", {0, 10, 0}, {90, 0, 0}, {540, 960}, {0, 0, 0}},
+                      ScreenCase{"turned and off centre", {0, 0, 0}, {0, 90, 0}, {1080, 960}, {10, 0, -3.2476f}}));
+
+}  // namespace
