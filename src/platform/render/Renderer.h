@@ -39,7 +39,7 @@ public:
 
     // Keeps a copy of the next rendered frame, for tests and tools.
     void RequestCapture() { captureNext_ = true; }
-    const Image& capture() const { return capture_; }
+    const Picture& capture() const { return capture_; }
 
 private:
     void RenderCamera(Camera& camera);
@@ -58,7 +58,7 @@ private:
     bool shotWritten_ = false;
     std::string shotError_;
     bool captureNext_ = false;
-    Image capture_;
+    Picture capture_;
     int64_t framesRendered_ = 0;
 };
 

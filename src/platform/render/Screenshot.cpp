@@ -8,7 +8,7 @@
 
 namespace engine {
 
-bool Screenshot::WritePng(const Image& image, const std::string& path, std::string* error) {
+bool Screenshot::WritePng(const Picture& image, const std::string& path, std::string* error) {
     if (image.empty()) {
         if (error) *error = "nothing was rendered to write to " + path;
         return false;
@@ -23,8 +23,8 @@ bool Screenshot::WritePng(const Image& image, const std::string& path, std::stri
     return true;
 }
 
-Image Screenshot::ReadFramebuffer(int x, int y, int width, int height) {
-    Image img;
+Picture Screenshot::ReadFramebuffer(int x, int y, int width, int height) {
+    Picture img;
     if (width <= 0 || height <= 0) return img;
     img.width = width;
     img.height = height;

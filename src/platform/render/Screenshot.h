@@ -7,7 +7,7 @@
 namespace engine {
 
 // An RGBA picture of the screen, top row first.
-struct Image {
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -20,9 +20,9 @@ struct Image {
 class Screenshot {
 public:
     // Writes a PNG; false with a reason in *error when the file cannot be written.
-    static bool WritePng(const Image& image, const std::string& path, std::string* error);
+    static bool WritePng(const Picture& image, const std::string& path, std::string* error);
     // Reads the current GL read framebuffer's rectangle (origin bottom left) into a top-first image.
-    static Image ReadFramebuffer(int x, int y, int width, int height);
+    static Picture ReadFramebuffer(int x, int y, int width, int height);
 };
 
 }  // namespace engine

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+#include "platform/VectorMath.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/window/Window.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Mesh> Quad(float half) {
+    auto m = std::make_shared<Mesh>();
+    m->positions = {{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}};
+    m->normals.assign(4, Vector3(0, 0, -1));
+    m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    m->MarkChanged();
+    return m;
+}
+
+std::shared_ptr<Mesh> Cube(float half) {
+    auto m = std::make_shared<Mesh>();
+    const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const Vector3& n : normals) {
+        Vector3 u = std::abs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+        Vector3 v = glm::cross(n, u);
+        uint32_t base = static_cast<uint32_t>(m->positions.size());
+        for (Vector2 c : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+            m->positions.push_back((n + u * c.x + v * c.y) * half);
+            m->normals.push_back(n);
+            m->uvs.push_back((c + 1.0f) * 0.5f);
+        }
+        m->indices.insert(m->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    m->MarkChanged();
+    return m;
+}
+
+// A small window (a quarter of the logical screen) with the renderer on a headless-clocked engine.
+class RenderPixelTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Window> window;  // outlives the engine's renderer
+    std::unique_ptr<Harness> h;
+    Renderer* renderer = nullptr;
+
+    void SetUp() override {
+        std::string error;
+        WindowOptions o;
+        o.width = 270;
+        o.height = 480;
+        o.vsync = false;
+        o.resizable = false;
+        window = Window::Open(o, &error);
+        if (!window) GTEST_SKIP() << "no window here (" << error << "): run under xvfb-run or SDL_VIDEODRIVER=offscreen";
+        h = std::make_unique<Harness>();
+        auto r = std::make_unique<Renderer>(*window);
+        renderer = r.get();
+        h->engine().AddSystem(std::move(r));
+        auto* camGo = GameObject::Create("Main Camera");
+        camGo->tag = "MainCamera";
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->SetClearColor(kBlue);
+        camGo->transform().SetPosition({0, 0, -5});
+        GameObject::Create("Sun")->AddComponent<Light>()->transform().SetForward({0, 0, 1});  // head on
+    }
+    void TearDown() override {
+        h.reset();
+        window.reset();
+    }
+
+    MeshRenderer* Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 pos, Transform* parent = nullptr) {
+        auto* go = GameObject::Create("Part", parent);
+        go->transform().SetLocalPosition(pos);
+        go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->sharedMaterial = std::move(mat);
+        return r;
+    }
+    static std::shared_ptr<Material> Flat(Color c) {
+        auto m = std::make_shared<Material>();
+        m->color = c;
+        m->smoothness = 0;
+        m->shader = "Unlit/Color";
+        return m;
+    }
+    const Picture& Frame() {
+        renderer->RequestCapture();
+        h->Step();
+        return renderer->capture();
+    }
+    // x, y as fractions of the picture from the top left.
+    static Color At(const Picture& img, float fx, float fy) {
+        const uint8_t* p = img.Pixel(int(fx * (img.width - 1)), int(fy * (img.height - 1)));
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+};
+
+void ExpectColor(Color got, Color want, float tol, const char* where) {
+    EXPECT_NEAR(got.r, want.r, tol) << where;
+    EXPECT_NEAR(got.g, want.g, tol) << where;
+    EXPECT_NEAR(got.b, want.b, tol) << where;
+}
+
+TEST_F(RenderPixelTest, OpaqueRedCubeInFrontOfBlue) {
+    auto lit = std::make_shared<Material>();
+    lit->color = kRed;
+    lit->smoothness = 0;
+    Add(Cube(0.5f), lit, {0, 0, 0});
+    const Picture& img = Frame();
+    ASSERT_EQ(img.width, 270);
+    ASSERT_EQ(img.height, 480);
+    Color centre = At(img, 0.5f, 0.5f);
+    EXPECT_GT(centre.r, 0.6f);
+    EXPECT_LT(centre.g, 0.15f);
+    EXPECT_LT(centre.b, 0.15f);
+    ExpectColor(At(img, 0.05f, 0.05f), kBlue, 0.01f, "corner shows the clear colour");
+}
+
+TEST_F(RenderPixelTest, HalfTransparentLayerBlendsOverWhatIsBehind) {
+    Add(Cube(0.5f), Flat(kRed), {0, 0, 0});
+    auto glass = Flat(Color(1, 1, 1, 0.5f));
+    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    glass->SetInt("_ZWrite", 0);
+    glass->renderQueue = RenderQueue::Transparent;
+    Add(Quad(3), glass, {0, 0, -1});
+    const Picture& img = Frame();
+    ExpectColor(At(img, 0.5f, 0.5f), Color(1, 0.5f, 0.5f, 1), 0.02f, "over the cube");
+    ExpectColor(At(img, 0.05f, 0.05f), Color(0.5f, 0.5f, 1, 1), 0.02f, "over the background");
+}
+
+TEST_F(RenderPixelTest, TransparentLayerBehindAnOpaqueObjectStaysHidden) {
+    auto glass = Flat(Color(0, 1, 0, 0.5f));
+    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    glass->SetInt("_ZWrite", 0);
+    glass->renderQueue = RenderQueue::Transparent;
+    Add(Quad(6), glass, {0, 0, 2});  // created first and behind the cube
+    Add(Cube(0.5f), Flat(kRed), {0, 0, 0});
+    const Picture& img = Frame();
+    ExpectColor(At(img, 0.5f, 0.5f), kRed, 0.02f, "cube in front");
+    ExpectColor(At(img, 0.05f, 0.05f), Color(0, 0.5f, 0.5f, 1), 0.02f, "glass over blue");
+}
+
+TEST_F(RenderPixelTest, PremultipliedPaintLayerOverItsOwnReplica) {
+    // The paint set-up: an opaque replica and, on the same mesh, a premultiplied transparent layer
+    // whose texture is painted on its left half only.
+    auto layerTex = std::make_shared<Texture>(8, 8, Color(0, 0, 0, 0));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) layerTex->SetPixel(x, y, kGreen);
+    auto layer = Flat(kWhite);
+    layer->mainTexture = layerTex;
+    layerTex->filterLinear = false;
+    layer->SetInt("_SrcBlend", 1);
+    layer->SetInt("_DstBlend", 10);
+    layer->SetInt("_ZWrite", 0);
+    layer->EnableKeyword("_ALPHAPREMULTIPLY_ON");
+    layer->renderQueue = 3000;
+    auto quad = Quad(1.5f);
+    MeshRenderer* target = Add(quad, layer, {0, 0, 0});
+    Add(quad, Flat(kRed), {0, 0, 0}, &target->transform());  // the replica, a child at rest
+
+    const Picture& img = Frame();
+    ExpectColor(At(img, 0.4f, 0.5f), kGreen, 0.02f, "painted half");
+    ExpectColor(At(img, 0.6f, 0.5f), kRed, 0.02f, "unpainted half shows the replica");
+
+    // A painter changes a sub-rectangle; the next frame shows it.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) layerTex->SetPixel(x, y, kWhite);
+    const Picture& after = Frame();
+    ExpectColor(At(after, 0.6f, 0.5f), kWhite, 0.02f, "repainted half");
+}
+
+TEST_F(RenderPixelTest, UiDrawsOverTheSceneWithText) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    auto* panel = GameObject::Create("Panel", &canvas->transform())->AddComponent<RectTransform>();
+    panel->SetAnchors({0, 1}, {0, 1});
+    panel->SetPivot({0, 1});
+    panel->SetSizeDelta({400, 200});
+    panel->SetAnchoredPosition({0, 0});
+    panel->gameObject()->AddComponent<Image>()->color = kYellow;
+    auto* label = GameObject::Create("Label", &panel->transform())->AddComponent<RectTransform>();
+    label->Stretch();
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->text = "LEVEL 7";
+    text->fontSize = 90;
+    text->color = kBlack;
+    text->alignment = TextAnchor::MiddleCenter;
+    const Picture& img = Frame();
+    ExpectColor(At(img, 0.02f, 0.01f), kYellow, 0.02f, "panel corner");
+    ExpectColor(At(img, 0.6f, 0.5f), kBlue, 0.01f, "scene outside the panel");
+    int dark = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (img.Pixel(x, y)[0] < 100) ++dark;
+    EXPECT_GT(dark, 100) << "the caption's glyphs";
+}
+
+}  // namespace
+}  // namespace engine
