@@ -460,3 +460,90 @@ TEST_F(TweenTest, TweensWithoutATargetDieWithTheirScene) {
 }
 
 }  // namespace
+
+#include "platform/tween/UiTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class UiTweenTest : public TweenTest {
+protected:
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* button = GameObject::Create("Button", &canvas->transform());
+    RectTransform* rect = nullptr;
+    Image* image = nullptr;
+
+    void SetUp() override {
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<RectTransform>();
+        rect = button->AddComponent<RectTransform>();
+        image = button->AddComponent<Image>();
+    }
+};
+
+TEST_F(UiTweenTest, FadesChangeOnlyTheAlpha) {
+    image->color = {0.2f, 0.4f, 0.6f, 1};
+    Text* caption = GameObject::Create("Caption", &button->transform())->AddComponent<Text>();
+    caption->color = {1, 0, 0, 0.25f};
+    auto* group = button->AddComponent<CanvasGroup>();
+    DOFade(*image, 0.25f, 0.5f);
+    DOFade(*caption, 1, 0.5f);
+    DOFade(*group, 0, 0.5f);
+    h.Step(Seconds(0.5f));
+    EXPECT_EQ(image->color, Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(caption->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(group->alpha, 0);
+}
+
+TEST_F(UiTweenTest, FillsColoursAndAnchoredPositions) {
+    image->SetFillAmount(1);
+    DOFillAmount(*image, 0, 4)->SetEase(Ease::Linear);
+    DOColor(*image, Color(0, 0, 0, 1), 0.5f);
+    rect->SetAnchoredPosition({-236, 140});
+    DOAnchorPos(*rect, {236, 140}, 1)->SetEase(Ease::Linear);
+    h.Step(Seconds(0.5f));
+    EXPECT_EQ(image->color, Color(0, 0, 0, 1));
+    EXPECT_NEAR(rect->anchoredPosition().x, 0, 1e-3);
+    h.Step(Seconds(1.5f));
+    EXPECT_NEAR(image->fillAmount(), 0.5f, 1e-5);
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(236, 140));
+    EXPECT_EQ(DOKill(*image), 1) << "the fill; the colour tween has ended";
+}
+
+// The rolling-wheel offer button: move, whole turn and shake together, two scale pulses, a pause,
+// all looping; switching it off jumps to the end of the loop.
+TEST_F(UiTweenTest, AnOfferButtonSequenceLoopsAndStopsCleanly) {
+    Transform& wheel = GameObject::Create("Wheel", &button->transform())->transform();
+    wheel.SetLocalPosition({-236, 140, 0});
+    rect->SetAnchoredPosition({10, 20});
+    auto s = Tweens::Sequence();
+    s->Append(DOLocalMove(wheel, {236, 140, 0}, 1))
+        .Join(DOLocalRotate(wheel, {0, 0, -360}, 1, RotateMode::FastBeyond360))
+        .Join(DOShakeAnchorPos(*rect, 1, 13, 10, 90, false, true))
+        .Append(DOScale(wheel, 1.2f, 0.2f))
+        .Append(DOScale(wheel, 1.0f, 0.2f))
+        .AppendInterval(0.5f);
+    s->SetLoops(-1);
+    EXPECT_FLOAT_EQ(s->Duration(), 1.9f);
+    h.Step(Seconds(0.5f));
+    EXPECT_NE(rect->anchoredPosition(), Vector2(10, 20)) << "shaking";
+    h.Step(Seconds(0.5f));
+    EXPECT_EQ(wheel.localPosition(), Vector3(236, 140, 0));
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(10, 20)) << "the shake ends where it began";
+    h.Step(Seconds(0.2f));
+    EXPECT_NEAR(wheel.localScale().x, 1.2f, 1e-5);
+    h.Step(Seconds(0.7f) + Seconds(0.5f));
+    EXPECT_NEAR(wheel.localPosition().x, -236 + 472 * EaseCurve::Evaluate(EaseCurve::kDefault, 0.5f), 1e-2)
+        << "second loop, from the start again";
+    s->Kill(true);
+    EXPECT_EQ(wheel.localPosition(), Vector3(236, 140, 0));
+    EXPECT_EQ(wheel.localScale(), Vector3(1));
+    EXPECT_EQ(rect->anchoredPosition(), Vector2(10, 20));
+    EXPECT_FALSE(Tweens::IsTweening(wheel.gameObject()));
+}
+
+}  // namespace
