@@ -1,0 +1,60 @@
+#include "core/DataManager.h"
+
+#include <string>
+
+#include "core/GameData.h"
+#include "core/PrefKeys.h"
+#include "platform/JsonRecord.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+// The stored text as found, whichever kind the preference holds.
+std::string StoredText() {
+    const engine::PrefsValue* value = PlayerPrefs::Store().Find(PrefKeys::data);
+    if (!value) return {};
+    return value->kind == engine::PrefsValue::Kind::String ? value->text : std::to_string(value->intValue);
+}
+
+void KeepDamaged(const std::string& text, const std::string& why) {
+    engine::Log::Error("The save record could not be read (" + why + "); it is kept under \"" +
+                       PrefKeys::dataDamaged + "\" and the game goes on with the values in memory");
+    if (!PlayerPrefs::HasKey(PrefKeys::dataDamaged) || PlayerPrefs::GetString(PrefKeys::dataDamaged) != text)
+        PlayerPrefs::SetString(PrefKeys::dataDamaged, text);
+}
+
+}  // namespace
+
+void DataManager::Save(const GameData& data) {
+    PlayerPrefs::SetString(PrefKeys::data, engine::JsonRecord::WriteText(data));
+}
+
+void DataManager::Load(GameData& data) {
+    if (!PlayerPrefs::HasKey(PrefKeys::data)) {
+        engine::Log::Info(kNoRecordLine);
+        Save(data);
+        return;
+    }
+    std::string text = StoredText();
+    engine::JsonReadResult read = engine::JsonRecord::ReadText(text, data);
+    if (!read) KeepDamaged(text, read.error);
+}
+
+void DataManager::RenumberOldSave(GameData& data) {
+    if (!PlayerPrefs::HasKey(PrefKeys::data)) {
+        PlayerPrefs::SetInt(PrefKeys::OldUserUnlockControl, 1);
+        return;
+    }
+    if (PlayerPrefs::HasKey(PrefKeys::OldUserUnlockControl)) return;
+    PlayerPrefs::SetInt(PrefKeys::OldUserUnlockControl, 1);
+    // An older record may hold fewer places than cars.
+    if (data.offerCarUnlockCounter.size() < data.offerCarInfo.size())
+        data.offerCarUnlockCounter.resize(data.offerCarInfo.size(), 0);
+    int32_t place = 0;
+    for (size_t i = 0; i < data.offerCarInfo.size(); ++i)
+        if (data.offerCarInfo[i]) data.offerCarUnlockCounter[i] = place++;
+    Save(data);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+struct GameData;
+
+// Stores the save record as JSON under the preference "data".
+class DataManager {
+public:
+    static void Save(const GameData& data);
+    // Overwrites data from the stored record. No record: logs it and stores the current values.
+    // A record that cannot be read (not JSON, or a field of the wrong type) changes nothing: it is
+    // logged and kept under "data_damaged", and the next Save writes a sound record over it.
+    static void Load(GameData& data);
+
+    // Numbers the garage places of the offer cars of a save written before places existed; once.
+    static void RenumberOldSave(GameData& data);
+
+    static constexpr const char* kNoRecordLine = "Kayit bulunamadi yeni kayıt oluşturuluyor..";
+};

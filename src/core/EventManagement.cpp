@@ -1,0 +1,9 @@
+#include "core/EventManagement.h"
+
+void EventManagement::ClearAll() {
+    onCallLoadLevel.Clear();
+    onUpdateLanguage.Clear();
+    onCallMultiplier.Clear();
+    onCallBannerFrame.Clear();
+    onShowOffer.Clear();
+}
