@@ -1,15 +1,16 @@
 #include "content/SceneCatalog.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "content/PlaceholderScenes.h"
+#include "content/StartupScenes.h"
 
 namespace content {
 
 void SceneCatalog::RegisterAll() {
-    // Until the start-up flow exists the game opens on an empty yard.
-    engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Main Camera"); });
+    StartupScenes::Register();
+    // Last: only the names nobody has built yet.
+    PlaceholderScenes::Register();
 }
 
-std::string SceneCatalog::StartScene() { return "Boot"; }
+std::string SceneCatalog::StartScene() { return StartupScenes::kFirstScene; }
 
 }  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace content {
+
+// The first scene ("Boot"), the analytics start scene and the start-up scene ("Loading"), which
+// creates the run-long singletons.
+class StartupScenes {
+public:
+    static constexpr const char* kFirstScene = "Boot";
+
+    static void Register();
+    static void BuildBoot();
+    static void BuildAnalyticsStart();
+    static void BuildLoading();
+
+private:
+    static void CreateRunSingletons();
+};
+
+}  // namespace content
