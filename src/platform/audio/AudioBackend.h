@@ -11,13 +11,14 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual bool audible() const = 0;
-    virtual void Start(const void* voice, const AudioClipPtr& clip, float offsetSeconds, float volume, bool loop) = 0;
+    virtual void Start(const void* voice, const AudioClipPtr& clip, float offsetSeconds, float volume, bool loop,
+                       float pitch) = 0;
     virtual void Stop(const void* voice) = 0;
     virtual void Pause(const void* voice) = 0;
     virtual void Resume(const void* voice) = 0;
     virtual void SetVolume(const void* voice, float volume) = 0;
-    // secondsLeft: until the end of the clip from where the voice plays now.
-    virtual void SetLoop(const void* voice, bool loop, float secondsLeft) = 0;
+    virtual void SetLoop(const void* voice, bool loop) = 0;
+    virtual void SetPitch(const void* voice, float pitch) = 0;
     virtual void SetGlobalPause(bool paused) = 0;
 };
 
@@ -25,12 +26,13 @@ public:
 class SilentAudioBackend : public AudioBackend {
 public:
     bool audible() const override { return false; }
-    void Start(const void*, const AudioClipPtr&, float, float, bool) override {}
+    void Start(const void*, const AudioClipPtr&, float, float, bool, float) override {}
     void Stop(const void*) override {}
     void Pause(const void*) override {}
     void Resume(const void*) override {}
     void SetVolume(const void*, float) override {}
-    void SetLoop(const void*, bool, float) override {}
+    void SetLoop(const void*, bool) override {}
+    void SetPitch(const void*, float) override {}
     void SetGlobalPause(bool) override {}
 };
 

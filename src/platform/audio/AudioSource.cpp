@@ -32,17 +32,14 @@ void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
 }
 
-void AudioSource::SetPitch(float pitch) { pitch_ = std::isfinite(pitch) ? pitch : 1.0f; }
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::isfinite(pitch) ? pitch : 1.0f;
+    if (AudioBackend* backend = playing_ ? Backend() : nullptr) backend->SetPitch(this, pitch_);
+}
 
 void AudioSource::SetLoop(bool loop) {
-    if (loop == loop_) return;
     loop_ = loop;
-    if (!playing_ || !clip_) return;
-    if (AudioBackend* backend = Backend()) {
-        float left = std::max(0.0f, clip_->length() - time_) / std::max(pitch_, 0.01f);
-        backend->SetLoop(this, loop, left);
-        if (!loop) voiceLooping_ = false;
-    }
+    if (AudioBackend* backend = playing_ ? Backend() : nullptr) backend->SetLoop(this, loop);
 }
 
 void AudioSource::SetMute(bool mute) { mute_ = mute; }
@@ -99,8 +96,7 @@ void AudioSource::StartVoice() {
     AudioBackend* backend = Backend();
     if (!backend || !clip_) return;
     sentVolume_ = EffectiveVolume();
-    voiceLooping_ = loop_;
-    backend->Start(this, clip_, time_, sentVolume_, loop_);
+    backend->Start(this, clip_, time_, sentVolume_, loop_, pitch_);
     if (paused_) backend->Pause(this);
 }
 
@@ -125,7 +121,6 @@ void AudioSource::Advance(float realSeconds) {
         return;
     }
     time_ = std::max(0.0f, time_ - length * std::floor((time_ + kEpsilon) / length));
-    if (!voiceLooping_) StartVoice();  // looping was switched on while it played once
 }
 
 void AudioSource::OnEnable() {

@@ -61,7 +61,6 @@ private:
     bool mute_ = false;
     bool playing_ = false;
     bool paused_ = false;
-    bool voiceLooping_ = false;
 };
 
 }  // namespace engine
