@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/ServiceStartup.h"
 #include "app/WindowFrontEnd.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Trace.h"
 #include "platform/audio/Audio.h"
@@ -53,6 +55,13 @@ int GameApp::Run() {
         return 2;
     }
 
+    std::string serviceError;
+    if (!ServiceStartup::Start(options_, options_.headless, &serviceError)) {
+        std::fprintf(stderr, "scrapyard: %s\n", serviceError.c_str());
+        engine::Trace::Close();
+        return 1;
+    }
+
     engine::EngineConfig config;
     config.headless = options_.headless;
     config.fixedFrameTime = options_.frameTime.value_or(1.0f / 60.0f);
@@ -83,6 +92,7 @@ int GameApp::Run() {
     while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
         if (window && !window->PumpEvents()) break;
         engine.RunFrame(window ? window->NextFrameTime() : -1.0f);
+        engine::Services::Update();
         if (window && window->screenshotFinished()) {
             if (!window->screenshotError().empty()) {
                 std::fprintf(stderr, "scrapyard: %s\n", window->screenshotError().c_str());
@@ -93,6 +103,7 @@ int GameApp::Run() {
         }
     }
 
+    ServiceStartup::Stop();
     engine::Trace::Close();
     return 0;
 }
