@@ -90,7 +90,9 @@ TEST_F(TweenTest, EveryEaseEndsExactlyOnTheEndValue) {
             highest = std::max(highest, value);
         }
         EXPECT_EQ(value, 0.3f);
-        if (!overshoots) EXPECT_LE(highest, 0.3f);
+        if (!overshoots) {
+            EXPECT_LE(highest, 0.3f);
+        }
         EXPECT_FALSE(tween->IsActive());
     }
 }
