@@ -2,15 +2,11 @@
 
 #include "ads/ADManager.h"
 #include "core/EventManagement.h"
-#include "core/PrefKeys.h"
+#include "core/FirstRunSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
-#include "platform/Services.h"
-
-using engine::PlayerPrefs;
 
 LevelManager* LevelManager::instance = nullptr;
 
@@ -61,14 +57,7 @@ void LevelManager::StartLevelLoad() {
     engine::SceneManager::LoadScene(scene);
 }
 
-void LevelManager::Settings() {
-    if (!PlayerPrefs::HasKey(PrefKeys::sound)) {
-        PlayerPrefs::SetInt(PrefKeys::sound, 1);
-        PlayerPrefs::SetInt(PrefKeys::haptic, 1);
-        PlayerPrefs::SetInt(PrefKeys::music, 1);
-    }
-    engine::Services::Haptics().SetEnabled(PlayerPrefs::GetInt(PrefKeys::haptic) == 1);
-}
+void LevelManager::Settings() { FirstRunSettings::Apply(); }
 
 const char* LevelManager::SceneOf(LoadLevelType type) {
     switch (type) {
