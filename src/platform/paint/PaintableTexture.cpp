@@ -1,0 +1,186 @@
+#include "platform/paint/PaintableTexture.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#define STB_IMAGE_RESIZE_STATIC
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb_image_resize.h>
+
+#include "platform/paint/PaintBrush.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+int ToByte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// A texel index near v, in [0, size - 1]; clamped before the cast so a huge brush stays defined.
+int Clamped(float v, int size) { return static_cast<int>(std::clamp(std::floor(v), 0.0f, float(size - 1))); }
+
+// Moves `from` toward `to` by w8/255 of the way, rounding the step up so that repeated faint
+// stamps still arrive.
+uint8_t Toward(int from, int to, int w8) {
+    int d = to - from;
+    int step = (std::abs(d) * w8 + 254) / 255;
+    return static_cast<uint8_t>(from + (d < 0 ? -step : step));
+}
+
+struct Tint8 {
+    int c[4];
+    explicit Tint8(const Color& t) : c{ToByte(t.r), ToByte(t.g), ToByte(t.b), ToByte(t.a)} {}
+    uint8_t Apply(const uint8_t* base, int channel) const {
+        return static_cast<uint8_t>((base[channel] * c[channel] + 127) / 255);
+    }
+};
+
+void AlphaOver(uint8_t* px, const Tint8& color, int w8) {
+    int sa = (color.c[3] * w8 + 127) / 255;
+    if (sa == 0) return;
+    int alpha = Toward(px[3], 255, sa);
+    // Straight alpha: the colour moves toward the paint by the paint's share of the new alpha.
+    int share = std::min(255, (sa * 255 + alpha / 2) / alpha);
+    for (int ch = 0; ch < 3; ++ch) px[ch] = Toward(px[ch], color.c[ch], share);
+    px[3] = static_cast<uint8_t>(alpha);
+}
+
+void Restore(uint8_t* px, const uint8_t* base, const Tint8& tint, int w8) {
+    for (int ch = 0; ch < 4; ++ch) px[ch] = Toward(px[ch], tint.Apply(base, ch), w8);
+}
+
+void BlendTexel(uint8_t* px, const uint8_t* base, const PaintBrush& brush, const Tint8& color, const Tint8& tint,
+                int w8) {
+    switch (brush.blend) {
+        case BrushBlend::AlphaOver: AlphaOver(px, color, w8); break;
+        case BrushBlend::Erase: px[3] = Toward(px[3], 0, w8); break;
+        case BrushBlend::Restore: Restore(px, base, tint, w8); break;
+    }
+}
+
+struct Extent {
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    void Add(int x, int y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    Texture::Rect rect() const { return x1 < x0 ? Texture::Rect{} : Texture::Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}; }
+};
+
+}  // namespace
+
+void PaintableTexture::Start() { EnsureBuilt(); }
+
+Texture& PaintableTexture::texture() {
+    EnsureBuilt();
+    return *layer_;
+}
+
+const Texture& PaintableTexture::base() {
+    EnsureBuilt();
+    return *base_;
+}
+
+const std::vector<uint8_t>& PaintableTexture::alphaPlane() {
+    EnsureBuilt();
+    return alpha_;
+}
+
+int PaintableTexture::width() { return texture().width(); }
+int PaintableTexture::height() { return texture().height(); }
+
+std::shared_ptr<Texture> PaintableTexture::SourceTexture() const {
+    if (baseTexture) return baseTexture;
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (renderer && renderer->sharedMaterial) return renderer->sharedMaterial->mainTexture;
+    return nullptr;
+}
+
+void PaintableTexture::BuildBase() {
+    base_ = std::make_unique<Texture>(textureWidth, textureHeight);
+    std::shared_ptr<Texture> source = SourceTexture();
+    if (!source) return;
+    if (source->width() == base_->width() && source->height() == base_->height()) {
+        base_->CopyFrom(*source);
+        return;
+    }
+    stbir_resize_uint8_generic(source->pixels(), source->width(), source->height(), 0, base_->pixels(),
+                               base_->width(), base_->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
+}
+
+void PaintableTexture::EnsureBuilt() {
+    if (layer_) return;
+    BuildBase();
+    layer_ = std::make_shared<Texture>(base_->width(), base_->height());
+    layer_->name = gameObject()->name + " (Paint)";
+    layer_->CopyFrom(*base_);
+    alpha_.resize(size_t(layer_->width()) * layer_->height());
+    for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = layer_->pixels()[i * 4 + 3];
+    if (auto* renderer = GetComponent<MeshRenderer>()) renderer->material()->mainTexture = layer_;
+}
+
+void PaintableTexture::Reset() {
+    EnsureBuilt();
+    Tint8 t(tint);
+    const uint8_t* src = base_->pixels();
+    uint8_t* dst = layer_->pixels();
+    for (size_t i = 0; i < alpha_.size(); ++i) {
+        for (int ch = 0; ch < 4; ++ch) dst[i * 4 + ch] = t.Apply(src + i * 4, ch);
+        alpha_[i] = dst[i * 4 + 3];
+    }
+    layer_->MarkAllDirty();
+}
+
+Texture::Rect PaintableTexture::Stamp(Vector2 uv, float radius, const PaintBrush& brush) {
+    EnsureBuilt();
+    if (!(radius > 0) || !std::isfinite(uv.x) || !std::isfinite(uv.y)) return {};
+    const int w = layer_->width(), h = layer_->height();
+    const float cx = uv.x * w, cy = uv.y * h, inv = 1 / radius;
+    const int x0 = Clamped(cx - radius, w), x1 = Clamped(cx + radius, w);
+    const int y0 = Clamped(cy - radius, h), y1 = Clamped(cy + radius, h);
+    const Tint8 color(brush.color), t(tint);
+    Extent written;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            int w8 = ToByte(brush.WeightAt((x + 0.5f - cx) * inv, (y + 0.5f - cy) * inv));
+            if (w8 == 0) continue;
+            size_t i = size_t(y) * w + x;
+            BlendTexel(layer_->pixels() + i * 4, base_->pixels() + i * 4, brush, color, t, w8);
+            alpha_[i] = layer_->pixels()[i * 4 + 3];
+            written.Add(x, y);
+        }
+    }
+    Texture::Rect r = written.rect();
+    layer_->MarkDirty(r.x, r.y, r.w, r.h);
+    return r;
+}
+
+float PaintableTexture::TexelsPerWorldUnit(int triangle) {
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh || triangle < 0) return 0;
+    const Mesh& mesh = *filter->mesh;
+    if (size_t(triangle) >= mesh.triangleCount()) return 0;
+    const Vector2 size(width(), height());
+    Vector3 p[3];
+    Vector2 t[3];
+    for (int k = 0; k < 3; ++k) {
+        uint32_t v = mesh.indices[size_t(triangle) * 3 + k];
+        if (v >= mesh.positions.size() || v >= mesh.uvs.size()) return 0;
+        p[k] = transform().TransformPoint(mesh.positions[v]);
+        t[k] = mesh.uvs[v] * size;
+    }
+    float world = 0, texels = 0;
+    for (int k = 0; k < 3; ++k) {
+        world += glm::length(p[(k + 1) % 3] - p[k]);
+        texels += glm::length(t[(k + 1) % 3] - t[k]);
+    }
+    return world > 1e-12f ? texels / world : 0;
+}
+
+}  // namespace engine
