@@ -26,8 +26,9 @@ void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
     // Tweens added by callbacks during the tick land past `count` and wait for the next frame.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
-        // Copy: a callback may add tweens and reallocate the list.
-        std::shared_ptr<Tween> tween = tweens_[i];
+        // Not a reference: a callback may add tweens and reallocate the list. Nothing is erased
+        // while ticking, so the tween itself stays alive.
+        Tween* tween = tweens_[i].get();
         if (!tween->IsActive() || tween->IsNested() || tween->createdFrame() == frame) continue;
         tween->Tick(tween->unscaled() ? unscaledDeltaTime : deltaTime);
     }
