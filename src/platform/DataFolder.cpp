@@ -64,6 +64,8 @@ std::string DataFolder(const std::string& dataDirOption, std::string* error) {
     return result;
 }
 
-const std::string& CurrentDataFolder() { return Remembered(); }
+const std::string& CurrentDataFolder() {
+    return Remembered();
+}
 
 }  // namespace engine

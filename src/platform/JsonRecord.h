@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace engine {
 
 // JSON records: a record describes its fields once, in order, and gets both directions from it.
@@ -64,7 +66,9 @@ struct NameProbe {
 };
 
 template <class T>
-concept IsRecord = requires(T& t, NameProbe& probe) { t.Visit(probe); };
+concept IsRecord = requires(T& t, NameProbe& probe) {
+    t.Visit(probe);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -93,7 +97,8 @@ inline constexpr bool kAlwaysFalse = false;
 inline double FloatForJson(float f) {
     if (!std::isfinite(f)) return static_cast<double>(f);
     char buffer[32];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, f);
+    // Scientific: the general form prints large floats with every integer digit (3319817830400).
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::scientific);
     double d = static_cast<double>(f);
     std::from_chars(buffer, written.ptr, d);
     return d;
@@ -179,37 +184,82 @@ bool Fail(const PathNode* at, const std::string& expected, const J& found, std::
     return false;
 }
 
+enum class NumberCheck { Ok, NotInteger, OutOfRange };
+
+// Integer rules shared by both readers: 850 and 850.0 are integers, 850.5 is not; the value must
+// fit the field's type.
+template <class T>
+NumberCheck ToInteger(const JsonText::Number& n, T& out) {
+    using Kind = JsonText::Number::Kind;
+    if (n.kind == Kind::Unsigned) {
+        if (!std::in_range<T>(n.u)) return NumberCheck::OutOfRange;
+        out = static_cast<T>(n.u);
+        return NumberCheck::Ok;
+    }
+    if (n.kind == Kind::Signed) {
+        if (!std::in_range<T>(n.i)) return NumberCheck::OutOfRange;
+        out = static_cast<T>(n.i);
+        return NumberCheck::Ok;
+    }
+    double d = n.d;
+    if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2e18 || d >= 1.8e19) return NumberCheck::NotInteger;
+    if (d < 0) {
+        auto v = static_cast<int64_t>(d);
+        if (!std::in_range<T>(v)) return NumberCheck::OutOfRange;
+        out = static_cast<T>(v);
+    } else {
+        auto v = static_cast<uint64_t>(d);
+        if (!std::in_range<T>(v)) return NumberCheck::OutOfRange;
+        out = static_cast<T>(v);
+    }
+    return NumberCheck::Ok;
+}
+
+template <class T>
+NumberCheck ToReal(const JsonText::Number& n, T& out) {
+    using Kind = JsonText::Number::Kind;
+    double d = n.kind == Kind::Unsigned ? static_cast<double>(n.u)
+               : n.kind == Kind::Signed ? static_cast<double>(n.i)
+                                        : n.d;
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return NumberCheck::OutOfRange;
+    out = static_cast<T>(d);
+    return NumberCheck::Ok;
+}
+
+template <class T>
+const char* IntegerExpected() {
+    return std::is_signed_v<T> ? "an integer" : "a non-negative integer";
+}
+
+inline std::string ExpectedText(NumberCheck check, const char* expected) {
+    return check == NumberCheck::OutOfRange ? std::string(expected) + " in the field's range"
+                                            : std::string(expected);
+}
+
+template <class J>
+bool NumberOf(const J& j, JsonText::Number* n) {
+    if (j.is_number_unsigned()) {
+        n->kind = JsonText::Number::Kind::Unsigned;
+        n->u = j.template get<uint64_t>();
+    } else if (j.is_number_integer()) {
+        n->kind = JsonText::Number::Kind::Signed;
+        n->i = j.template get<int64_t>();
+    } else if (j.is_number_float()) {
+        n->kind = JsonText::Number::Kind::Real;
+        n->d = j.template get<double>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 template <class T, class J>
 bool ReadInteger(const J& j, T& out, const PathNode* at, std::string* error) {
-    const char* expected = std::is_signed_v<T> ? "an integer" : "a non-negative integer";
-    if (j.is_number_unsigned()) {
-        auto v = j.template get<uint64_t>();
-        if (!std::in_range<T>(v)) return Fail(at, std::string(expected) + " in the field's range", j, error);
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_integer()) {
-        auto v = j.template get<int64_t>();
-        if (!std::in_range<T>(v)) return Fail(at, std::string(expected) + " in the field's range", j, error);
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_float()) {
-        // 850.0 is accepted as 850; 850.5 is not an integer.
-        double d = j.template get<double>();
-        if (!std::isfinite(d) || std::trunc(d) != d || d < -9.2e18 || d >= 1.8e19) return Fail(at, expected, j, error);
-        if (d < 0) {
-            auto v = static_cast<int64_t>(d);
-            if (!std::in_range<T>(v)) return Fail(at, std::string(expected) + " in the field's range", j, error);
-            out = static_cast<T>(v);
-        } else {
-            auto v = static_cast<uint64_t>(d);
-            if (!std::in_range<T>(v)) return Fail(at, std::string(expected) + " in the field's range", j, error);
-            out = static_cast<T>(v);
-        }
-        return true;
-    }
-    return Fail(at, expected, j, error);
+    JsonText::Number n;
+    if (!NumberOf(j, &n)) return Fail(at, IntegerExpected<T>(), j, error);
+    NumberCheck check = ToInteger(n, out);
+    return check == NumberCheck::Ok || Fail(at, ExpectedText(check, IntegerExpected<T>()), j, error);
 }
 
 template <class J, class T>
@@ -246,12 +296,10 @@ bool FromJson(const J& j, T& out, const PathNode* at, std::string* error) {
     } else if constexpr (std::is_integral_v<T>) {
         return ReadInteger(j, out, at, error);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) return Fail(at, "a number", j, error);
-        double d = j.template get<double>();
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-            return Fail(at, "a number in the field's range", j, error);
-        out = static_cast<T>(d);
-        return true;
+        JsonText::Number n;
+        if (!NumberOf(j, &n)) return Fail(at, "a number", j, error);
+        NumberCheck check = ToReal(n, out);
+        return check == NumberCheck::Ok || Fail(at, ExpectedText(check, "a number"), j, error);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return Fail(at, "a string", j, error);
         out = j.template get_ref<const typename J::string_t&>();
@@ -280,8 +328,8 @@ bool FromJson(const J& j, T& out, const PathNode* at, std::string* error) {
     } else if constexpr (IsStdArray<T>::value) {
         if (!j.is_array()) return Fail(at, "an array", j, error);
         if (j.size() != out.size()) {
-            *error = PathText(at) + ": expected an array of " + std::to_string(out.size()) + " entries, found " +
-                     std::to_string(j.size());
+            *error = PathText(at) + ": expected an array of " + std::to_string(out.size()) +
+                     " entries, found " + std::to_string(j.size());
             return false;
         }
         for (size_t i = 0; i < out.size(); ++i) {
@@ -311,22 +359,271 @@ bool FromJson(const J& j, T& out, const PathNode* at, std::string* error) {
     }
 }
 
+// ---- the text path: straight from text into fields, straight from fields into text ----
+
+template <class T>
+void WriteValue(std::string& out, const T& value);
+
+struct TextWriter {
+    std::string* out;
+    bool first = true;
+    template <class T>
+    void operator()(const char* name, T& field) {
+        if (!first) *out += ',';
+        first = false;
+        JsonText::WriteString(*out, name);
+        *out += ':';
+        WriteValue(*out, static_cast<const T&>(field));
+    }
+};
+
+template <class T>
+void WriteValue(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        JsonText::WriteSigned(out, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        JsonText::WriteUnsigned(out, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        JsonText::WriteFloat(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        JsonText::WriteDouble(out, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        JsonText::WriteString(out, value);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            WriteValue(out, *value);
+        else
+            out += "null";
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        using E = typename T::value_type;
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) out += ',';
+            first = false;
+            WriteValue(out, static_cast<const E&>(element));
+        }
+        out += ']';
+    } else if constexpr (IsStringMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, element] : value) {
+            if (!first) out += ',';
+            first = false;
+            JsonText::WriteString(out, key);
+            out += ':';
+            WriteValue(out, element);
+        }
+        out += '}';
+    } else if constexpr (IsRecord<T>) {
+        out += '{';
+        TextWriter writer{&out};
+        const_cast<T&>(value).Visit(writer);
+        out += '}';
+    } else {
+        static_assert(kAlwaysFalse<T>, "JsonRecord: unsupported field type (give it a Visit member)");
+    }
+}
+
+// A number as nlohmann-json prints it, so both readers word their errors alike.
+inline std::string NumberText(const JsonText::Number& n) {
+    std::string text;
+    if (n.kind == JsonText::Number::Kind::Unsigned)
+        JsonText::WriteUnsigned(text, n.u);
+    else if (n.kind == JsonText::Number::Kind::Signed)
+        JsonText::WriteSigned(text, n.i);
+    else
+        JsonText::WriteDouble(text, n.d);
+    return text;
+}
+
+// A type error at the reader's position: "carInfo.offers[1]: expected an integer, found string".
+inline bool TypeFail(JsonText::Reader& r, const PathNode* at, const std::string& expected,
+                     std::string* error) {
+    *error = PathText(at) + ": expected " + expected + ", found " + r.DescribeNext();
+    return false;
+}
+
+template <class T>
+bool ReadValue(JsonText::Reader& r, T& out, const PathNode* at, std::string* error);
+
+template <class Element>
+bool ReadArray(JsonText::Reader& r, const PathNode* at, std::string* error, Element&& element) {
+    r.TryConsume('[');
+    if (r.TryConsume(']')) return true;
+    for (size_t i = 0;; ++i) {
+        PathNode node{at, nullptr, i};
+        if (!element(i, &node)) return false;
+        if (r.TryConsume(',')) continue;
+        if (r.TryConsume(']')) return true;
+        return r.SyntaxError("expected ',' or ']' in an array");
+    }
+}
+
+// Calls member(key) for every member of an object; the reader is positioned at the member's value
+// and member either reads it or returns false (the key is not wanted: the value is skipped).
+template <class Member>
+bool ReadObject(JsonText::Reader& r, Member&& member) {
+    r.TryConsume('{');
+    if (r.TryConsume('}')) return true;
+    std::string key;
+    for (;;) {
+        if (r.Peek() != JsonText::Token::String) return r.SyntaxError("expected a string as an object key");
+        if (!r.ReadString(key) || !r.Expect(':', "':' after an object key")) return false;
+        bool ok = true;
+        if (!member(key, &ok) && ok && !r.SkipValue()) return false;
+        if (!ok) return false;
+        if (r.TryConsume(',')) continue;
+        if (r.TryConsume('}')) return true;
+        return r.SyntaxError("expected ',' or '}' in an object");
+    }
+}
+
+struct KeyReader {
+    JsonText::Reader* r;
+    const std::string* key;
+    const PathNode* parent;
+    std::string* error;
+    bool matched = false;
+    bool ok = true;
+    template <class T>
+    void operator()(const char* name, T& field) {
+        if (matched || *key != name) return;
+        matched = true;
+        PathNode node{parent, name, 0};
+        ok = ReadValue(*r, field, &node, error);
+    }
+};
+
+template <class T>
+bool ReadValue(JsonText::Reader& r, T& out, const PathNode* at, std::string* error) {
+    using Token = JsonText::Token;
+    const Token next = r.Peek();
+    if (r.Failed()) return false;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (next != Token::True && next != Token::False) return TypeFail(r, at, "true or false", error);
+        out = next == Token::True;
+        return r.ReadLiteral(next);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> v{};
+        if (!ReadValue(r, v, at, error)) return false;
+        out = static_cast<T>(v);
+        return true;
+    } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
+        constexpr bool kInteger = std::is_integral_v<T>;
+        const char* expected = kInteger ? IntegerExpected<T>() : "a number";
+        if (next != Token::Number) return TypeFail(r, at, expected, error);
+        JsonText::Number n;
+        if (!r.ReadNumber(n)) return false;
+        NumberCheck check;
+        if constexpr (kInteger)
+            check = ToInteger(n, out);
+        else
+            check = ToReal(n, out);
+        if (check == NumberCheck::Ok) return true;
+        *error = PathText(at) + ": expected " + ExpectedText(check, expected) + ", found " + NumberText(n);
+        return false;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (next != Token::String) return TypeFail(r, at, "a string", error);
+        return r.ReadString(out);
+    } else if constexpr (IsOptional<T>::value) {
+        if (next == Token::Null) {
+            out.reset();
+            return r.ReadLiteral(next);
+        }
+        if (!out) out.emplace();
+        return ReadValue(r, *out, at, error);
+    } else if constexpr (IsVector<T>::value) {
+        if (next != Token::Array) return TypeFail(r, at, "an array", error);
+        size_t count = 0;
+        bool ok = ReadArray(r, at, error, [&](size_t i, const PathNode* node) {
+            if (i >= out.size()) out.emplace_back();
+            count = i + 1;
+            if constexpr (std::is_same_v<typename T::value_type, bool>) {
+                bool element = out[i];
+                if (!ReadValue(r, element, node, error)) return false;
+                out[i] = element;
+                return true;
+            } else {
+                return ReadValue(r, out[i], node, error);
+            }
+        });
+        if (ok) out.resize(count);
+        return ok;
+    } else if constexpr (IsStdArray<T>::value) {
+        if (next != Token::Array) return TypeFail(r, at, "an array", error);
+        size_t count = 0;
+        bool tooMany = false;
+        bool ok = ReadArray(r, at, error, [&](size_t i, const PathNode* node) {
+            count = i + 1;
+            if (i >= out.size()) {
+                tooMany = true;
+                return r.SkipValue();
+            }
+            return tooMany || ReadValue(r, out[i], node, error);
+        });
+        if (!ok) return false;
+        if (count != out.size()) {
+            *error = PathText(at) + ": expected an array of " + std::to_string(out.size()) +
+                     " entries, found " + std::to_string(count);
+            return false;
+        }
+        return true;
+    } else if constexpr (IsStringMap<T>::value) {
+        if (next != Token::Object) return TypeFail(r, at, "an object", error);
+        T result;
+        bool ok = ReadObject(r, [&](const std::string& key, bool* okOut) {
+            auto old = out.find(key);
+            typename T::mapped_type element = old != out.end() ? old->second : typename T::mapped_type{};
+            PathNode node{at, key.c_str(), 0};
+            *okOut = ReadValue(r, element, &node, error);
+            if (*okOut) result.insert_or_assign(key, std::move(element));
+            return true;
+        });
+        if (ok) out = std::move(result);
+        return ok;
+    } else if constexpr (IsRecord<T>) {
+        if (next != Token::Object) return TypeFail(r, at, "an object", error);
+        return ReadObject(r, [&](const std::string& key, bool* okOut) {
+            KeyReader reader{&r, &key, at, error};
+            out.Visit(reader);
+            *okOut = reader.ok;
+            return reader.matched;
+        });
+    } else {
+        static_assert(kAlwaysFalse<T>, "JsonRecord: unsupported field type (give it a Visit member)");
+    }
+}
+
 }  // namespace json_record_detail
 
 class JsonRecord {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     template <class R>
     static Json Write(const R& record) {
-        static_assert(json_record_detail::IsRecord<R>, "JsonRecord::Write needs a record with a Visit member");
+        static_assert(json_record_detail::IsRecord<R>,
+                      "JsonRecord::Write needs a record with a Visit member");
         return json_record_detail::ToJson(record);
     }
 
-    // Compact text by default (indent -1). Invalid UTF-8 in a string is replaced, never thrown.
+    // Compact text by default (the same text as Write(record).dump()); indent >= 0 pretty-prints.
+    // Invalid UTF-8 in a string is replaced by U+FFFD, never thrown.
     template <class R>
     static std::string WriteText(const R& record, int indent = -1) {
-        return Write(record).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+        static_assert(json_record_detail::IsRecord<R>,
+                      "JsonRecord::WriteText needs a record with a Visit member");
+        if (indent >= 0)
+            return Write(record).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string out;
+        out.reserve(256);
+        json_record_detail::WriteValue(out, record);
+        return out;
     }
 
     // Overwrites record from a parsed object (ordered_json or json); all or nothing.
@@ -340,13 +637,29 @@ public:
         return {};
     }
 
-    // Parses text and overwrites record from it; all or nothing.
+    // Reads text straight into a copy of the record, which replaces the record only when the whole
+    // text is valid JSON and every field read. A text that is not JSON is reported as such even when
+    // a field before the bad spot had the wrong type.
     template <class R>
     static JsonReadResult ReadText(std::string_view text, R& record) {
-        Json json;
+        static_assert(json_record_detail::IsRecord<R>,
+                      "JsonRecord::ReadText needs a record with a Visit member");
+        R copy = record;
         std::string error;
-        if (!Parse(text, &json, &error)) return {false, error};
-        return Read(json, record);
+        JsonText::Reader reader(text);
+        bool ok = json_record_detail::ReadValue(reader, copy, nullptr, &error);
+        if (ok && !reader.AtEnd() && !reader.Failed())
+            reader.SyntaxError("unexpected text after the JSON value");
+        if (reader.Failed()) return {false, "not valid JSON: " + reader.Error()};
+        if (!ok) {
+            JsonText::Reader check(text);
+            if (check.SkipValue() && !check.AtEnd())
+                check.SyntaxError("unexpected text after the JSON value");
+            if (check.Failed()) return {false, "not valid JSON: " + check.Error()};
+            return {false, error};
+        }
+        record = std::move(copy);
+        return {};
     }
 
     // nlohmann's parser behind a no-throw front: false and "not valid JSON: <where and why>".
@@ -357,7 +670,8 @@ public:
         } catch (const nlohmann::json::exception& e) {
             std::string what = e.what();
             // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." → drop the tag.
-            if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+            if (auto close = what.find("] ");
+                what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
                 what = what.substr(close + 2);
             if (error) *error = "not valid JSON: " + what;
             return false;

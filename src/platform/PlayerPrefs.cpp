@@ -19,9 +19,13 @@ PrefsOpenReport PlayerPrefs::Open(const std::string& path) {
     return report;
 }
 
-void PlayerPrefs::OpenInMemory() { Current() = PrefsStore::OpenInMemory(); }
+void PlayerPrefs::OpenInMemory() {
+    Current() = PrefsStore::OpenInMemory();
+}
 
-void PlayerPrefs::Close() { Current().reset(); }
+void PlayerPrefs::Close() {
+    Current().reset();
+}
 
 PrefsStore& PlayerPrefs::Store() {
     auto& store = Current();

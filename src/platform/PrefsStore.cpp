@@ -37,7 +37,8 @@ std::string MoveAside(const std::string& path, std::string* error) {
     std::error_code ec;
     std::string base = path + ".damaged-" + Timestamp();
     std::string target = base;
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
+        target = base + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
         if (error) *error = ec.message();
@@ -58,16 +59,6 @@ bool CheckAndConfigure(SqliteDatabase& db, std::string* reason, int* code) {
         *code = db.LastErrorCode();
         return false;
     }
-    // Pragmas are per connection: set them every time the file is opened.
-    if (db.PragmaValue("journal_mode=WAL") != "wal" && db.Path() != ":memory:") {
-        *code = db.LastErrorCode();
-        *reason = "cannot switch to the WAL journal: " + db.LastError();
-        return false;
-    }
-    if (!db.Exec("PRAGMA synchronous=FULL", reason)) {
-        *code = db.LastErrorCode();
-        return false;
-    }
     std::string version = db.PragmaValue("user_version");
     if (version.empty()) {
         *code = db.LastErrorCode();
@@ -80,10 +71,27 @@ bool CheckAndConfigure(SqliteDatabase& db, std::string* reason, int* code) {
         *reason = "written by a newer version of the game (schema " + version + ")";
         return false;
     }
-    if (!db.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                 "PRAGMA user_version = 1;",
+    // Only now is the file changed at all (the WAL switch rewrites its header). Pragmas are per
+    // connection: set them every time the file is opened.
+    if (db.PragmaValue("journal_mode=WAL") != "wal" && db.Path() != ":memory:") {
+        *code = db.LastErrorCode();
+        *reason = "cannot switch to the WAL journal: " + db.LastError();
+        return false;
+    }
+    if (!db.Exec("PRAGMA synchronous=FULL", reason)) {
+        *code = db.LastErrorCode();
+        return false;
+    }
+    // Version 0 is a new file (or one from before versions): make the schema. A current file is
+    // only read here, so opening never waits for another program's write lock.
+    if (v < PrefsStore::kSchemaVersion &&
+        !db.Exec("BEGIN IMMEDIATE;"
+                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                 "PRAGMA user_version = 1;"
+                 "COMMIT;",
                  reason)) {
         *code = db.LastErrorCode();
+        db.Exec("ROLLBACK");
         return false;
     }
     return true;
@@ -122,9 +130,10 @@ bool PrefsStore::Prepare(std::shared_ptr<SqliteDatabase> db, std::string* error)
         }
         values.emplace(all.ColumnText(0), std::move(value));
     }
-    upsert_ = db->Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-                          "excluded.value",
-                          error);
+    upsert_ = db->Prepare(
+        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+        "excluded.value",
+        error);
     erase_ = db->Prepare("DELETE FROM prefs WHERE key = ?1", error);
     eraseAll_ = db->Prepare("DELETE FROM prefs", error);
     if (!upsert_.Valid() || !erase_.Valid() || !eraseAll_.Valid()) return false;
@@ -190,15 +199,15 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefsOpenR
             fresh->path_ = path;
             out.outcome = PrefsOpenReport::Outcome::Recovered;
             out.keptAs = keptAs;
-            out.message = "stored preferences: " + path + " is damaged or unreadable (" + reason + "); kept it as " +
-                          keptAs + " and started with empty preferences";
+            out.message = "stored preferences: " + path + " is damaged or unreadable (" + reason +
+                          "); kept it as " + keptAs + " and started with empty preferences";
             Log::Error(out.message);
             return fresh;
         }
         out.outcome = PrefsOpenReport::Outcome::InMemory;
         out.keptAs = keptAs;
-        out.message = "stored preferences: " + path + " is damaged or unreadable (" + reason + "); kept it as " +
-                      keptAs + ", but a new file cannot be created (" + freshError +
+        out.message = "stored preferences: " + path + " is damaged or unreadable (" + reason +
+                      "); kept it as " + keptAs + ", but a new file cannot be created (" + freshError +
                       "); starting with empty preferences that will not be kept";
         Log::Error(out.message);
         return OpenInMemory();
@@ -230,11 +239,14 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return v->text;
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PrefsStore::ReportWriteFailure(std::string_view what) {
-    Log::Error("stored preferences: cannot " + std::string(what) + " in " + (path_.empty() ? ":memory:" : path_) +
-               ": " + (db_ ? db_->LastError() : std::string("no database")));
+    Log::Error("stored preferences: cannot " + std::string(what) + " in " +
+               (path_.empty() ? ":memory:" : path_) + ": " +
+               (db_ ? db_->LastError() : std::string("no database")));
 }
 
 bool PrefsStore::Write(std::string_view key, const PrefsValue& value) {

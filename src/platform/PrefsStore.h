@@ -42,7 +42,7 @@ struct PrefsOpenReport {
 // change is committed and on disk when the call returns, so a process killed right after a set
 // keeps the value. Reads come from an in-memory copy loaded at open. Main thread only.
 class PrefsStore {
-public:
+  public:
     static constexpr int kSchemaVersion = 1;
 
     // Opens or creates the file; never fails: a damaged file is kept aside (see PrefsOpenReport) and
@@ -75,7 +75,7 @@ public:
     // The connection, shared with whoever keeps tables beside the preferences (the analytics outbox).
     const std::shared_ptr<SqliteDatabase>& Database() const { return db_; }
 
-private:
+  private:
     PrefsStore() = default;
     bool Prepare(std::shared_ptr<SqliteDatabase> db, std::string* error);
     bool Write(std::string_view key, const PrefsValue& value);

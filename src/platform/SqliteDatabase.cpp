@@ -61,9 +61,13 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteStatement::ColumnType(int column) const { return stmt_ ? sqlite3_column_type(stmt_, column) : SQLITE_NULL; }
+int SqliteStatement::ColumnType(int column) const {
+    return stmt_ ? sqlite3_column_type(stmt_, column) : SQLITE_NULL;
+}
 
-int64_t SqliteStatement::ColumnInt64(int column) const { return stmt_ ? sqlite3_column_int64(stmt_, column) : 0; }
+int64_t SqliteStatement::ColumnInt64(int column) const {
+    return stmt_ ? sqlite3_column_int64(stmt_, column) : 0;
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
     if (!stmt_) return {};
@@ -74,8 +78,8 @@ std::string SqliteStatement::ColumnText(int column) const {
 
 std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, std::string* error) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -90,11 +94,17 @@ SqliteDatabase::~SqliteDatabase() {
     if (db_) sqlite3_close_v2(db_);
 }
 
-std::string SqliteDatabase::LastError() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+std::string SqliteDatabase::LastError() const {
+    return db_ ? sqlite3_errmsg(db_) : "no database";
+}
 
-int SqliteDatabase::LastErrorCode() const { return db_ ? sqlite3_extended_errcode(db_) : SQLITE_ERROR; }
+int SqliteDatabase::LastErrorCode() const {
+    return db_ ? sqlite3_extended_errcode(db_) : SQLITE_ERROR;
+}
 
-void SqliteDatabase::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+void SqliteDatabase::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
+}
 
 bool SqliteDatabase::Exec(std::string_view sql, std::string* error) {
     std::string text(sql);
@@ -110,8 +120,8 @@ bool SqliteDatabase::Exec(std::string_view sql, std::string* error) {
 
 SqliteStatement SqliteDatabase::Prepare(std::string_view sql, std::string* error) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                                nullptr);
+    int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                &stmt, nullptr);
     if (rc != SQLITE_OK) {
         if (error) *error = sqlite3_errmsg(db_);
         sqlite3_finalize(stmt);

@@ -15,7 +15,7 @@ class SqliteDatabase;
 // One prepared statement. Move-only; finalised on destruction. Bind indexes start at 1, column
 // indexes at 0 (SQLite's own convention).
 class SqliteStatement {
-public:
+  public:
     enum class StepResult { Row, Done, Error };
 
     SqliteStatement() = default;
@@ -42,7 +42,7 @@ public:
     int64_t ColumnInt64(int column) const;
     std::string ColumnText(int column) const;
 
-private:
+  private:
     friend class SqliteDatabase;
     SqliteStatement(sqlite3_stmt* stmt, sqlite3* db) : stmt_(stmt), db_(db) {}
 
@@ -52,7 +52,7 @@ private:
 
 // A small RAII wrapper over one SQLite connection. All use is on the main thread.
 class SqliteDatabase {
-public:
+  public:
     // Opens (creating when missing) a database file, or ":memory:". nullptr and an error text when
     // the file cannot be opened at all; a file that opens but is damaged is found by QuickCheck.
     static std::shared_ptr<SqliteDatabase> Open(const std::string& path, std::string* error);
@@ -78,7 +78,7 @@ public:
     // Reads a one-value pragma (journal_mode, user_version...) as text; empty on failure.
     std::string PragmaValue(std::string_view pragma);
 
-private:
+  private:
     SqliteDatabase(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
     sqlite3* db_ = nullptr;
