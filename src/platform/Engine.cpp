@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ServicesSystem.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
     SceneManager::ResetState();
     Random::InitState(config_.seed);
     AddSystem(std::make_unique<EventSystem>());  // UI input works in every run, headless too
+    AddSystem(std::make_unique<ServicesSystem>());
 }
 
 Engine::~Engine() {

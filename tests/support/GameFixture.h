@@ -46,13 +46,8 @@ protected:
 
     static const std::string& Scene() { return engine::SceneManager::GetActiveSceneName(); }
 
-    // Frames until the service delivers what a shown advert did (the engine loop calls this).
-    void StepWithServices(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            harness.Step();
-            engine::Services::Update();
-        }
-    }
+    // Frames until the service delivers what a shown advert did (every frame delivers).
+    void StepWithServices(int frames = 1) { harness.Step(frames); }
 
     engine::Harness harness;
     engine::Services::Recording services;
