@@ -92,7 +92,6 @@ int GameApp::Run() {
     while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
         if (window && !window->PumpEvents()) break;
         engine.RunFrame(window ? window->NextFrameTime() : -1.0f);
-        engine::Services::Update();
         if (window && window->screenshotFinished()) {
             if (!window->screenshotError().empty()) {
                 std::fprintf(stderr, "scrapyard: %s\n", window->screenshotError().c_str());
