@@ -334,6 +334,23 @@ TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
     EXPECT_EQ(TweenManager::Active()->ActiveCount(), 0);
 }
 
+// A value tween into a component's field, named after that component, cannot write into it once
+// the component is gone.
+struct Dial : Component {
+    float level = 0;
+};
+
+TEST_F(TweenTest, AValueTweenWithATargetStopsWritingWhenItGoes) {
+    auto* dial = obj->AddComponent<Dial>();
+    auto tween = Tweens::To(dial, [dial] { return dial->level; }, [dial](float v) { dial->level = v; }, 1.0f, 1.0f);
+    h.Step(Seconds(0.5f));
+    EXPECT_GT(dial->level, 0);
+    GameObject::Destroy(dial);
+    h.Step();
+    EXPECT_FALSE(tween->IsActive());
+    h.Step(Seconds(1));  // under the sanitizers a write into the freed component would show here
+}
+
 TEST_F(TweenTest, ASequenceStepWhoseTargetDiedIsSkipped) {
     GameObject* doomed = GameObject::Create("Doomed");
     auto s = Tweens::Sequence();  // its first step has no target, so neither has the sequence

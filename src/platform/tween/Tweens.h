@@ -17,10 +17,18 @@ class Object;
 struct Tweens {
     static void Install(Engine& engine);
 
-    // From getter() at the first tick to `end` in `duration` seconds.
+    // From getter() at the first tick to `end` in `duration` seconds. Without a target the tween
+    // lives until it ends or its scene unloads: give the object the lambdas point into.
     template <typename T, typename Getter, typename Setter>
     static std::shared_ptr<ValueTween<T>> To(Getter getter, Setter setter, const T& end, float duration) {
         return ValueTween<T>::Create(std::move(getter), std::move(setter), end, duration);
+    }
+    template <typename T, typename Getter, typename Setter>
+    static std::shared_ptr<ValueTween<T>> To(const Object* target, Getter getter, Setter setter, const T& end,
+                                             float duration) {
+        auto tween = To(std::move(getter), std::move(setter), end, duration);
+        tween->SetTarget(target);
+        return tween;
     }
 
     static SequencePtr Sequence();
