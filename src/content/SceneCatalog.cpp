@@ -2,11 +2,13 @@
 
 #include "content/PlaceholderScenes.h"
 #include "content/StartupScenes.h"
+#include "content/hud/HudPreview.h"
 
 namespace content {
 
 void SceneCatalog::RegisterAll() {
     StartupScenes::Register();
+    HudPreview::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/MathTypes.h"
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
+
+namespace content {
+
+// Draws flat, anti-aliased icons into a square texture from signed-distance shapes. Coordinates
+// run 0..1 across the icon, y up; sizes are fractions of the icon's side. Shapes paint over what
+// is there, or, after Cut(), punch holes into it.
+class IconPainter {
+public:
+    using Distance = std::function<float(engine::Vector2)>;  // in icon units, negative inside
+
+    explicit IconPainter(int size = 128);
+
+    IconPainter& Color(engine::Color color);
+    IconPainter& Paint();
+    IconPainter& Cut();
+
+    IconPainter& Circle(engine::Vector2 center, float radius);
+    IconPainter& Ring(engine::Vector2 center, float radius, float width);
+    IconPainter& Ellipse(engine::Vector2 center, engine::Vector2 radii);
+    // A rounded box turned by `degrees` anticlockwise round its centre.
+    IconPainter& Box(engine::Vector2 center, engine::Vector2 size, float corner = 0, float degrees = 0);
+    IconPainter& Line(engine::Vector2 a, engine::Vector2 b, float width);
+    IconPainter& Triangle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c);
+    IconPainter& Shape(const Distance& distance);
+
+    std::shared_ptr<engine::Texture> texture() const { return texture_; }
+    std::shared_ptr<engine::Sprite> ToSprite(const std::string& name) const;
+
+private:
+    int size_;
+    std::shared_ptr<engine::Texture> texture_;
+    engine::Color color_{1};
+    bool cut_ = false;
+};
+
+}  // namespace content
