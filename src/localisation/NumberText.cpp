@@ -43,10 +43,12 @@ bool IsDecimalSyntax(std::string_view s) {
     return i == s.size();
 }
 
-std::string Exponent(int exponent) {
-    std::string digits = std::to_string(std::abs(exponent));
-    if (digits.size() < 2) digits.insert(0, "0");
-    return std::string(exponent < 0 ? "E-" : "E+") + digits;
+// "E+10", "E-05": a sign and at least two digits.
+void AppendExponent(std::string& out, int exponent) {
+    out.append(exponent < 0 ? "E-" : "E+");
+    int magnitude = std::abs(exponent);
+    if (magnitude < 10) out.push_back('0');
+    out.append(std::to_string(magnitude));
 }
 
 }  // namespace
@@ -77,24 +79,34 @@ std::string NumberText::FormatDecimal(float value) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view sci(buffer, size_t(end - buffer));  // "-1.2345e+07"
-    bool negative = sci[0] == '-';
-    if (negative) sci.remove_prefix(1);
+    std::string out;
+    if (sci[0] == '-') {
+        out.push_back('-');
+        sci.remove_prefix(1);
+    }
     size_t e = sci.find('e');
-    std::string digits(sci.substr(0, e));
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    int exponent = std::atoi(std::string(sci.substr(e + 1)).c_str());
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.') digits.push_back(c);
+    std::string_view exponentText = sci.substr(e + 1);
+    if (exponentText[0] == '+') exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     int point = exponent + 1;  // digits before the decimal point
     int maxDigits = std::max(int(digits.size()), kSinglePrecision);
 
-    std::string out = negative ? "-" : "";
     if (point > maxDigits || point < -3) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        return out + Exponent(exponent);
+        out.push_back(digits[0]);
+        if (digits.size() > 1) out.append(".").append(digits, 1);
+        AppendExponent(out, exponent);
+    } else if (point <= 0) {
+        out.append("0.").append(size_t(-point), '0').append(digits);
+    } else if (size_t(point) >= digits.size()) {
+        out.append(digits).append(size_t(point) - digits.size(), '0');
+    } else {
+        out.append(digits, 0, size_t(point)).append(".").append(digits, size_t(point));
     }
-    if (point <= 0) return out + "0." + std::string(size_t(-point), '0') + digits;
-    if (size_t(point) >= digits.size()) return out + digits + std::string(size_t(point) - digits.size(), '0');
-    return out + digits.substr(0, size_t(point)) + "." + digits.substr(size_t(point));
+    return out;
 }
 
 std::optional<std::string> NumberText::Reprint(std::string_view field) {
