@@ -201,7 +201,7 @@ float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 
 
 using Recipe = std::function<void(Buffer&)>;
 
-struct Spec {
+struct ClipPlan {
     float seconds;
     bool loop;
     float peak;
@@ -434,8 +434,8 @@ void Music(Buffer& b) {
     }
 }
 
-const std::map<std::string, Spec, std::less<>>& Specs() {
-    static const std::map<std::string, Spec, std::less<>> specs{
+const std::map<std::string, ClipPlan, std::less<>>& Plans() {
+    static const std::map<std::string, ClipPlan, std::less<>> plans{
         {"click", {0.04f, false, kPeak, Click}},
         {"confetti", {0.9f, false, kPeak, Confetti}},
         {"sell", {0.65f, false, kPeak, Sell}},
@@ -471,7 +471,7 @@ const std::map<std::string, Spec, std::less<>>& Specs() {
         {"backfire", {0.3f, false, kPeak, Backfire}},
         {"music", {8.0f, true, 0.5f, Music}},
     };
-    return specs;
+    return plans;
 }
 
 std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
@@ -484,15 +484,15 @@ std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
 const std::vector<std::string>& ClipSynth::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const auto& [name, spec] : Specs()) out.push_back(name);
+        for (const auto& [name, plan] : Plans()) out.push_back(name);
         return out;
     }();
     return names;
 }
 
 bool ClipSynth::IsLooping(std::string_view name) {
-    auto found = Specs().find(name);
-    return found != Specs().end() && found->second.loop;
+    auto found = Plans().find(name);
+    return found != Plans().end() && found->second.loop;
 }
 
 AudioClipPtr ClipSynth::Get(std::string_view name) {
@@ -504,15 +504,15 @@ AudioClipPtr ClipSynth::Get(std::string_view name) {
 }
 
 AudioClipPtr ClipSynth::Make(std::string_view name) {
-    auto found = Specs().find(name);
-    if (found == Specs().end()) {
+    auto found = Plans().find(name);
+    if (found == Plans().end()) {
         Log::Error("audio: no synthesised clip named '" + std::string(name) + "'");
         return nullptr;
     }
-    const Spec& spec = found->second;
-    Buffer buffer(spec.seconds, spec.loop);
-    spec.recipe(buffer);
-    return std::make_shared<const AudioClip>(std::string(name), buffer.ToPcm(spec.peak));
+    const ClipPlan& plan = found->second;
+    Buffer buffer(plan.seconds, plan.loop);
+    plan.recipe(buffer);
+    return std::make_shared<const AudioClip>(std::string(name), buffer.ToPcm(plan.peak));
 }
 
 void ClipSynth::SynthesizeAll() {
