@@ -1,0 +1,7 @@
+#pragma once
+
+#include "mechanics/PhysicLevelData.h"
+
+struct LeverLevelData : PhysicLevelData {
+    engine::GameObject* particleLever = nullptr;  // lever particles
+};
