@@ -1,0 +1,95 @@
+#include "support/TestLevel.h"
+
+#include "content/GameAssets.h"
+#include "core/CamMove.h"
+#include "core/GameManager.h"
+#include "core/StageManager.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "support/TestStage.h"
+#include "support/TestToolStage.h"
+
+using engine::GameObject;
+
+namespace game_testing {
+namespace {
+
+GameObject* Inactive(const char* name, engine::Transform* parent) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->SetActive(false);
+    return object;
+}
+
+TestStage* AddMechanic(GameObject* holder, const TestLevel::Stage& stage) {
+    TestStage* mechanic = nullptr;
+    if (stage.toolRecords > 0) {
+        auto* tool = holder->AddComponent<TestToolStage>();
+        tool->AddRecords(stage.toolRecords);
+        mechanic = tool;
+    } else {
+        mechanic = holder->AddComponent<TestStage>();
+    }
+    mechanic->name = stage.name;
+    mechanic->notWait = stage.notWait;
+    return mechanic;
+}
+
+}  // namespace
+
+void TestLevel::Register() const {
+    TestLevel copy = *this;
+    engine::SceneManager::Register(kScene, [copy] { copy.Build(); });
+}
+
+void TestLevel::Build() const {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition(cameraStart);
+    cameraObject->AddComponent<engine::Camera>();
+    auto* mover = cameraObject->AddComponent<CamMove>();
+    mover->startpos = true;
+    mover->grindPaintDis = grindPaintDis;
+    mover->cube = Inactive("Cube", &cameraObject->transform());
+    Inactive("StagePassEffect", &cameraObject->transform());
+
+    GameObject::Create("Stand");
+
+    auto* driver = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    driver->gameData = &content::GameAssets::Data();
+    driver->sceneType = sceneType;
+    driver->LevelValue = levelValue;
+    driver->WinEffect = Inactive("WinEffect", nullptr);
+
+    GameObject* root = GameObject::Create("STAGES");
+    auto* runner = root->AddComponent<StageManager>();
+    runner->levelType = levelType;
+    runner->popUp = Inactive("PopUp", nullptr);
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const Stage& stage = stages[i];
+        GameObject* object = Inactive(("Stage" + std::to_string(i)).c_str(), &root->transform());
+        AddMechanic(stage.mechanicInChild ? GameObject::Create("Tool", &object->transform()) : object, stage);
+        GameObject* camPos = GameObject::Create("CamPos", &object->transform());
+        if (stage.camPos) camPos->transform().SetPosition(*stage.camPos);
+        runner->stages.push_back(object);
+        runner->stagesCamPos.push_back(stage.camPos ? &camPos->transform() : nullptr);
+        runner->progressBarNextStage.push_back(stage.progress);
+    }
+}
+
+GameObject* TestLevel::StageObject(int index) {
+    StageManager* runner = StageManager::instance;
+    if (!runner || index < 0 || index >= runner->stageCount()) return nullptr;
+    return runner->stages[index];
+}
+
+TestStage* TestLevel::StageMechanic(int index) {
+    GameObject* object = StageObject(index);
+    return object ? object->GetComponentInChildren<TestStage>(true) : nullptr;
+}
+
+GameObject* TestLevel::Camera() {
+    return GameObject::Find("Main Camera");
+}
+
+}  // namespace game_testing
