@@ -154,13 +154,13 @@ std::optional<std::string> TextTranslation::ReadFileText(const std::string& path
     return text;
 }
 
-std::string TextTranslation::Read(int value) {
+std::string TextTranslation::ReadUncached(int value) {
     std::string path;
     std::optional<std::string> text = ReadLanguageFile(path);
     return text ? TextTable::Parse(*text, value).Text(value) : std::string();
 }
 
-std::string TextTranslation::ReadCached(int value) {
+std::string TextTranslation::Read(int value) {
     static CachedTable cache;
     std::string path;
     std::optional<std::string> text = ReadLanguageFile(path);

@@ -12,10 +12,11 @@ class TextTranslation {
     static inline const std::string LINE_SPLIT_RE = "\r\n|\n\r|\n|\r";
     static inline const std::string TRIM_CHARS = "\"";
 
-    // Text number value of the current language; "" when the file has no such text.
+    // Text number value of the current language; "" when the file has no such text. The file is
+    // read on every call, but parsed again only when its content changed.
     static std::string Read(int value);
-    // The same texts, parsing a file again only when its content changed.
-    static std::string ReadCached(int value);
+    // The same texts, parsing the file up to the line asked for on every call.
+    static std::string ReadUncached(int value);
     // First start: copies the packaged language files into the data folder.
     static void WriteAllLanguages();
 

@@ -53,8 +53,8 @@ TEST_P(LanguageChoice, ReadsTheFileOfTheChosenOrDeviceLanguage) {
     }
     Data().selectLanguage = c.selectLanguage;
     DeviceLanguage::Set(c.device);
+    EXPECT_EQ(TextTranslation::ReadUncached(1), c.expected);
     EXPECT_EQ(TextTranslation::Read(1), c.expected);
-    EXPECT_EQ(TextTranslation::ReadCached(1), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextTranslationTest, AnUnreadableFileGivesEmptyTextsAndOneErrorUntilItReadsAgain) {
     const std::string error = "language file " + LanguagesFolder() + "/English.csv cannot be read";
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextTranslation::Read(1), "");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextTranslation::ReadUncached(1), "");
     EXPECT_EQ(engine::Log::Count(error), 1);
 
     WriteLanguage("English", OneText("Hello"));
-    EXPECT_EQ(TextTranslation::Read(1), "Hello");
+    EXPECT_EQ(TextTranslation::ReadUncached(1), "Hello");
     fs::remove(LanguagesFolder() + "/English.csv");
-    EXPECT_EQ(TextTranslation::ReadCached(1), "");
+    EXPECT_EQ(TextTranslation::Read(1), "");
     EXPECT_EQ(engine::Log::Count(error), 2);
 }
 
@@ -109,19 +109,19 @@ TEST_F(TextTranslationTest, TheCacheGivesTheSameTextsAsReadingTheFile) {
     for (int language = 0; language < kLanguageTypeCount; ++language) {
         Data().selectLanguage = language;
         for (int value = -1; value <= 64; ++value)
-            ASSERT_EQ(TextTranslation::ReadCached(value), TextTranslation::Read(value))
+            ASSERT_EQ(TextTranslation::Read(value), TextTranslation::ReadUncached(value))
                 << language << " " << value;
     }
 }
 
 TEST_F(TextTranslationTest, TheCacheSeesAFileChangedOnDiskEvenWithTheSameSizeAndTime) {
     WriteLanguage("English", OneText("Aaa"));
-    EXPECT_EQ(TextTranslation::ReadCached(1), "Aaa");
+    EXPECT_EQ(TextTranslation::Read(1), "Aaa");
     std::string path = LanguagesFolder() + "/English.csv";
     auto written = fs::last_write_time(path);
     WriteLanguage("English", OneText("Bbb"));
     fs::last_write_time(path, written);
-    EXPECT_EQ(TextTranslation::ReadCached(1), "Bbb");
+    EXPECT_EQ(TextTranslation::Read(1), "Bbb");
 }
 
 TEST_F(TextTranslationTest, FirstStartCopiesEveryPackagedLanguageFile) {
