@@ -65,18 +65,20 @@ std::optional<std::string> ReadLanguageFile(std::string& path) {
 bool WriteFileText(const std::string& path, const std::string& text) {
     // Written whole or not at all: a half-written English.csv would stop every later copy.
     std::string temporary = path + ".part";
+    bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
-        if (!out.flush()) return false;
+        written = bool(out.flush());
     }
-    std::error_code renamed;
-    fs::rename(temporary, path, renamed);
-    if (renamed) {
+    std::error_code failed;
+    if (written) fs::rename(temporary, path, failed);
+    if (!written || failed) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
+        return false;
     }
-    return !renamed;
+    return true;
 }
 
 std::string FileName(const std::string& packedPath) {
