@@ -12,7 +12,10 @@
 namespace engine {
 
 Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { localRotation_ = Quat::Euler(d); }
+void Transform::SetLocalEulerAngles(const Vector3& d) {
+    localRotation_ = Quat::Euler(d);
+    ++changes_;
+}
 
 Matrix4 Transform::localToWorldMatrix() const {
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -38,10 +41,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++changes_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    ++changes_;
 }
 
 void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Quat::Euler(d)); }
@@ -76,10 +81,12 @@ void Transform::Translate(const Vector3& delta, Space space) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = Quat::Euler(eulerDegrees);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
-    else
+        ++changes_;
+    } else {
         SetRotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
@@ -117,6 +124,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = owner_->activeInHierarchy();
     DetachFromParent();
     parent_ = newParent;
+    ++changes_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -142,6 +150,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++changes_;
 }
 
 Transform* Transform::root() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +24,9 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const;
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; ++changes_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); ++changes_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; ++changes_; }
     void SetLocalEulerAngles(const Vector3& degrees);
 
     Vector3 position() const;
@@ -75,6 +76,10 @@ public:
     Transform* Find(std::string_view name) const;
     Transform* FindDeep(std::string_view name) const;
 
+    // Grows with every change of any transform's local pose or parent: caches of world poses
+    // (the physics world's) skip their checks while it stands still.
+    static uint64_t changeCount() { return changes_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -86,6 +91,7 @@ private:
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     bool attachmentsDirty = true;
+    // Nothing needs checking while no transform changed and nobody came or went since the last sync.
+    bool membersChanged = true;
+    uint64_t seenTransformChanges = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->sim.setGravity(ToBt(gravity_)); }
@@ -85,6 +88,7 @@ void PhysicsWorld::Add(Collider* c) {
     s.tracker.Reset();
     impl_->colliders.push_back(c);
     impl_->attachmentsDirty = true;
+    impl_->membersChanged = true;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
@@ -99,6 +103,7 @@ void PhysicsWorld::Remove(Collider* c) {
     std::erase(impl_->colliders, c);
     c->world_ = nullptr;
     impl_->attachmentsDirty = true;
+    impl_->membersChanged = true;
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
@@ -112,6 +117,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
     s.poseKnown = false;
     impl_->bodies.push_back(b);
     impl_->attachmentsDirty = true;
+    impl_->membersChanged = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
@@ -125,6 +131,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     std::erase(impl_->bodies, b);
     b->world_ = nullptr;
     impl_->attachmentsDirty = true;
+    impl_->membersChanged = true;
 }
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) {
@@ -144,6 +151,16 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
 // ---- colliders -> Bullet -----------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
+    if (!impl_->membersChanged && !impl_->attachmentsDirty && Transform::changeCount() == impl_->seenTransformChanges &&
+        std::none_of(impl_->colliders.begin(), impl_->colliders.end(),
+                     [](Collider* c) { return c->ShapeOutdated() || c->isTrigger != c->state_->trigger; }))
+        return;
+    SyncAll();
+}
+
+void PhysicsWorld::SyncAll() {
+    impl_->membersChanged = false;
+    impl_->seenTransformChanges = Transform::changeCount();
     for (Collider* c : impl_->colliders) SyncCollider(*c);
     if (impl_->attachmentsDirty) ResolveAttachments();
 }
@@ -151,6 +168,10 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncCollider(Collider& c) {
     auto& s = *c.state_;
     if (!s.registered) return;
+    if (c.isTrigger != s.trigger) {
+        s.trigger = c.isTrigger;  // triggers leave the simulation, solids join it
+        impl_->attachmentsDirty = true;
+    }
     Transform& t = c.transform();
     auto change = s.tracker.Update(t);
     bool rebuild = s.shapeDirty || c.ShapeOutdated();
@@ -266,7 +287,7 @@ void PhysicsWorld::OnFixedStep() { Step(Time::kFixedDeltaTime); }
 
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
-    SyncTransforms();
+    SyncAll();
     for (Rigidbody* b : impl_->bodies) PrepareBody(*b);
     impl_->sim.stepSimulation(seconds, 0);
     for (Rigidbody* b : impl_->bodies) WriteBack(*b);

@@ -59,6 +59,7 @@ public:
 
 private:
     struct Impl;
+    void SyncAll();
     void SyncCollider(Collider& c);
     void UpdateQueryMembership(Collider& c);
     void ResolveAttachments();

@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/MeshSweep.h"
 
 namespace engine::detail {
 namespace {
@@ -25,6 +26,51 @@ Vector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bo
 }
 
 int TriangleOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+bool IsMesh(const btCollisionObject* object) {
+    return object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+struct BoxOnRay {
+    btCollisionObject* object;
+    float enter, exit;  // distances along the ray
+};
+
+// Objects whose boxes the ray passes, with the distances at which it enters and leaves each box.
+struct BoxesOnRay : btBroadphaseRayCallback {
+    BoxesOnRay(const btVector3& from, const btVector3& to, PhysicsWorld::Filter f) : origin(from), filter(f) {
+        btVector3 dir = (to - from).normalized();
+        m_rayDirectionInverse = {dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0], dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1],
+                                 dir[2] == 0 ? BT_LARGE_FLOAT : 1 / dir[2]};
+        for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0;
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!PhysicsQueries::Accepts(object, filter)) return true;
+        float enter = 0, exit = m_lambda_max;
+        for (int i = 0; i < 3; ++i) {
+            float a = (proxy->m_aabbMin[i] - origin[i]) * m_rayDirectionInverse[i];
+            float b = (proxy->m_aabbMax[i] - origin[i]) * m_rayDirectionInverse[i];
+            enter = std::max(enter, std::min(a, b));
+            exit = std::min(exit, std::max(a, b));
+        }
+        found.push_back({object, enter, std::max(exit, enter)});
+        return true;
+    }
+    btVector3 origin;
+    PhysicsWorld::Filter filter;
+    std::vector<BoxOnRay> found;
+};
+
+struct MeshesInBox : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsMesh(object)) found.push_back(object);
+        return true;
+    }
+    std::vector<const btCollisionObject*> found;
+};
 
 // Mesh colliders are one-sided for rays, as players expect from a surface seen from behind.
 constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_FilterBackfaces;
@@ -87,7 +133,8 @@ struct AllSweeps : btCollisionWorld::ConvexResultCallback {
         : filter(f), start(t0), length(len), skip(s) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return ProxyAccepted(proxy, filter) && std::find(skip.begin(), skip.end(), object) == skip.end();
+        // Triangle meshes are swept separately (MeshSweep).
+        return !IsMesh(object) && ProxyAccepted(proxy, filter) && std::find(skip.begin(), skip.end(), object) == skip.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
         // For sweeps Bullet hands the contact point over in world space despite the name.
@@ -154,12 +201,33 @@ bool PhysicsQueries::Closest(const Vector3& origin, const Vector3& direction, fl
     float t0, t1;
     if (!Clip(origin, direction, maxDistance, 0.01f, t0, t1)) return false;
     Vector3 from = origin + direction * t0, to = origin + direction * t1;
-    ClosestRay cb(filter_);
-    world_.rayTest(ToBt(from), ToBt(to), cb);
-    if (!cb.hasHit()) return false;
-    float distance = t0 + cb.m_closestHitFraction * (t1 - t0);
+    // Boxes that the ray leaves first go first, and every later test stops at the best hit so far:
+    // a ray at a door then never walks the whole body shell's tree, nor the far side's wheels.
+    BoxesOnRay boxes(ToBt(from), ToBt(to), filter_);
+    world_.getBroadphase()->rayTest(ToBt(from), ToBt(to), boxes);
+    std::sort(boxes.found.begin(), boxes.found.end(), [](const BoxOnRay& a, const BoxOnRay& b) { return a.exit < b.exit; });
+    float best = t1 - t0;
+    bool found = false;
+    const btTransform fromT(btQuaternion::getIdentity(), ToBt(from));
+    for (const BoxOnRay& box : boxes.found) {
+        if (box.enter > best) continue;
+        float reach = std::min(best + 1e-4f, box.exit + 1e-3f);
+        ClosestRay cb(filter_);
+        const btTransform toT(btQuaternion::getIdentity(), ToBt(from + direction * reach));
+        btCollisionWorld::rayTestSingle(fromT, toT, box.object, box.object->getCollisionShape(),
+                                        box.object->getWorldTransform(), cb);
+        if (!cb.hasHit()) continue;
+        float d = cb.m_closestHitFraction * reach;
+        if (found && d >= best) continue;
+        found = true;
+        best = d;
+        out = {cb.m_collisionObject, Vector3(0), cb.normal, 0, cb.triangle};
+    }
+    if (!found) return false;
+    float distance = t0 + best;
     if (distance > maxDistance) return false;
-    out = {cb.m_collisionObject, origin + direction * distance, cb.normal, distance, cb.triangle};
+    out.point = origin + direction * distance;
+    out.distance = distance;
     return true;
 }
 
@@ -180,6 +248,17 @@ std::vector<RawHit> PhysicsQueries::Sweep(const Vector3& origin, float radius, c
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * t1));
     AllSweeps cb(filter_, t0, t1 - t0, skip);
     world_.convexSweepTest(&sphere, from, to, cb, 0);
+
+    Vector3 a = origin + direction * t0, b = origin + direction * t1;
+    MeshesInBox meshes;
+    world_.getBroadphase()->aabbTest(ToBt(glm::min(a, b) - Vector3(radius)), ToBt(glm::max(a, b) + Vector3(radius)),
+                                     meshes);
+    for (const btCollisionObject* object : meshes.found) {
+        if (!Accepts(object, filter_) || std::find(skip.begin(), skip.end(), object) != skip.end()) continue;
+        MeshSweep::Contact c;
+        if (MeshSweep::Sweep(*object, a, b, radius, c))
+            cb.found.Offer({object, c.point, c.normal, t0 + c.fraction * (t1 - t0), c.triangle});
+    }
     return cb.found.Sorted();
 }
 

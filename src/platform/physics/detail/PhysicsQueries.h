@@ -30,7 +30,7 @@ public:
     // Nearest contact of every collider the moving sphere meets, nearest first; `skip` are left out.
     std::vector<RawHit> Sweep(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               const std::vector<const btCollisionObject*>& skip) const;
-    // Colliders touching or inside the sphere, in the order they were added to the world.
+    // Colliders touching or inside the sphere, in no particular order.
     std::vector<const btCollisionObject*> Overlap(const Vector3& center, float radius) const;
 
     static bool Accepts(const btCollisionObject* object, PhysicsWorld::Filter filter);

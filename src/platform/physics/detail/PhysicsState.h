@@ -29,6 +29,7 @@ struct ColliderState {
     Rigidbody* body = nullptr;
     bool registered = false;
     bool shapeDirty = true;
+    bool trigger = false;  // as last seen
 
     PoseTracker tracker;
     Vector3 position{0};        // object's world pose
