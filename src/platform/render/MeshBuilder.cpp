@@ -49,7 +49,7 @@ uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, 
 
 void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices_.insert(indices_.end(), {a, b, c}); }
 
-void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool flip) {
+void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool flip, const Shade& shade) {
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
     float width = 0, height = 0;
@@ -59,6 +59,7 @@ void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool fl
     }
     BeginChart({width, height});
     const float h = 1e-3f;
+    const Color before = color_;
     uint32_t base = uint32_t(positions_.size());
     for (int j = 0; j <= rows; ++j)
         for (int i = 0; i <= cols; ++i) {
@@ -71,8 +72,10 @@ void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool fl
             if (glm::length(su) < 1e-9f) su = du(v < 0.5f ? v + 0.02f : v - 0.02f);
             Vector3 sv = surface(u, std::min(v + h, 1.0f)) - surface(u, std::max(v - h, 0.0f));
             Vector3 n = SafeNormalize(glm::cross(sv, su), kUp);
+            if (shade) color_ = shade(u, v);
             AddVertex(p, flip ? -n : n, {u, v});
         }
+    color_ = before;
     auto at = [&](int i, int j) { return base + uint32_t(j * (cols + 1) + i); };
     auto emit = [&](uint32_t a, uint32_t b, uint32_t c) {
         Vector3 ab = positions_[b] - positions_[a], ac = positions_[c] - positions_[a];

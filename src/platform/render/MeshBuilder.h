@@ -19,6 +19,7 @@ class Mesh;
 class MeshBuilder {
 public:
     using Surface = std::function<Vector3(float u, float v)>;
+    using Shade = std::function<Color(float u, float v)>;
 
     // Starts a chart of the given size in world units; vertices that follow take chart
     // coordinates in [0, 1] x [0, 1].
@@ -28,8 +29,9 @@ public:
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     // The patch S(u, v) over the unit square as one chart, cols x rows cells. Its front is the side
     // cross(dS/dv, dS/du) points to; `flip` turns it round. Triangles that collapse to nothing (at
-    // a pole) are left out. Normals come from the surface, so patches meet smoothly.
-    void AddSurface(const Surface& surface, int cols, int rows, bool flip = false);
+    // a pole) are left out. Normals come from the surface, so patches meet smoothly. `shade`, when
+    // given, colours each vertex instead of the current colour.
+    void AddSurface(const Surface& surface, int cols, int rows, bool flip = false, const Shade& shade = {});
     // A flat disc facing `normal`, as one chart.
     void AddDisc(const Vector3& center, const Vector3& normal, float radius, int segments);
     // Vertex colour of the vertices that follow (white by default).

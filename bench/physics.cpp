@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include "content/car/CarKit.h"
+#include "content/car/CarModelCatalog.h"
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+using namespace engine;
+
+namespace {
+
+// One car of every part (shell, panels, glass, lamps, wheels, nuts, screws, plate) and the ray a
+// paint stage casts from its camera at a door.
+struct CarScene {
+    Harness h;
+    GameObject* car;
+    int colliders;
+    explicit CarScene(int model) {
+        content::CarBuildOptions options;
+        options.look = content::CarLook::Wreck;
+        options.texelsPerMetre = 16;  // pixels do not matter here
+        car = content::CarKit::Build(content::CarModelCatalog::Get(model), options);
+        colliders = int(car->GetComponentsInChildren<Collider>().size());
+        h.Step();
+        Physics::SyncTransforms();  // shapes are built on first use: not inside the timed loop
+    }
+};
+
+const Vector3 kEye{4.5f, 1.6f, 3.0f};
+const Vector3 kAtDoor = glm::normalize(Vector3(0.9f, 0.65f, 0.3f) - kEye);
+
+void BM_RaycastFullCar(benchmark::State& state) {
+    CarScene scene(int(state.range(0)));
+    RaycastHit hit;
+    for (auto _ : state) {
+        bool found = Physics::Raycast(kEye, kAtDoor, hit);
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(hit.textureCoord);
+    }
+    state.counters["colliders"] = scene.colliders;
+}
+BENCHMARK(BM_RaycastFullCar)->Arg(12)->Arg(27)->Arg(5);
+
+void BM_RaycastMissingTheCar(benchmark::State& state) {
+    CarScene scene(12);
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(kEye, glm::normalize(Vector3(1, 0.4f, 0)), 100));
+}
+BENCHMARK(BM_RaycastMissingTheCar);
+
+void BM_RaycastAllThroughTheCar(benchmark::State& state) {
+    CarScene scene(12);
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::RaycastAll(Vector3(6, 0.7f, 0.2f), -kRight));
+}
+BENCHMARK(BM_RaycastAllThroughTheCar);
+
+void BM_SphereCastAllAtTheCar(benchmark::State& state) {
+    CarScene scene(12);
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::SphereCastAll(Vector3(0, 3, 0.9f), 0.5f, -kUp, 200));
+}
+BENCHMARK(BM_SphereCastAllAtTheCar);
+
+// A query right after the car moved: every collider's pose has to be brought up to date first.
+void BM_RaycastAfterTheCarMoved(benchmark::State& state) {
+    CarScene scene(12);
+    float yaw = 0;
+    for (auto _ : state) {
+        yaw += 0.01f;
+        scene.car->transform().SetLocalRotation(glm::angleAxis(yaw * 0.001f, kUp));
+        benchmark::DoNotOptimize(Physics::Raycast(kEye, kAtDoor, 100));
+    }
+}
+BENCHMARK(BM_RaycastAfterTheCarMoved);
+
+void BM_BuildCar(benchmark::State& state) {
+    Harness h;
+    content::CarBuildOptions options;
+    options.look = state.range(0) ? content::CarLook::Wreck : content::CarLook::Restored;
+    for (auto _ : state) {
+        GameObject* car = content::CarKit::Build(content::CarModelCatalog::Get(12), options);
+        GameObject::Destroy(car);
+        h.Step();
+    }
+}
+BENCHMARK(BM_BuildCar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

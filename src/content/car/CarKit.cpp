@@ -1,0 +1,240 @@
+#include "content/car/CarKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/car/CarBodyShape.h"
+#include "content/car/CarFittings.h"
+#include "content/car/CarLayout.h"
+#include "content/car/CarModelCatalog.h"
+#include "content/car/CarPaintShop.h"
+#include "content/car/CarPanels.h"
+#include "content/car/CarPart.h"
+#include "content/car/CarPartNames.h"
+#include "platform/GameObject.h"
+#include "platform/VectorMath.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Mesh;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+struct Dice {
+    uint32_t state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return float((state >> 8) & 0xFFFFFF) / float(0x1000000);
+    }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+};
+
+bool Paintable(CarFinish f) { return f == CarFinish::Paint || f == CarFinish::Trim || f == CarFinish::Rim; }
+
+Quaternion Facing(const Vector3& forward) {
+    Vector3 up = std::abs(forward.y) > 0.9f ? engine::kForward : engine::kUp;
+    return engine::Quat::LookRotation(forward, up);
+}
+
+// Builds one car: owns what every part needs while the car is put together.
+class Assembly {
+public:
+    Assembly(const CarModel& model, const CarBuildOptions& options)
+        : model_(model), options_(options), shape_(model), layout_(shape_),
+          paint_(model, options.look, options.wreckVariant, options.texelsPerMetre),
+          dice_{uint32_t(model.number + 1) * 2246822519u + uint32_t(options.wreckVariant) * 3266489917u} {}
+
+    GameObject* Build(Transform* parent) {
+        root_ = GameObject::Create("Car " + std::to_string(model_.number), parent);
+        screwMesh_ = CarFittings::Screw();
+        nutMesh_ = CarFittings::Nut();
+        steel_ = paint_.Shared(CarFinish::Steel);
+        AddShell();
+        for (const PanelPlan& plan : layout_.panels()) AddPanel(plan);
+        for (const WheelPlan& wheel : layout_.wheels()) AddWheel(wheel);
+        for (const FittingPlan& fitting : layout_.fittings())
+            if (fitting.kind != CarPartKind::LicensePlate) AddFitting(fitting);
+        for (const FittingPlan& fitting : layout_.fittings())
+            if (fitting.kind == CarPartKind::LicensePlate) AddFitting(fitting);  // must come last
+        return root_;
+    }
+
+private:
+    bool wreck() const { return options_.look == CarLook::Wreck; }
+
+    std::vector<Dent> BodyDents() {
+        std::vector<Dent> dents;
+        if (!wreck()) return dents;
+        int count = 3 + int(dice_.Next() * 3);
+        for (int i = 0; i < count; ++i) {
+            float u = dice_.Range(0.04f, 0.96f);
+            float v = dice_.Range(CarBodyShape::kSide + 0.02f, CarBodyShape::kTopArc);
+            if (dice_.Next() < 0.5f) v = 1 - v;
+            dents.push_back({shape_.Lower(u, v), dice_.Range(0.12f, 0.24f), dice_.Range(0.018f, 0.035f)});
+        }
+        return dents;
+    }
+
+    std::vector<Dent> PanelDents(const PanelPlan& plan) {
+        std::vector<Dent> dents;
+        if (!wreck() || !(plan.finish == CarFinish::Paint || plan.finish == CarFinish::Trim)) return dents;
+        const PanelPatch& p = plan.patches.front();
+        float across = glm::length(layout_.PatchPoint(p, 1, 0.5f, 0) - layout_.PatchPoint(p, 0, 0.5f, 0));
+        float up = glm::length(layout_.PatchPoint(p, 0.5f, 1, 0) - layout_.PatchPoint(p, 0.5f, 0, 0));
+        float largest = 0.3f * std::min(across, up);
+        int count = int(dice_.Next() * 2.6f);
+        for (int i = 0; i < count && largest > 0.05f; ++i)
+            dents.push_back({layout_.PatchPoint(p, dice_.Range(0.25f, 0.75f), dice_.Range(0.3f, 0.7f), 0),
+                             dice_.Range(0.05f, std::min(largest, 0.16f)), dice_.Range(0.008f, 0.02f)});
+        return dents;
+    }
+
+    // Moves the mesh's origin to its middle and makes the part object there.
+    GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, std::shared_ptr<Mesh> mesh,
+                        Transform* parent, const Vector3& localOrigin, bool meshCollider = true) {
+        Vector3 center = mesh->bounds().center;
+        for (Vector3& p : mesh->positions) p -= center;
+        mesh->MarkChanged();
+        auto* part = GameObject::Create(name, parent);
+        part->transform().SetLocalPosition(localOrigin + center);
+        part->AddComponent<engine::MeshFilter>()->mesh = mesh;
+        Vector3 carSpace = root_->transform().InverseTransformPoint(part->transform().position());
+        // Materials are baked in car space so rust and dirt run on across neighbouring parts.
+        Quaternion toCar = glm::inverse(root_->transform().rotation()) * part->transform().rotation();
+        auto* renderer = part->AddComponent<engine::MeshRenderer>();
+        renderer->sharedMaterial = paint_.Finish(finish, *Rotated(*mesh, toCar), carSpace, name);
+        if (meshCollider) part->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
+        auto* tag = part->AddComponent<CarPart>();
+        tag->kind = kind;
+        tag->paintable = Paintable(finish);
+        return part;
+    }
+
+    static std::shared_ptr<Mesh> Rotated(const Mesh& mesh, const Quaternion& q) {
+        auto copy = std::make_shared<Mesh>(mesh);
+        for (Vector3& p : copy->positions) p = q * p;
+        for (Vector3& n : copy->normals) n = q * n;
+        return copy;
+    }
+
+    void AddScrews(const std::string& part, const std::vector<ScrewPlan>& screws) {
+        if (screws.empty()) return;
+        auto* group = GameObject::Create(part + " Screws", &root_->transform());
+        int n = 0;
+        for (const ScrewPlan& s : screws) {
+            auto* screw = GameObject::Create(std::string(CarPartNames::kScrew) + " " + std::to_string(++n), &group->transform());
+            screw->transform().SetLocalPosition(s.position);
+            screw->transform().SetLocalRotation(Facing(s.inward));
+            AddSmall(screw, screwMesh_, CarPartKind::Screw, {0.016f, 0.016f, 0.03f}, {0, 0, 0.011f});
+        }
+    }
+
+    void AddSmall(GameObject* o, const std::shared_ptr<Mesh>& mesh, CarPartKind kind, Vector3 size, Vector3 center) {
+        o->AddComponent<engine::MeshFilter>()->mesh = mesh;
+        o->AddComponent<engine::MeshRenderer>()->sharedMaterial = steel_;
+        auto* box = o->AddComponent<engine::BoxCollider>();
+        box->size = size;
+        box->center = center;
+        o->AddComponent<CarPart>()->kind = kind;
+    }
+
+    void AddShell() {
+        auto mesh = CarPanels::Shell(shape_, layout_.RecessedAreas(), BodyDents());
+        AddPart(CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint, mesh, &root_->transform(), Vector3(0));
+    }
+
+    void AddPanel(const PanelPlan& plan) {
+        auto mesh = CarPanels::Panel(shape_, plan, PanelDents(plan));
+        AddPart(plan.name, plan.kind, plan.finish, mesh, &root_->transform(), Vector3(0));
+        AddScrews(plan.name, plan.screws);
+    }
+
+    void AddWheel(const WheelPlan& plan) {
+        auto* wheel = GameObject::Create(plan.name, &root_->transform());
+        wheel->transform().SetLocalPosition(plan.center);
+        // Every wheel shows its outer face along its own +x.
+        if (plan.left) wheel->transform().SetLocalRotation(engine::Quat::Euler(0, 180, 0));
+        wheel->AddComponent<CarPart>()->kind = CarPartKind::Wheel;
+        float rim = model_.wheelRadius * model_.rimShare;
+        AddPart(CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber,
+                CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth), &wheel->transform(), Vector3(0));
+        AddPart(CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim, CarFittings::Rim(rim, model_.tyreWidth, model_.spokes),
+                &wheel->transform(), Vector3(0));
+        for (int i = 0; i < model_.nuts; ++i) {
+            auto* nut = GameObject::Create(std::string(CarPartNames::kNut) + " " + std::to_string(i + 1), &wheel->transform());
+            nut->transform().SetLocalPosition(CarFittings::NutPosition(rim, model_.tyreWidth, i, model_.nuts));
+            nut->transform().SetLocalRotation(Facing(-engine::kRight));  // driven in along the axle
+            AddSmall(nut, nutMesh_, CarPartKind::Nut, {0.026f, 0.026f, 0.022f}, {0, 0, -0.009f});
+        }
+    }
+
+    void AddFitting(const FittingPlan& plan) {
+        std::shared_ptr<Mesh> mesh;
+        CarFinish finish = plan.finish;
+        switch (plan.kind) {
+            case CarPartKind::Mirror:
+                mesh = CarFittings::Mirror(plan.size, plan.left);
+                if (model_.blackTrim) finish = CarFinish::Trim;
+                break;
+            case CarPartKind::Exhaust: mesh = CarFittings::Exhaust(plan.size.x, plan.size.z); break;
+            case CarPartKind::Spoiler: mesh = CarFittings::Spoiler(model_.spoiler, plan.size, 0.2f); break;
+            default: mesh = CarFittings::Plate(plan.size); break;
+        }
+        bool tube = plan.kind == CarPartKind::Exhaust;
+        GameObject* part = AddPart(plan.name, plan.kind, finish, mesh, &root_->transform(), plan.position, !tube);
+        if (tube) {
+            auto* capsule = part->AddComponent<engine::CapsuleCollider>();
+            capsule->direction = 2;
+            capsule->radius = plan.size.x;
+            capsule->height = plan.size.z;
+        }
+        if (plan.kind == CarPartKind::LicensePlate) {
+            AddScrews(plan.name, plan.screws);  // before the plate, which stays the last child
+            part->transform().SetAsLastSibling();
+            auto* text = GameObject::Create(CarPartNames::kPlateText, &part->transform());
+            text->transform().SetLocalPosition({0, 0, -plan.size.z * 0.5f - 0.001f});
+            GameObject::Create("Text", &text->transform());
+        } else {
+            AddScrews(plan.name, plan.screws);
+        }
+    }
+
+    const CarModel& model_;
+    CarBuildOptions options_;
+    CarBodyShape shape_;
+    CarLayout layout_;
+    CarPaintShop paint_;
+    Dice dice_;
+    GameObject* root_ = nullptr;
+    std::shared_ptr<Mesh> screwMesh_, nutMesh_;
+    std::shared_ptr<engine::Material> steel_;
+};
+
+}  // namespace
+
+GameObject* CarKit::Build(int modelNumber, CarLook look, Transform* parent) {
+    CarBuildOptions options;
+    options.look = look;
+    return Build(CarModelCatalog::Get(modelNumber), options, parent);
+}
+
+GameObject* CarKit::Build(const CarModel& model, const CarBuildOptions& options, Transform* parent) {
+    return Assembly(model, options).Build(parent);
+}
+
+}  // namespace content

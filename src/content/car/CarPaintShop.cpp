@@ -1,0 +1,291 @@
+#include "content/car/CarPaintShop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/noise.hpp>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace content {
+
+using engine::Color;
+using engine::Material;
+using engine::Mesh;
+using engine::Texture;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kMinTexture = 16;
+constexpr int kMaxTexture = 1024;
+constexpr int kBleed = 4;
+
+float Smoothstep(float e0, float e1, float x) {
+    float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Fractal noise in about -1..1.
+float Fbm(Vector3 p, int octaves) {
+    float sum = 0, amp = 0.5f;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amp * glm::perlin(p);
+        p *= 2.03f;
+        amp *= 0.5f;
+    }
+    return sum * 1.6f;
+}
+
+Color Mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+
+const Color kMud{0.32f, 0.26f, 0.18f, 1};
+const Color kRustLight{0.5f, 0.24f, 0.08f, 1};
+const Color kRustDark{0.24f, 0.11f, 0.05f, 1};
+const Color kBareMetal{0.52f, 0.52f, 0.5f, 1};
+const Color kBlackPlastic{0.07f, 0.07f, 0.075f, 1};
+
+// Dirt gathers low down and on what faces up.
+float Dirt(const Vector3& p, const Vector3& n, float seed) {
+    float low = Smoothstep(0.75f, 0.12f, p.y);
+    float up = Smoothstep(0.5f, 0.95f, n.y) * 0.45f;
+    float patchy = 0.55f + 0.45f * Fbm(p * 2.2f + seed, 3);
+    return std::clamp((low + up) * patchy, 0.0f, 1.0f);
+}
+
+float Rust(const Vector3& p, float seed) {
+    float field = Fbm(p * 1.7f + Vector3(seed, 0, -seed), 4) + 0.5f * Smoothstep(0.9f, 0.2f, p.y) - 0.25f;
+    float speckle = glm::perlin(p * 23.0f + seed) * 0.25f;
+    return Smoothstep(0.12f, 0.3f, field + speckle);
+}
+
+Color RustColor(const Vector3& p) { return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2)); }
+
+}  // namespace
+
+CarPaintShop::CarPaintShop(const CarModel& model, CarLook look, int variant, float texelsPerMetre)
+    : model_(model), look_(look), seed_(float(model.number) * 7.31f + float(variant) * 19.7f),
+      texelsPerMetre_(texelsPerMetre) {}
+
+int CarPaintShop::TextureSize(const Mesh& mesh, float texelsPerMetre) {
+    double surface = 0, texture = 0;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vector3 &a = mesh.positions[mesh.indices[t]], &b = mesh.positions[mesh.indices[t + 1]],
+                      &c = mesh.positions[mesh.indices[t + 2]];
+        const Vector2 &ta = mesh.uvs[mesh.indices[t]], &tb = mesh.uvs[mesh.indices[t + 1]], &tc = mesh.uvs[mesh.indices[t + 2]];
+        surface += glm::length(glm::cross(b - a, c - a)) * 0.5;
+        texture += std::abs((tb.x - ta.x) * (tc.y - ta.y) - (tb.y - ta.y) * (tc.x - ta.x)) * 0.5;
+    }
+    if (texture <= 0) return kMinTexture;
+    double side = std::sqrt(surface / texture);  // metres across the whole texture
+    int size = int(std::ceil(side * texelsPerMetre / 4)) * 4;
+    return std::clamp(size, kMinTexture, kMaxTexture);
+}
+
+std::shared_ptr<Texture> CarPaintShop::Bake(const Mesh& mesh, const Vector3& origin, int size, const Shader& shader) {
+    auto texture = std::make_shared<Texture>(size, size, Color(0));
+    std::vector<uint8_t> set(size_t(size) * size, 0);
+    const float eps = -1e-4f;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
+        Vector2 a = mesh.uvs[i0] * float(size), b = mesh.uvs[i1] * float(size), c = mesh.uvs[i2] * float(size);
+        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::abs(area) < 1e-12f) continue;
+        int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
+        int x1 = std::min(size - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
+        int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
+        int y1 = std::min(size - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                Vector2 p(x + 0.5f, y + 0.5f);
+                float w0 = ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x)) / area;
+                float w1 = ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x)) / area;
+                float w2 = 1 - w0 - w1;
+                if (w0 < eps || w1 < eps || w2 < eps) continue;
+                Vector3 pos = origin + mesh.positions[i0] * w0 + mesh.positions[i1] * w1 + mesh.positions[i2] * w2;
+                Vector3 n = mesh.normals[i0] * w0 + mesh.normals[i1] * w1 + mesh.normals[i2] * w2;
+                float len = glm::length(n);
+                Color color = shader(pos, len > 1e-9f ? n / len : engine::kUp);
+                color.a = 1;
+                texture->SetPixel(x, y, color);
+                set[size_t(y) * size + x] = 1;
+            }
+    }
+    // Bleed colours a few texels into the gaps so filtering at chart edges stays clean.
+    for (int pass = 0; pass < kBleed; ++pass) {
+        std::vector<uint8_t> next = set;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                if (set[size_t(y) * size + x]) continue;
+                Color sum(0);
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= size || ny >= size || !set[size_t(ny) * size + nx]) continue;
+                        sum += texture->GetPixel(nx, ny);
+                        ++count;
+                    }
+                if (count == 0) continue;
+                Color c = sum / float(count);
+                c.a = 0;
+                texture->SetPixel(x, y, c);
+                next[size_t(y) * size + x] = 1;
+            }
+        set = std::move(next);
+    }
+    texture->MarkAllDirty();
+    return texture;
+}
+
+Color CarPaintShop::BaseColor(CarFinish finish) const {
+    switch (finish) {
+        case CarFinish::Paint: return model_.paint;
+        case CarFinish::Trim: return model_.blackTrim ? kBlackPlastic : model_.paint;
+        case CarFinish::Glass: return {0.07f, 0.09f, 0.11f, 1};
+        case CarFinish::Chrome: return {0.78f, 0.79f, 0.8f, 1};
+        case CarFinish::Rim: return model_.rim;
+        case CarFinish::Rubber: return {0.09f, 0.09f, 0.095f, 1};
+        case CarFinish::Headlight: return {0.74f, 0.78f, 0.82f, 1};
+        case CarFinish::Taillight: return {0.72f, 0.04f, 0.04f, 1};
+        case CarFinish::Grille: return {0.09f, 0.09f, 0.1f, 1};
+        case CarFinish::Plate: return {0.95f, 0.95f, 0.93f, 1};
+        case CarFinish::Steel: return {0.62f, 0.63f, 0.64f, 1};
+    }
+    return Color(1);
+}
+
+CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
+    const Color base = BaseColor(finish);
+    const float seed = seed_;
+    const bool wreck = look_ == CarLook::Wreck;
+    const bool metal = finish == CarFinish::Paint || (finish == CarFinish::Trim && !model_.blackTrim);
+    switch (finish) {
+        case CarFinish::Paint:
+        case CarFinish::Trim:
+            if (!wreck)
+                return [base](const Vector3& p, const Vector3&) {
+                    return base * (1 + 0.015f * glm::perlin(p * 31.0f));  // a little orange peel
+                };
+            return [base, seed, metal](const Vector3& p, const Vector3& n) {
+                Color faded = Mix(base, Color(Luma(base) * Vector3(0.9f, 0.86f, 0.8f), 1), 0.42f) * 0.82f;
+                Color c = faded;
+                if (metal) {
+                    float chips = glm::perlin(p * 29.0f + seed) + 0.35f * glm::perlin(p * 3.0f - seed);
+                    if (chips > 0.55f) c = Mix(c, kBareMetal * 0.8f, 0.8f);  // chipped paint
+                    c = Mix(c, RustColor(p), Rust(p, seed));
+                }
+                c = Mix(c, kMud, 0.75f * Dirt(p, n, seed));
+                c.a = 1;
+                return c;
+            };
+        case CarFinish::Chrome:
+        case CarFinish::Rim:
+            if (!wreck) return [base](const Vector3&, const Vector3&) { return base; };
+            return [base, seed](const Vector3& p, const Vector3& n) {
+                Color c = Mix(base * 0.7f, RustColor(p), Rust(p * 1.5f, seed) * 0.8f);
+                return Mix(c, kMud, 0.5f * Dirt(p, n, seed));
+            };
+        case CarFinish::Glass:
+        case CarFinish::Headlight:
+        case CarFinish::Taillight:
+            if (!wreck)
+                return [base](const Vector3& p, const Vector3&) {
+                    return base * (0.92f + 0.08f * std::abs(std::sin(p.x * 60.0f)));  // lens ribs
+                };
+            return [base, seed, finish](const Vector3& p, const Vector3& n) {
+                Color c = base;
+                if (finish == CarFinish::Headlight) c = Mix(base, Color(0.72f, 0.66f, 0.45f, 1), 0.6f);  // yellowed
+                if (finish == CarFinish::Taillight) c = base * 0.6f;
+                float dust = 0.35f + 0.3f * Fbm(p * 3.0f + seed, 3);
+                return Mix(c, Color(0.46f, 0.43f, 0.37f, 1), dust + 0.3f * Dirt(p, n, seed));
+            };
+        case CarFinish::Grille:
+            return [base, wreck, seed](const Vector3& p, const Vector3& n) {
+                float slat = std::sin(p.y * 2 * 3.14159f / 0.035f) > 0.2f ? 1.8f : 0.5f;
+                Color c = base * slat;
+                c.a = 1;
+                return wreck ? Mix(c, kMud, 0.6f * Dirt(p, n, seed) + 0.2f) : c;
+            };
+        case CarFinish::Rubber:
+            return [base, wreck, seed](const Vector3& p, const Vector3& n) {
+                return wreck ? Mix(base, Color(0.36f, 0.33f, 0.28f, 1), 0.3f + 0.3f * Fbm(p * 6.0f + seed, 2)) : base;
+            };
+        case CarFinish::Plate:
+            return [base, wreck, seed](const Vector3& p, const Vector3& n) {
+                Color c = base;
+                if (n.z > -0.9f) c = Color(0.2f, 0.2f, 0.22f, 1);  // only the front is white
+                return wreck ? Mix(c, kMud, 0.25f + 0.5f * Dirt(p, n, seed)) : c;
+            };
+        case CarFinish::Steel:
+            return [base](const Vector3&, const Vector3&) { return base; };
+    }
+    return [](const Vector3&, const Vector3&) { return Color(1); };
+}
+
+void CarPaintShop::Surface(CarFinish finish, Material& m) const {
+    const bool wreck = look_ == CarLook::Wreck;
+    m.metallic = 0;
+    m.smoothness = wreck ? 0.15f : 0.5f;
+    switch (finish) {
+        case CarFinish::Paint:
+            m.metallic = wreck ? 0.0f : 0.35f;
+            m.smoothness = wreck ? 0.18f : 0.8f;
+            break;
+        case CarFinish::Trim:
+            m.smoothness = wreck ? 0.12f : (model_.blackTrim ? 0.35f : 0.8f);
+            break;
+        case CarFinish::Glass:
+            m.metallic = 0.3f;
+            m.smoothness = wreck ? 0.45f : 0.95f;
+            break;
+        case CarFinish::Chrome:
+        case CarFinish::Rim:
+            m.metallic = wreck ? 0.3f : (finish == CarFinish::Rim ? 0.75f : 1.0f);
+            m.smoothness = wreck ? 0.25f : 0.8f;
+            break;
+        case CarFinish::Rubber: m.smoothness = 0.12f; break;
+        case CarFinish::Headlight:
+            m.smoothness = wreck ? 0.3f : 0.9f;
+            if (!wreck) m.emission = {0.06f, 0.06f, 0.05f, 1};
+            break;
+        case CarFinish::Taillight:
+            m.smoothness = wreck ? 0.3f : 0.85f;
+            if (!wreck) m.emission = {0.1f, 0.0f, 0.0f, 1};
+            break;
+        case CarFinish::Steel:
+            m.metallic = 0.8f;
+            m.smoothness = wreck ? 0.2f : 0.6f;
+            break;
+        default: break;
+    }
+}
+
+std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mesh, const Vector3& origin,
+                                               const std::string& name) const {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    Surface(finish, *m);
+    int size = TextureSize(mesh, texelsPerMetre_);
+    m->mainTexture = Bake(mesh, origin, size, ShaderFor(finish));
+    m->mainTexture->name = name;
+    return m;
+}
+
+std::shared_ptr<Material> CarPaintShop::Shared(CarFinish finish) const {
+    auto m = std::make_shared<Material>();
+    m->name = "Shared";
+    Surface(finish, *m);
+    Color c = BaseColor(finish);
+    m->color = look_ == CarLook::Wreck ? Mix(c * 0.7f, kRustDark, finish == CarFinish::Steel ? 0.5f : 0.2f) : c;
+    m->color.a = 1;
+    return m;
+}
+
+}  // namespace content
