@@ -7,7 +7,7 @@
 
 // The "Text" column of a language file's records, parsed as TextTranslation.Read does: the
 // header names the columns, line n holds text n, and a line whose first field is empty is
-// skipped (so the texts after it move up one record).
+// skipped (which leaves the texts from that line on unreachable).
 class TextTable {
   public:
     static constexpr int kAllLines = -1;
