@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev
-  libsqlite3-dev nlohmann-json3-dev libstb-dev libcli11-dev libtweeny-dev
+  libsqlite3-dev nlohmann-json3-dev libstb-dev libharfbuzz-dev libfribidi-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libegl1 libegl-mesa0
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core

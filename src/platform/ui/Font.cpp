@@ -1,8 +1,10 @@
 #include "platform/ui/Font.h"
 
+#include <hb.h>
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -46,17 +48,46 @@ const SystemFace* FindFace(std::string_view family) {
     return nullptr;
 }
 
-uint64_t Key(uint32_t codepoint, int pixelSize) { return (uint64_t(pixelSize) << 32) | codepoint; }
+// Glyph ids are 16-bit in TrueType and OpenType.
+uint64_t Key(int face, uint32_t glyphId, int pixelSize) {
+    return (uint64_t(pixelSize) << 32) | (uint64_t(face) << 16) | (glyphId & 0xFFFF);
+}
+
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 }  // namespace
 
 struct Font::Face {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
+    hb_font_t* shaping = nullptr;  // reads `data` in place
+
+    ~Face() { hb_font_destroy(shaping); }
+    void StartShaping(int faceIndex) {
+        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(data.data()), unsigned(data.size()),
+                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_face_t* face = hb_face_create(blob, unsigned(faceIndex));
+        shaping = hb_font_create(face);
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+    }
 };
 
-Font::Font() = default;
+Font::Font() : version_(NextVersion()) {}
 Font::~Font() = default;
+
+void Font::AddFallback(std::shared_ptr<Font> fallback) {
+    fallbacks_.push_back({std::move(fallback), {}, 0, true});
+    version_ = NextVersion();
+}
+
+void Font::AddFallback(std::string path, int faceIndex) {
+    fallbacks_.push_back({nullptr, std::move(path), faceIndex, false});
+    version_ = NextVersion();
+}
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex, std::string* error) {
     std::ifstream in(path, std::ios::binary);
@@ -71,6 +102,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex, std::st
         if (error) *error = path + " is not a TrueType font (face " + std::to_string(faceIndex) + ")";
         return nullptr;
     }
+    face->StartShaping(faceIndex);
     std::shared_ptr<Font> font(new Font());
     font->name_ = std::filesystem::path(path).stem().string();
     font->face_ = std::move(face);
@@ -107,16 +139,37 @@ std::shared_ptr<Font> Font::Default() {
 
 bool Font::HasCodepoint(uint32_t cp) const { return face_ && stbtt_FindGlyphIndex(&face_->info, int(cp)) != 0; }
 
-const Font* Font::FaceFor(uint32_t cp) const {
-    if (HasCodepoint(cp)) return this;
-    for (auto& fb : fallbacks_) {
-        if (!fb.tried) {
-            fb.tried = true;
-            fb.font = Load(fb.path, fb.faceIndex);
-        }
-        if (fb.font && fb.font->HasCodepoint(cp)) return fb.font.get();
+int Font::FaceIndexFor(uint32_t cp) const {
+    if (HasCodepoint(cp)) return 0;
+    for (size_t i = 0; i < fallbacks_.size(); ++i)
+        if (FaceHas(int(i) + 1, cp)) return int(i) + 1;
+    return 0;
+}
+
+const Font* Font::FaceAt(int face) const {
+    if (face <= 0) return face_ ? this : nullptr;
+    if (size_t(face) > fallbacks_.size()) return nullptr;
+    Fallback& fb = fallbacks_[face - 1];
+    if (!fb.tried) {
+        fb.tried = true;
+        fb.font = Load(fb.path, fb.faceIndex);
     }
-    return face_ ? this : nullptr;  // this face's "missing" box
+    return fb.font && fb.font->face_ ? fb.font.get() : nullptr;
+}
+
+bool Font::FaceHas(int face, uint32_t cp) const {
+    const Font* f = FaceAt(face);
+    return f && f->HasCodepoint(cp);
+}
+
+hb_font_t* Font::ShapingFont(int face) const {
+    const Font* f = FaceAt(face);
+    return f ? f->face_->shaping : nullptr;
+}
+
+float Font::FaceScale(int face, int px) const {
+    const Font* f = FaceAt(face);
+    return f ? f->Scale(px) : 0;
 }
 
 float Font::Scale(int px) const { return face_ ? stbtt_ScaleForMappingEmToPixels(&face_->info, float(px)) : 0; }
@@ -155,27 +208,33 @@ const std::shared_ptr<Texture>& Font::atlasTexture() const {
 uint64_t Font::atlasGeneration() const { return atlas_ ? atlas_->generation() : 0; }
 
 const Font::Glyph& Font::GetGlyph(uint32_t cp, int px) {
+    int face = FaceIndexFor(cp);
+    const Font* f = FaceAt(face);
+    return GetGlyphById(face, f ? uint32_t(stbtt_FindGlyphIndex(&f->face_->info, int(cp))) : 0, px);
+}
+
+const Font::Glyph& Font::GetGlyphById(int face, uint32_t glyphId, int px) {
     atlasTexture();
     if (glyphsGeneration_ != atlas_->generation()) {
         glyphs_.clear();
         glyphsGeneration_ = atlas_->generation();
     }
-    auto it = glyphs_.find(Key(cp, px));
+    uint64_t key = Key(face, glyphId, px);
+    auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
-    const Font* face = FaceFor(cp);
-    Glyph g = face ? Rasterise(*face, cp, px) : Glyph{};
+    const Font* f = FaceAt(face);
+    Glyph g = f ? Rasterise(*f, int(glyphId), px) : Glyph{};
     // Rasterising may have filled the atlas and started it over.
     if (glyphsGeneration_ != atlas_->generation()) {
         glyphs_.clear();
         glyphsGeneration_ = atlas_->generation();
     }
-    return glyphs_[Key(cp, px)] = g;
+    return glyphs_[key] = g;
 }
 
-Font::Glyph Font::Rasterise(const Font& face, uint32_t cp, int px) {
+Font::Glyph Font::Rasterise(const Font& face, int glyph, int px) {
     const stbtt_fontinfo& info = face.face_->info;
     float scale = stbtt_ScaleForMappingEmToPixels(&info, float(px));
-    int glyph = stbtt_FindGlyphIndex(&info, int(cp));
     int advance, lsb;
     stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
     Glyph g;

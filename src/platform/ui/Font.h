@@ -9,13 +9,16 @@
 
 #include "platform/MathTypes.h"
 
+struct hb_font_t;
+
 namespace engine {
 
 class FontAtlas;
 class Texture;
 
-// A TrueType face (stb_truetype) with fallback faces for the scripts it lacks and a glyph atlas.
-// Glyphs are rasterised on first use at the pixel size asked for.
+// A TrueType face (stb_truetype for bitmaps, HarfBuzz for shaping) with fallback faces for the
+// scripts it lacks and a glyph atlas. Glyphs are rasterised on first use at the pixel size asked
+// for. Faces are numbered: 0 is this font's own, i + 1 its i-th fallback.
 class Font {
 public:
     struct Glyph {
@@ -37,12 +40,24 @@ public:
 
     ~Font();
     const std::string& name() const { return name_; }
-    void AddFallback(std::shared_ptr<Font> fallback) { fallbacks_.push_back({std::move(fallback), {}, 0, true}); }
+    void AddFallback(std::shared_ptr<Font> fallback);
     // Loaded only when a glyph is first missing from the faces before it.
-    void AddFallback(std::string path, int faceIndex) { fallbacks_.push_back({nullptr, std::move(path), faceIndex, false}); }
+    void AddFallback(std::string path, int faceIndex);
     bool HasCodepoint(uint32_t codepoint) const;
 
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
+    // By glyph index in one face, as a shaper names glyphs. `advance` is the unshaped one.
+    const Glyph& GetGlyphById(int face, uint32_t glyphId, int pixelSize);
+
+    // The first face that has the code point; 0 (its "missing" box) when none has it.
+    int FaceIndexFor(uint32_t codepoint) const;
+    bool FaceHas(int face, uint32_t codepoint) const;
+    // Null for a face that could not be loaded. Its scale is the face's units per em.
+    hb_font_t* ShapingFont(int face) const;
+    // Pixels per font unit of that face.
+    float FaceScale(int face, int pixelSize) const;
+    // Unique among fonts; changes when a fallback is added, so shaped texts know to shape again.
+    uint64_t version() const { return version_; }
     float Ascent(int pixelSize) const;
     float Descent(int pixelSize) const;  // negative
     float LineHeight(int pixelSize) const;
@@ -55,8 +70,8 @@ private:
     struct Face;
     Font();
     float Scale(int pixelSize) const;
-    Glyph Rasterise(const Font& face, uint32_t codepoint, int pixelSize);
-    const Font* FaceFor(uint32_t codepoint) const;
+    Glyph Rasterise(const Font& face, int glyphId, int pixelSize);
+    const Font* FaceAt(int face) const;
     static void AddDefaultFallbacks(Font& font);
 
     std::string name_;
@@ -71,6 +86,7 @@ private:
     std::unique_ptr<FontAtlas> atlas_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
     uint64_t glyphsGeneration_ = 0;
+    uint64_t version_;
 };
 
 }  // namespace engine
