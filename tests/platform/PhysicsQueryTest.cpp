@@ -153,6 +153,38 @@ TEST_F(PhysicsQueryTest, SphereCastMeetsMeshTrianglesNearestFirst) {
     EXPECT_NEAR(hits[0].point.z, 4, 0.02);
 }
 
+TEST_F(PhysicsQueryTest, SphereCastsMeetMeshFacesEdgesAndCorners) {
+    auto* o = GameObject::Create("Quad");
+    o->transform().SetPosition({0, 0, 5});
+    o->AddComponent<MeshCollider>()->sharedMesh = Quad();  // spans x and y from -1 to 1
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        float distance;  // negative: no hit
+        Vector3 point;
+    };
+    const Case cases[] = {
+        {"face", {0.2f, 0.1f, 0}, kForward, 4.5f, {0.2f, 0.1f, 5}},
+        {"edge", {1.3f, 0, 0}, kForward, 5 - 0.4f, {1, 0, 5}},
+        {"corner", {1.3f, 1.3f, 0}, kForward, 5 - std::sqrt(0.25f - 0.18f), {1, 1, 5}},
+        {"slanted onto the face", {0, 0, 1}, glm::normalize(Vector3(0, 0.2f, 1)), 3.5f * std::sqrt(1.04f), {0, 0.7f, 5}},
+        {"passing beside", {1.6f, 0, 0}, kForward, -1, {}},
+        {"moving away", {0, 0, 4}, -kForward, -1, {}},
+        {"from behind", {0, 0, 10}, -kForward, -1, {}},
+    };
+    for (const Case& c : cases) {
+        auto hits = Physics::SphereCastAll(c.origin, 0.5f, c.direction, 20);
+        if (c.distance < 0) {
+            EXPECT_TRUE(hits.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(hits.size(), 1u) << c.what;
+        EXPECT_NEAR(hits[0].distance, c.distance, 1e-3) << c.what;
+        EXPECT_NEAR(glm::distance(hits[0].point, c.point), 0, 1e-3) << c.what;
+        EXPECT_GE(hits[0].triangleIndex, 0) << c.what;
+    }
+}
+
 TEST_F(PhysicsQueryTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
     Box("C", {0, 0, 9});
     Box("A", {0, 0, 3});

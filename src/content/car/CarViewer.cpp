@@ -40,8 +40,8 @@ void CarViewer::BuildScene(int model, CarLook look) {
     auto* camera = cam->AddComponent<engine::Camera>();
     // A portrait screen is narrow: stand back far enough for a long car seen three-quarters on.
     camera->fieldOfView = 55;
-    cam->transform().SetPosition({0, 2.3f, -9.0f});
-    cam->transform().LookAt({0, 0.8f, 0});
+    cam->transform().SetPosition({0.3f, 0.9f, -3.6f});
+    cam->transform().LookAt({0, 0.6f, 0});
 
     auto* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::Quat::Euler(48, -35, 0));

@@ -18,7 +18,7 @@ public:
     CarLook look = CarLook::Restored;
     int wreckVariant = 0;
     float spinSpeed = 18;  // degrees per second
-    float yaw = 215;  // front three-quarters towards the camera
+    float yaw = 180;  // front three-quarters towards the camera
 
     // "CarViewer" opens on model 0; "CarViewer <n> Wreck" and "CarViewer <n> Restored" on any model.
     static void RegisterScenes();

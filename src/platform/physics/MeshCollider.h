@@ -13,8 +13,9 @@ class Mesh;
 
 // A collider shaped like a mesh: its triangles, or their convex hull when `convex` is set. With
 // no sharedMesh it takes the mesh of the object's MeshFilter when it is enabled. Edits to the mesh
-// that bump its version are picked up. Only the triangle form reports texture coordinates; moving
-// rigid bodies collide with the hull either way.
+// that bump its version are picked up. The triangle form is one-sided for rays and sphere casts (a
+// surface seen from behind is not hit) and is the only form that reports texture coordinates;
+// moving rigid bodies collide with the hull either way.
 class MeshCollider : public Collider {
 public:
     MeshCollider();

@@ -96,12 +96,13 @@ bool MeshSweep::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, c
     n /= len;
     Vector3 d = to - from;
     float start = glm::dot(from - a, n), speed = glm::dot(d, n);
-    if (std::abs(start) < r && glm::length(ClosestOnTriangle(from, a, b, c) - from) < r) return false;  // touching at the start
+    if (start < 0) return false;  // behind the triangle: mesh colliders are one-sided, as for rays
+    if (start < r && glm::length(ClosestOnTriangle(from, a, b, c) - from) < r) return false;  // touching at the start
 
-    float side = start >= 0 ? 1.0f : -1.0f;
-    if (std::abs(start) > r) {
-        if (speed * side >= 0) return false;  // moving away from the plane, never reaching it
-        float t = (side * r - start) / speed;
+    const float side = 1;
+    if (start > r) {
+        if (speed >= 0) return false;  // moving away from the plane, never reaching it
+        float t = (r - start) / speed;
         if (t > 1) return false;
         Vector3 touch = from + d * t - n * (side * r);
         if (InsideTriangle(touch, a, b, c, n)) {

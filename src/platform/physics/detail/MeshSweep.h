@@ -17,7 +17,8 @@ public:
         int triangle = -1;
     };
 
-    // Triangles the sphere already touches at `from` are left out, as in a convex cast.
+    // Triangles the sphere already touches at `from` are left out, as in a convex cast, and so are
+    // triangles it starts behind: mesh colliders are one-sided.
     static bool Sweep(const btCollisionObject& mesh, const Vector3& from, const Vector3& to, float radius,
                       Contact& out);
     // One triangle in a shared frame; fraction in [0, 1] along from -> to.
