@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/MathTypes.h"
@@ -31,8 +32,9 @@ struct PaintBrush {
     float hardness = 1;
     std::shared_ptr<Texture> mask;
 
-    // Strength 0..1 (opacity included) at an offset from the centre in units of the radius.
-    float WeightAt(float dx, float dy) const;
+    // Strengths 0..255 (opacity included) of the texels x0 .. x0 + w - 1, y0 .. y0 + h - 1 of a
+    // stamp centred on texel coordinates (cx, cy), `radius` texels wide; row by row into `out`.
+    void Rasterize(float cx, float cy, float radius, int x0, int y0, int w, int h, uint8_t* out) const;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <stb_image_resize.h>
 
 #include "platform/paint/PaintBrush.h"
+#include "platform/paint/StampBlend.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -22,43 +23,23 @@ int ToByte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.
 // A texel index near v, in [0, size - 1]; clamped before the cast so a huge brush stays defined.
 int Clamped(float v, int size) { return static_cast<int>(std::clamp(std::floor(v), 0.0f, float(size - 1))); }
 
-// Moves `from` toward `to` by w8/255 of the way, rounding the step up so that repeated faint
-// stamps still arrive.
-uint8_t Toward(int from, int to, int w8) {
-    int d = to - from;
-    int step = (std::abs(d) * w8 + 254) / 255;
-    return static_cast<uint8_t>(from + (d < 0 ? -step : step));
-}
+constexpr float kMinRadius = 1.0f / 16;
 
 struct Tint8 {
-    int c[4];
-    explicit Tint8(const Color& t) : c{ToByte(t.r), ToByte(t.g), ToByte(t.b), ToByte(t.a)} {}
+    uint8_t c[4];
+    explicit Tint8(const Color& t)
+        : c{uint8_t(ToByte(t.r)), uint8_t(ToByte(t.g)), uint8_t(ToByte(t.b)), uint8_t(ToByte(t.a))} {}
     uint8_t Apply(const uint8_t* base, int channel) const {
         return static_cast<uint8_t>((base[channel] * c[channel] + 127) / 255);
     }
 };
 
-void AlphaOver(uint8_t* px, const Tint8& color, int w8) {
-    int sa = (color.c[3] * w8 + 127) / 255;
-    if (sa == 0) return;
-    int alpha = Toward(px[3], 255, sa);
-    // Straight alpha: the colour moves toward the paint by the paint's share of the new alpha.
-    int share = std::min(255, (sa * 255 + alpha / 2) / alpha);
-    for (int ch = 0; ch < 3; ++ch) px[ch] = Toward(px[ch], color.c[ch], share);
-    px[3] = static_cast<uint8_t>(alpha);
-}
-
-void Restore(uint8_t* px, const uint8_t* base, const Tint8& tint, int w8) {
-    for (int ch = 0; ch < 4; ++ch) px[ch] = Toward(px[ch], tint.Apply(base, ch), w8);
-}
-
-void BlendTexel(uint8_t* px, const uint8_t* base, const PaintBrush& brush, const Tint8& color, const Tint8& tint,
-                int w8) {
-    switch (brush.blend) {
-        case BrushBlend::AlphaOver: AlphaOver(px, color, w8); break;
-        case BrushBlend::Erase: px[3] = Toward(px[3], 0, w8); break;
-        case BrushBlend::Restore: Restore(px, base, tint, w8); break;
-    }
+// First and one past the last non-zero weight of a row; equal when there is none.
+std::pair<int, int> Span(const uint8_t* w, int n) {
+    int first = 0, last = n;
+    while (first < n && w[first] == 0) ++first;
+    while (last > first && w[last - 1] == 0) --last;
+    return {first, last};
 }
 
 struct Extent {
@@ -140,25 +121,43 @@ void PaintableTexture::Reset() {
 Texture::Rect PaintableTexture::Stamp(Vector2 uv, float radius, const PaintBrush& brush) {
     EnsureBuilt();
     if (!(radius > 0) || !std::isfinite(uv.x) || !std::isfinite(uv.y)) return {};
+    // Keeps the brush's fixed-point distances in range; nothing that small shows anyway.
+    radius = std::max(radius, kMinRadius);
     const int w = layer_->width(), h = layer_->height();
-    const float cx = uv.x * w, cy = uv.y * h, inv = 1 / radius;
+    const float cx = uv.x * w, cy = uv.y * h;
     const int x0 = Clamped(cx - radius, w), x1 = Clamped(cx + radius, w);
     const int y0 = Clamped(cy - radius, h), y1 = Clamped(cy + radius, h);
-    const Tint8 color(brush.color), t(tint);
-    Extent written;
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            int w8 = ToByte(brush.WeightAt((x + 0.5f - cx) * inv, (y + 0.5f - cy) * inv));
-            if (w8 == 0) continue;
-            size_t i = size_t(y) * w + x;
-            BlendTexel(layer_->pixels() + i * 4, base_->pixels() + i * 4, brush, color, t, w8);
-            alpha_[i] = layer_->pixels()[i * 4 + 3];
-            written.Add(x, y);
-        }
-    }
-    Texture::Rect r = written.rect();
+    const Texture::Rect area{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    weights_.resize(size_t(area.w) * area.h);
+    brush.Rasterize(cx, cy, radius, area.x, area.y, area.w, area.h, weights_.data());
+    Texture::Rect r = Apply(area, brush);
     layer_->MarkDirty(r.x, r.y, r.w, r.h);
     return r;
+}
+
+Texture::Rect PaintableTexture::Apply(const Texture::Rect& area, const PaintBrush& brush) {
+    const Tint8 color(brush.color), t(tint);
+    const int w = layer_->width();
+    Extent written;
+    for (int j = 0; j < area.h; ++j) {
+        const uint8_t* weights = &weights_[size_t(j) * area.w];
+        auto [first, last] = Span(weights, area.w);
+        if (first == last) continue;
+        const size_t texel = size_t(area.y + j) * w + area.x + first;
+        uint8_t* px = layer_->pixels() + texel * 4;
+        uint8_t* alpha = &alpha_[texel];
+        const int n = last - first;
+        switch (brush.blend) {
+            case BrushBlend::AlphaOver: StampBlend::AlphaOver(px, alpha, weights + first, n, color.c); break;
+            case BrushBlend::Erase: StampBlend::Erase(px, alpha, weights + first, n); break;
+            case BrushBlend::Restore:
+                StampBlend::Restore(px, alpha, base_->pixels() + texel * 4, weights + first, n, t.c);
+                break;
+        }
+        written.Add(area.x + first, area.y + j);
+        written.Add(area.x + last - 1, area.y + j);
+    }
+    return written.rect();
 }
 
 float PaintableTexture::TexelsPerWorldUnit(int triangle) {

@@ -50,10 +50,14 @@ private:
     void EnsureBuilt();
     void BuildBase();
     std::shared_ptr<Texture> SourceTexture() const;
+    // Blends the brush weights (weights_, one per texel of `area`) into the layer; returns the
+    // rectangle it wrote.
+    Texture::Rect Apply(const Texture::Rect& area, const PaintBrush& brush);
 
     std::shared_ptr<Texture> layer_;
     std::unique_ptr<Texture> base_;
     std::vector<uint8_t> alpha_;
+    std::vector<uint8_t> weights_;
 };
 
 }  // namespace engine

@@ -162,15 +162,13 @@ TEST_F(PaintableTextureTest, FaintStampsRepeatedEventuallyArrive) {
 TEST_F(PaintableTextureTest, SoftBrushFadesTowardItsRim) {
     auto* p = Part(kWhite);
     p->Stamp({0.5f, 0.5f}, 10, Brush(BrushBlend::Erase, kRed, 1, 0));
-    // Along the row through the centre, remaining alpha grows with the distance.
-    int previous = -1;
-    for (int x = 32; x < 42; ++x) {
-        int alpha = Texel(*p, x, 32)[3];
-        EXPECT_GT(alpha, previous) << "x " << x;
-        previous = alpha;
-    }
+    // Along the row through the centre, remaining alpha never falls with the distance.
+    for (int x = 33; x < 44; ++x) EXPECT_GE(Texel(*p, x, 32)[3], Texel(*p, x - 1, 32)[3]) << "x " << x;
     EXPECT_LT(Texel(*p, 32, 32)[3], 20);
-    EXPECT_EQ(Texel(*p, 43, 32)[3], 255);
+    EXPECT_GT(Texel(*p, 37, 32)[3], 20) << "half way out";
+    EXPECT_LT(Texel(*p, 37, 32)[3], 235) << "half way out";
+    EXPECT_GT(Texel(*p, 41, 32)[3], Texel(*p, 37, 32)[3]);
+    EXPECT_EQ(Texel(*p, 42, 32)[3], 255);
 }
 
 TEST_F(PaintableTextureTest, MaskBrushPaintsWhereTheMaskIsOpaque) {
