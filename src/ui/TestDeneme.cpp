@@ -1,0 +1,3 @@
+#include "ui/TestDeneme.h"
+
+void TestDeneme::Start() { OpenClose(0); }

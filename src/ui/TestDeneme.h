@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ads/OpenCloseForABTest.h"
+
+// A test switch that always shows its first design.
+class TestDeneme : public OpenCloseForABTest {
+public:
+    void Start() override;
+};
