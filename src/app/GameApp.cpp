@@ -16,6 +16,7 @@
 #include "platform/audio/ClipSynth.h"
 #include "platform/tween/Tweens.h"
 #include "platform/physics/Physics.h"
+#include "ui/DeveloperMode.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ int GameApp::Run() {
     engine::ClipSynth::SynthesizeAll();
     engine::Physics::Install(engine);
 
+    DeveloperMode::Set(options_.developer);
     content::SceneCatalog::RegisterAll();
     std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;
     if (!engine::SceneManager::LoadScene(first)) {

@@ -2,19 +2,29 @@
 
 #include "content/PlaceholderScenes.h"
 #include "content/StartupScenes.h"
+#include "content/auction/AuctionScene.h"
 #include "content/car/CarViewer.h"
 #include "content/hud/HudPreview.h"
+#include "content/levels/LevelBuilder.h"
 
 namespace content {
+namespace {
+std::string registerError;
+}
 
 void SceneCatalog::RegisterAll() {
+    registerError.clear();
     StartupScenes::Register();
+    AuctionScene::Register();
     CarViewer::RegisterScenes();
     HudPreview::Register();
+    LevelBuilder::Register(&registerError);
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }
 
 std::string SceneCatalog::StartScene() { return StartupScenes::kFirstScene; }
+
+const std::string& SceneCatalog::Error() { return registerError; }
 
 }  // namespace content

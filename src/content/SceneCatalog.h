@@ -9,6 +9,8 @@ class SceneCatalog {
 public:
     static void RegisterAll();
     static std::string StartScene();
+    // Why scenes are missing after RegisterAll (a fault in the level catalogue); empty when none.
+    static const std::string& Error();
 };
 
 }  // namespace content
