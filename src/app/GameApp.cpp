@@ -4,8 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "autoplay/AutoplayBot.h"
 #include "content/SceneCatalog.h"
+#include "localisation/DeviceLanguage.h"
+#include "localisation/TextTranslation.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -38,10 +42,15 @@ bool GameApp::ShouldStop(int64_t frames, double seconds) const {
 
 int GameApp::Run() {
     if (!options_.headless && !HasDisplay()) {
-        std::printf("No display found: running headless.\n");
         options_.headless = true;
-        if (!options_.frames && !options_.seconds) options_.seconds = 10.0;
+        options_.autoplay = true;
+        if (options_.cars <= 0) options_.cars = kCarsWithoutDisplay;
+        std::printf("No display found: running headless, the autoplay bot plays %d cars.\n", options_.cars);
+        std::fflush(stdout);
     }
+    // Headless with nothing to stop it, the bot would play for ever: one car, then.
+    if (options_.autoplay && options_.headless && options_.cars <= 0 && !options_.frames && !options_.seconds)
+        options_.cars = 1;
     if (!options_.traceFile.empty()) {
         std::string error;
         if (!engine::Trace::Open(options_.traceFile, &error)) {
@@ -81,9 +90,28 @@ int GameApp::Run() {
     engine::Audio::Install(engine, config.headless);
     engine::ClipSynth::SynthesizeAll();
     engine::Physics::Install(engine);
+    autoplay::AutoplayBot* bot = nullptr;
+    if (options_.autoplay) {
+        autoplay::AutoplayBot::Options play;
+        play.cars = options_.cars;
+        play.seed = options_.seed;
+        auto owned = std::make_unique<autoplay::AutoplayBot>(play);
+        bot = owned.get();
+        engine.AddSystem(std::move(owned));
+    }
 
     DeveloperMode::Set(options_.developer);
+    if (!options_.language.empty()) DeviceLanguage::Set(options_.language);
+    // Before any scene: a level opened directly needs its texts as much as the start-up scene does.
+    TextTranslation::WriteAllLanguages();
     content::SceneCatalog::RegisterAll();
+    if (!content::SceneCatalog::Error().empty()) {
+        // A level that cannot be built must stop the game here, not when a player reaches it.
+        std::fprintf(stderr, "scrapyard: %s\n", content::SceneCatalog::Error().c_str());
+        ServiceStartup::Stop();
+        engine::Trace::Close();
+        return 1;
+    }
     std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;
     if (!engine::SceneManager::LoadScene(first)) {
         std::fprintf(stderr, "scrapyard: no scene named '%s'\n", first.c_str());
@@ -106,5 +134,5 @@ int GameApp::Run() {
 
     ServiceStartup::Stop();
     engine::Trace::Close();
-    return 0;
+    return bot ? bot->exitCode() : 0;
 }

@@ -6,6 +6,8 @@
 // scene and runs frames until a stop condition or a quit.
 class GameApp {
 public:
+    static constexpr int kCarsWithoutDisplay = 3;
+
     explicit GameApp(LaunchOptions options) : options_(std::move(options)) {}
     int Run();
 

@@ -1,0 +1,46 @@
+#include "autoplay/LevelSkill.h"
+
+#include "autoplay/BotContext.h"
+#include "core/StageManager.h"
+#include "mechanics/IFizikler.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+
+namespace autoplay {
+
+namespace {
+
+std::string MechanicOf(const StageManager& runner, int index) {
+    if (index < 0 || index >= static_cast<int>(runner.stages.size()) || !runner.stages[index]) return "?";
+    const engine::GameObject* stage = runner.stages[index];
+    const IFizikler* mechanic = stage->GetComponent<IFizikler>();
+    if (!mechanic) mechanic = stage->GetComponentInChildren<IFizikler>(true);
+    return mechanic ? mechanic->fizikName() : stage->name;
+}
+
+}  // namespace
+
+bool LevelSkill::Act(BotContext& context) {
+    const StageManager* runner = StageManager::instance;
+    if (!runner) {
+        stage_ = -1;
+        return false;
+    }
+    const int count = static_cast<int>(runner->stages.size());
+    const int current = runner->currentStageID;  // stages started so far
+    if (current != stage_) {
+        stage_ = current;
+        stageSince_ = context.now;
+    }
+    where_ = "'" + engine::SceneManager::GetActiveSceneName() + "', stage " + std::to_string(current) + " of " +
+             std::to_string(count) + " (" + MechanicOf(*runner, current - 1) + ")";
+
+    if (context.Tap("StartButton")) return true;
+    // The ride offers at the level's end: on to the sale instead.
+    if (context.Tap("DenyButton") || context.Tap("NoThanks")) return true;
+    if (context.now - stageSince_ >= kGiveUpAfter && (context.Tap("SkipButton") || context.Tap("NextButton")))
+        stageSince_ = context.now;
+    return true;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,68 @@
+#include "autoplay/PaintSkill.h"
+
+#include "autoplay/BotContext.h"
+#include "content/demo/SweepPath.h"
+#include "core/CamMove.h"
+#include "mechanics/PaintV2.h"
+#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+
+namespace autoplay {
+
+using engine::Vector2;
+
+namespace {
+constexpr float kRowSpacing = 56;  // pixels between the rows of one pass
+constexpr float kSpeed = 30;       // pixels per frame
+constexpr int kPassesBeforeWiden = 2;
+}  // namespace
+
+std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& part, float fingerOffset, int pass) {
+    std::vector<std::vector<Vector2>> strokes;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return strokes;
+    content::SweepPath::Options options;
+    options.rowSpacing = kRowSpacing;
+    options.speed = kSpeed;
+    options.fingerOffset = fingerOffset;
+    // Odd passes run between the rows of the even ones; later passes reach a little past the
+    // outline, for the edges the first passes only grazed.
+    options.margin = (pass % 2) * kRowSpacing * 0.5f + (pass >= kPassesBeforeWiden ? kRowSpacing * 0.5f : 0);
+    std::vector<Vector2> stroke;
+    for (const Vector2& finger : content::SweepPath::Over(part, *camera, options)) {
+        const bool usable = finger.y >= 1 && !engine::EventSystem::IsOverUi(finger);
+        if (usable) {
+            stroke.push_back(finger);
+            continue;
+        }
+        if (stroke.size() > 1) strokes.push_back(std::move(stroke));
+        stroke.clear();
+    }
+    if (stroke.size() > 1) strokes.push_back(std::move(stroke));
+    return strokes;
+}
+
+bool PaintSkill::Act(BotContext& context) {
+    const PaintV2* stage = engine::World::current() ? engine::World::current()->FindObjectOfType<PaintV2>() : nullptr;
+    if (!stage || !stage->target) {
+        stage_ = nullptr;
+        return false;
+    }
+    if (stage != stage_) {
+        stage_ = stage;
+        part_ = stage->target->name;
+        pass_ = 0;
+    }
+    // A player waits for the camera to reach the part and for the can to come up.
+    if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->ready) return true;
+    for (const std::vector<Vector2>& stroke : Strokes(*stage->target, stage->fingerOffset, pass_))
+        context.finger.Sweep(stroke);
+    engine::Trace::Write("autoplay", {{"paint", part_}, {"pass", pass_}});
+    ++pass_;
+    return true;
+}
+
+}  // namespace autoplay
