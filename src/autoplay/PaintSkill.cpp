@@ -18,6 +18,10 @@ namespace {
 constexpr float kRowSpacing = 56;  // pixels between the rows of one pass
 constexpr float kSpeed = 30;       // pixels per frame
 constexpr int kPassesBeforeWiden = 2;
+// A pass that takes less than this off the unpainted share gained nothing; after a few of those
+// in a row, what is left is out of the finger's reach from this view, and a player skips.
+constexpr float kWorthwhileGain = 0.5f;
+constexpr int kFruitlessPassesBeforeSkip = 3;
 }  // namespace
 
 std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& part, float fingerOffset, int pass) {
@@ -55,12 +59,19 @@ bool PaintSkill::Act(BotContext& context) {
         stage_ = stage;
         part_ = stage->target->name;
         pass_ = 0;
+        fruitless_ = 0;
+        unpaintedBefore_ = 100;
     }
     // A player waits for the camera to reach the part and for the can to come up.
     if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->ready) return true;
+    if (pass_ > 0) {
+        fruitless_ = unpaintedBefore_ - stage->percent < kWorthwhileGain ? fruitless_ + 1 : 0;
+        unpaintedBefore_ = stage->percent;
+    }
+    if (fruitless_ >= kFruitlessPassesBeforeSkip && context.Tap("SkipButton")) return true;
     for (const std::vector<Vector2>& stroke : Strokes(*stage->target, stage->fingerOffset, pass_))
         context.finger.Sweep(stroke);
-    engine::Trace::Write("autoplay", {{"paint", part_}, {"pass", pass_}});
+    engine::Trace::Write("autoplay", {{"paint", part_}, {"pass", pass_}, {"unpainted", stage->percent}});
     ++pass_;
     return true;
 }

@@ -16,7 +16,8 @@ namespace autoplay {
 // A paint stage: once the camera has settled on the part and the can is ready, sweeps the
 // finger across the part's outline on the screen, row after row, with the aim point the can
 // sprays at held the stage's finger offset above the finger. Each pass lays its rows half a row
-// lower than the last, until the stage ends.
+// lower than the last, until the stage ends, or until passes stop taking paint and the skip
+// button is there.
 class PaintSkill : public Skill {
 public:
     bool Act(BotContext& context) override;
@@ -31,6 +32,8 @@ private:
     const PaintV2* stage_ = nullptr;
     std::string part_;
     int pass_ = 0;
+    int fruitless_ = 0;
+    float unpaintedBefore_ = 100;
 };
 
 }  // namespace autoplay

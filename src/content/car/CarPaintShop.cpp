@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/gtc/noise.hpp>
+// Gradient noise an order of magnitude cheaper than GLM's, which dominated a level's build time.
+#define STB_PERLIN_IMPLEMENTATION
+#include <stb_perlin.h>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -25,6 +27,8 @@ constexpr int kMinTexture = 16;
 constexpr int kMaxTexture = 1024;
 constexpr int kBleed = 4;
 
+float Noise(const Vector3& p) { return stb_perlin_noise3(p.x, p.y, p.z, 0, 0, 0); }
+
 float Smoothstep(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
@@ -34,7 +38,7 @@ float Smoothstep(float e0, float e1, float x) {
 float Fbm(Vector3 p, int octaves) {
     float sum = 0, amp = 0.5f;
     for (int i = 0; i < octaves; ++i) {
-        sum += amp * glm::perlin(p);
+        sum += amp * Noise(p);
         p *= 2.03f;
         amp *= 0.5f;
     }
@@ -61,7 +65,7 @@ float Dirt(const Vector3& p, const Vector3& n, float seed) {
 
 float Rust(const Vector3& p, float seed) {
     float field = Fbm(p * 1.7f + Vector3(seed, 0, -seed), 4) + 0.5f * Smoothstep(0.9f, 0.2f, p.y) - 0.25f;
-    float speckle = glm::perlin(p * 23.0f + seed) * 0.25f;
+    float speckle = Noise(p * 23.0f + seed) * 0.25f;
     return Smoothstep(0.12f, 0.3f, field + speckle);
 }
 
@@ -171,13 +175,13 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
         case CarFinish::Trim:
             if (!wreck)
                 return [base](const Vector3& p, const Vector3&) {
-                    return base * (1 + 0.015f * glm::perlin(p * 31.0f));  // a little orange peel
+                    return base * (1 + 0.015f * Noise(p * 31.0f));  // a little orange peel
                 };
             return [base, seed, metal](const Vector3& p, const Vector3& n) {
                 Color faded = Mix(base, Color(Luma(base) * Vector3(0.9f, 0.86f, 0.8f), 1), 0.42f) * 0.82f;
                 Color c = faded;
                 if (metal) {
-                    float chips = glm::perlin(p * 29.0f + seed) + 0.35f * glm::perlin(p * 3.0f - seed);
+                    float chips = Noise(p * 29.0f + seed) + 0.35f * Noise(p * 3.0f - seed);
                     if (chips > 0.55f) c = Mix(c, kBareMetal * 0.8f, 0.8f);  // chipped paint
                     c = Mix(c, RustColor(p), Rust(p, seed));
                 }
