@@ -167,7 +167,8 @@ TEST_P(CarKitModelTest, WheelsStandOnTheGroundInsideTheirArches) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModels, CarKitModelTest, ::testing::Range(0, CarModelCatalog::kModelCount));
+INSTANTIATE_TEST_SUITE_P(AllModels, CarKitModelTest, ::testing::Range(0, CarModelCatalog::kModelCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Model" + std::to_string(info.param); });
 
 TEST(CarKitTest, TheFiftyModelsAreDistinctAndCoverEveryFamily) {
     std::set<BodyFamily> families;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -461,6 +463,23 @@ struct ScreenCase {
     Vector3 target;  // where a small sphere waits for the ray
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.what; }
+
+// "turned and off centre" -> "TurnedAndOffCentre"
+std::string CaseName(const char* what) {
+    std::string name;
+    bool upper = true;
+    for (const char* p = what; *p; ++p) {
+        if (!std::isalnum(static_cast<unsigned char>(*p))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? char(std::toupper(static_cast<unsigned char>(*p))) : *p;
+        upper = false;
+    }
+    return name;
+}
+
 class ScreenRayTest : public PhysicsQueryTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenRayTest, ScreenPointRaysMeetWhatTheCameraShowsThere) {
@@ -496,6 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"bottom left corner", {0, 0, 0}, {0, 0, 0}, {0, 0}, {-3.2476f, -5.7735f, 10}},
                       ScreenCase{"camera turned to +x", {5, 2, 0}, {0, 90, 0}, {540, 960}, {12, 2, 0}},
                       ScreenCase{"camera looking down", {0, 10, 0}, {90, 0, 0}, {540, 960}, {0, 0, 0}},
-                      ScreenCase{"turned and off centre", {0, 0, 0}, {0, 90, 0}, {1080, 960}, {10, 0, -3.2476f}}));
+                      ScreenCase{"turned and off centre", {0, 0, 0}, {0, 90, 0}, {1080, 960}, {10, 0, -3.2476f}}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

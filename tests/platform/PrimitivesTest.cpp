@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -23,6 +25,8 @@ struct PrimitiveCase {
     Vector3 size;
     bool closed;  // outward normals point away from the middle
 };
+
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
