@@ -6,6 +6,7 @@
 #include "content/car/CarViewer.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/purchase/PurchaseScene.h"
 
 namespace content {
 namespace {
@@ -16,6 +17,7 @@ void SceneCatalog::RegisterAll() {
     registerError.clear();
     StartupScenes::Register();
     AuctionScene::Register();
+    PurchaseScene::Register();
     CarViewer::RegisterScenes();
     HudPreview::Register();
     LevelBuilder::Register(&registerError);

@@ -1,0 +1,1 @@
+#include "trading/Slot.h"
