@@ -2,6 +2,7 @@
 
 #include "content/car/CarKit.h"
 #include "content/car/CarModelCatalog.h"
+#include "content/levels/LevelCar.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/physics/Collider.h"
@@ -40,8 +41,27 @@ void BM_RaycastFullCar(benchmark::State& state) {
         benchmark::DoNotOptimize(hit.textureCoord);
     }
     state.counters["colliders"] = scene.colliders;
+    if (!hit.collider) state.SkipWithError("the ray missed the car");
 }
 BENCHMARK(BM_RaycastFullCar)->Arg(12)->Arg(27)->Arg(5);
+
+// The car as a level puts it on its stand: the wreck at full texture density, the restored car's
+// hidden parts beside it, the turntable under both.
+void BM_RaycastLevelCar(benchmark::State& state) {
+    Harness h;
+    content::LevelCar car(content::CarModelCatalog::Get(int(state.range(0))), nullptr);
+    h.Step();
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    for (auto _ : state) {
+        bool found = Physics::Raycast(kEye, kAtDoor, hit);
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(hit.textureCoord);
+    }
+    state.counters["colliders"] = int(car.stand()->GetComponentsInChildren<Collider>().size());
+    if (!hit.collider) state.SkipWithError("the ray missed the car");
+}
+BENCHMARK(BM_RaycastLevelCar)->Arg(12)->Arg(27)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastMissingTheCar(benchmark::State& state) {
     CarScene scene(12);

@@ -23,7 +23,7 @@ constexpr std::array<F, CarModelCatalog::kModelCount> kFamilies = {
 constexpr std::array<Color, 16> kPaints = {{{0.78f, 0.08f, 0.07f, 1},
                                             {0.08f, 0.28f, 0.62f, 1},
                                             {0.93f, 0.93f, 0.90f, 1},
-                                            {0.10f, 0.10f, 0.11f, 1},
+                                            {0.15f, 0.16f, 0.18f, 1},  // graphite rather than pure black: the shape still reads
                                             {0.95f, 0.72f, 0.10f, 1},
                                             {0.12f, 0.45f, 0.25f, 1},
                                             {0.60f, 0.62f, 0.65f, 1},
