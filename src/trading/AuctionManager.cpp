@@ -328,7 +328,7 @@ engine::Routine AuctionManager::waitNextScene() {
     data.carInfo.Sync(Economy::CarPriceFormula(data.carInfo.floatPrice, data.carInfo.carID));
     if (Expertise() == 0) DataManager::Save(data);
     co_await engine::NextFrame{};
-    if (Expertise() == 1) {
+    if (Expertise() != 0) {
         engine::SceneManager::LoadScene("Level " + std::to_string(level));
         co_return;
     }

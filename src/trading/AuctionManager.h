@@ -98,6 +98,8 @@ public:
     static int IndexOfBest(const std::vector<int32_t>& offers, int count);
     // "+$1.017", or "-$12" for a loss.
     static std::string SignedMoney(int64_t amount);
+    // offers[currentOffer - 1]; 0 before the first is shown.
+    int32_t OfferOnScreen() const;
 
 private:
     void ArrangeOffers();
@@ -108,7 +110,6 @@ private:
     void ShowOfferTexts(int32_t offer);
     void OpenClaimArea();
     void SetText(engine::Text* text, const std::string& value) const;
-    int32_t OfferOnScreen() const;
     int32_t BestOffer() const;
     void MoveCar();
     void LoadOneTimeOffer();

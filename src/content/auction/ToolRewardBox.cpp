@@ -70,7 +70,7 @@ Box BuildBoxArea(physicPanelController* panel, engine::Transform* root) {
             ->degreesPerSecond = 90;
     panel->openBoxParticle = sparkles;
 
-    panel->percentText = L::Label(&area->transform(), "Percent", "%0", {0.5f, 0.5f}, {0, -380}, {600, 130}, 110, L::kWhite);
+    panel->percentText = L::Label(&area->transform(), "Percent", "", {0.5f, 0.5f}, {0, -380}, {600, 130}, 110, L::kWhite);
     panel->tapText = L::Translated(&area->transform(), "TapText", 39, "Tap to open!", {0.5f, 0.5f}, {0, -520},
                                    {800, 100}, 64, L::kGold)
                          ->gameObject();
