@@ -26,11 +26,17 @@ void Mix(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (
 
 size_t Quantised(float value) { return static_cast<size_t>(std::lround(value * 100)); }
 
+// The run's seed spread over the whole state, so neighbouring seeds play differently from the start.
+std::mt19937 DiceSeed(uint64_t seed) {
+    std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32), 0x5eedb07u};
+    return std::mt19937(sequence);
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(Options options)
     : options_(std::move(options)),
-      dice_(static_cast<std::mt19937::result_type>(options_.seed ^ 0x5eedb07ULL)),
+      dice_(DiceSeed(options_.seed)),
       context_(finger_, look_, dice_),
       watch_(options_.stuckAfter) {
     if (!options_.print) options_.print = [](const std::string& line) {

@@ -36,7 +36,7 @@ void SaleSkill::NewSale(BotContext& context) {
     plan_.moreOffers = plan_.best ? 0 : context.Roll(3);
     plan_.triple = context.Chance(kTripleChance);
     offersHeard_ = 1;
-    videoTappedAt_ = -1;
+    videoTappedAt_ = bestWaitSince_ = -1;
     reported_ = triedTriple_ = tookTriple_ = false;
     engine::Trace::Write("autoplay", {{"sale", plan_.best ? "best offer" : "listen"},
                                       {"more_offers", plan_.moreOffers},
@@ -49,13 +49,18 @@ bool SaleSkill::VideoGaveNothing(const BotContext& context) const {
 
 void SaleSkill::ChooseOffer(BotContext& context) {
     where_ = "the sale's offers (" + std::to_string(offersHeard_) + " heard)";
-    if (plan_.best && videoTappedAt_ < 0 && context.Tap("BestOfferButton")) {
-        videoTappedAt_ = context.now;
-        return;
-    }
-    if (plan_.best && videoTappedAt_ >= 0 && !VideoGaveNothing(context)) return;
-    if (plan_.best) {  // no video, or none finished: sell to the bidders instead
-        plan_.best = false;
+    if (plan_.best) {
+        if (videoTappedAt_ < 0) {
+            if (context.Tap("BestOfferButton")) {
+                videoTappedAt_ = context.now;
+                return;
+            }
+            if (bestWaitSince_ < 0) bestWaitSince_ = context.now;
+            if (context.now - bestWaitSince_ < kVideoPatience) return;  // it may still be coming in
+        } else if (!VideoGaveNothing(context)) {
+            return;
+        }
+        plan_.best = false;  // no video, or none finished: sell to the bidders instead
         videoTappedAt_ = -1;
     }
     if (offersHeard_ <= plan_.moreOffers && context.Tap("NextOfferButton")) {

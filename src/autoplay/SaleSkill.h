@@ -44,6 +44,7 @@ private:
     Plan plan_;
     int offersHeard_ = 1;
     double videoTappedAt_ = -1;
+    double bestWaitSince_ = -1;
     bool reported_ = false;
     bool triedTriple_ = false;
     bool tookTriple_ = false;

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/TempFolder.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+
+struct GameRun {
+    std::string out;
+    int exitCode = -1;
+};
+
+// `redirect` picks the streams kept: "2>/dev/null" keeps standard output, "2>&1 >/dev/null" standard error.
+GameRun RunGame(const std::string& args, const std::string& redirect = "2>/dev/null") {
+    GameRun run;
+    std::string command = std::string(SCRAPYARD_EXECUTABLE) + " " + args + " " + redirect;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<json> JsonLines(const std::string& path) {
+    std::vector<json> lines;
+    std::istringstream text(ReadFile(path));
+    for (std::string line; std::getline(text, line);) {
+        json record = json::parse(line, nullptr, false);
+        if (record.is_object()) lines.push_back(record);
+    }
+    return lines;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Bar segments of "Level 1" as the catalogue lays them out.
+int BarSegmentsOfLevel1() {
+    json catalogue = json::parse(ReadFile(std::string(SCRAPYARD_SOURCE_ASSETS) + "/levels.json"));
+    for (const json& level : catalogue["levels"]) {
+        if (level["scene"] != "Level 1") continue;
+        int bars = 0;
+        for (const json& stage : level["stages"]) bars += stage.value("bar", false) ? 1 : 0;
+        return bars;
+    }
+    return -1;
+}
+
+std::string Param(const json& record, const std::string& key) {
+    for (const json& pair : record["params"])
+        if (pair[0] == key) return pair[1].dump();
+    return "";
+}
+
+// The bot's plan of a sale comes from the seed: these three listen to every bidder, claim three
+// times over, and take the best offer through its video.
+class AutoplayRunTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayRunTest, PlaysLevel1FromAFreshFolderToTheSaleAndSellsTheCar) {
+    TempFolder folder;
+    const std::string trace = folder.File("trace.jsonl"), telemetry = folder.File("telemetry.jsonl");
+    GameRun run = RunGame("--headless --autoplay --seed " + std::to_string(GetParam()) + " --data-dir " + folder.Path() +
+                      " --trace " + trace + " --telemetry " + telemetry);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+
+    // One progress line, for the one car sold.
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[0], m,
+                                 std::regex(R"(car 1 \(#1\): paid 850, offer taken (\d+)( \(best\))?( x3)?, money after (\d+))")))
+        << lines[0];
+    const int offer = std::stoi(m[1]);
+    const bool tripled = m[3].matched;
+    const uint64_t money = std::stoull(m[4]);
+    EXPECT_TRUE(offer == 1017 || offer == 1023 || offer == 1056) << offer;
+    EXPECT_EQ(money, static_cast<uint64_t>(offer) * (tripled ? 3 : 1));
+
+    std::vector<std::string> scenes;
+    for (const json& line : JsonLines(trace))
+        if (line["event"] == "scene") scenes.push_back(line["name"]);
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes.front(), "Boot");
+    auto level = std::find(scenes.begin(), scenes.end(), "Level 1");
+    ASSERT_NE(level, scenes.end());
+    EXPECT_EQ(*(level + 1), "Auction");
+
+    // Every bar segment of the level completed, in order, then the sale of car price 850.
+    std::vector<int> segments;
+    bool offerShown = false, booked = false, completed = false;
+    for (const json& record : JsonLines(telemetry)) {
+        if (record.value("name", "") == "stage_finished_completely" && record["level"] == 1)
+            segments.push_back(std::stoi(Param(record, "current_stage")));
+        if (record.value("name", "") == "offer_screen_shown") {
+            offerShown = true;
+            EXPECT_EQ(Param(record, "car_price"), "\"850\"");
+        }
+        const std::string source = record.value("source", "");
+        if (record["kind"] == "transaction" && (source == "sell_car" || source == "level_completed_claimx3")) {
+            booked = true;
+            EXPECT_EQ(record["balance"].get<uint64_t>(), money);
+        }
+        if (record["kind"] == "level_completed" && record["level"] == 1) completed = true;
+    }
+    std::vector<int> expected;
+    for (int segment = 1; segment <= BarSegmentsOfLevel1(); ++segment) expected.push_back(segment);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(segments, expected);
+    EXPECT_TRUE(offerShown);
+    EXPECT_TRUE(booked);
+    EXPECT_TRUE(completed);
+
+    // The run stopped after the sale had stored the next car.
+    GameRun data = RunGame("prefs get data --data-dir " + folder.Path());
+    ASSERT_EQ(data.exitCode, 0);
+    json record = json::parse(data.out, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << data.out;
+    EXPECT_EQ(record["money"].get<uint64_t>(), money);
+    EXPECT_EQ(record["carInfo"]["LevelName"], "Level 2");
+    EXPECT_EQ(record["carInfo"]["carBuyPrice"], 1012);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRunTest, ::testing::Values(3, 0, 4));
+
+TEST(AutoplayStuckTest, ABotWithNothingToDoSaysWhereInOneLineAndFails) {
+    TempFolder folder;
+    // The car viewer shows a car and buttons that only turn it: nothing there ever moves the game on.
+    GameRun run = RunGame("--headless --autoplay --scene CarViewer --data-dir " + folder.Path(), "2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 3);
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(autoplay: stuck for 120 s in 'CarViewer', buttons on screen: .+)")))
+        << lines[0];
+}
+
+}  // namespace
