@@ -7,6 +7,7 @@
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/purchase/PurchaseScene.h"
+#include "content/shop/HubShopHooks.h"
 
 namespace content {
 namespace {
@@ -17,6 +18,7 @@ void SceneCatalog::RegisterAll() {
     registerError.clear();
     StartupScenes::Register();
     AuctionScene::Register();
+    HubShopHooks::Register();
     PurchaseScene::Register();
     CarViewer::RegisterScenes();
     HudPreview::Register();

@@ -10,6 +10,7 @@
 #include "content/levels/StageKit.h"
 #include "content/levels/StageSequence.h"
 #include "content/levels/Workshop.h"
+#include "content/offers/OfferScreen.h"
 #include "core/CamMove.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -105,7 +106,10 @@ void LevelBuilder::Build(const LevelEntry& level) {
     options.icons = level.BarIcons();
     LevelHud::Parts hud = LevelHud::Build(options);
     driver->WinEffect = hud.winPanel;
-    if (level.reward()) runner->popUp = BuildPopUp(hud.canvas);
+    if (level.reward()) {
+        runner->popUp = BuildPopUp(hud.canvas);
+        OfferScreen::Build(hud, OfferScreen::CarOfScene(level.scene), level.car);
+    }
 }
 
 GameObject* LevelBuilder::BuildCamera() {

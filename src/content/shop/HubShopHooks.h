@@ -1,0 +1,11 @@
+#pragma once
+
+namespace content {
+
+// Puts the tool shop and the gift meter into the purchase hub as it is built.
+class HubShopHooks {
+public:
+    static void Register();
+};
+
+}  // namespace content
