@@ -8,6 +8,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "telemetry/ZembloManager.h"
 
 MapPanel* MapPanel::instance = nullptr;
 
@@ -35,7 +36,8 @@ void MapPanel::OnDestroy() {
 }
 
 void MapPanel::Start() {
-    if (purchaseAB == 0 && mapButton) mapButton->gameObject()->SetActive(false);
+    int layout = ZembloManager::instance ? ZembloManager::instance->purchaseAB : 0;
+    if (layout == 0 && mapButton) mapButton->gameObject()->SetActive(false);
     for (size_t i = 0; i < levelButtons.size(); ++i)
         if (levelButtons[i]) levelButtons[i]->onClick.Add(this, [this, i] { OpenTemplate(static_cast<int>(i)); });
 }

@@ -26,7 +26,6 @@ public:
     std::vector<engine::Image*> path;            // fill images, one per region
     std::vector<engine::Image*> pathBackground;  // fill images, one per region
     bool EditorControl = false;                  // every region button stays usable
-    int purchaseAB = 0;  // the hub's layout; the map exists only in the positioned one
 
     bool changeCarReady = false;
     std::array<int, kRegionCount + 1> CameraBorders{};

@@ -89,11 +89,10 @@ engine::Button* Stop(Transform* parent, int region) {
 
 }  // namespace
 
-MapPanel* MapScreen::Build(Transform* canvas, GameData* data, int layout) {
+MapPanel* MapScreen::Build(Transform* canvas, GameData* data) {
     GameObject* root = L::Stretched(canvas, "MapPanel");
     auto* map = root->AddComponent<MapPanel>();
     map->gameData = data;
-    map->purchaseAB = layout;
 
     GameObject* window = L::Stretched(T(root), "MapWindow");
     L::Dim(T(window), "Dim", 0.7f);

@@ -14,7 +14,7 @@ namespace content {
 // segments that fill up to the player's progress.
 class MapScreen {
 public:
-    static MapPanel* Build(engine::Transform* canvas, GameData* data, int layout);
+    static MapPanel* Build(engine::Transform* canvas, GameData* data);
 };
 
 }  // namespace content

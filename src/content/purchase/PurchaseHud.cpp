@@ -122,7 +122,7 @@ void PurchaseHud::BuyButton(Transform* area, PurchaseManager* hub) {
 }
 
 void PurchaseHud::OwnedBadge(Transform* canvas, PurchaseManager* hub) {
-    GameObject* badge = L::Panel(canvas, "UnlockImage", kCentre, {0, 400}, {330, 92}, L::kGreen, 46);
+    GameObject* badge = L::Panel(canvas, "UnlockImage", kCentre, {0, -110}, {330, 92}, L::kGreen, 46);
     Picture(T(badge), "Check", PurchaseArt::Check(), {0, 0.5f}, {52, 0}, 62);
     L::Translated(T(badge), "Owned", 35, "Owned", kCentre, {28, 2}, {230, 80}, 46);
     badge->SetActive(false);

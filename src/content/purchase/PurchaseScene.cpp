@@ -8,7 +8,10 @@
 #include "content/purchase/PurchaseSceneHooks.h"
 #include "content/purchase/PurchaseScenery.h"
 #include "content/purchase/PurchaseSlots.h"
+#include "ads/ADManager.h"
 #include "core/GameData.h"
+#include "core/GameDataManager.h"
+#include "core/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/VectorMath.h"
@@ -32,7 +35,22 @@ StringSO& RewardMoneyText() {
     return text;
 }
 
-int Layout() { return ZembloManager::instance ? ZembloManager::instance->purchaseAB : 0; }
+// A hub opened directly (a developer's --scene) still needs the run's remote values and router;
+// their Start runs before the hub's, so the hub sees the chosen layout.
+void EnsureRunSingletons(GameData& data) {
+    if (!GameDataManager::instance) {
+        GameObject* object = GameObject::Create("GameDataManager");
+        GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<GameDataManager>()->data = &data;
+    }
+    if (!ZembloManager::instance) {
+        GameObject* object = GameObject::Create("ZembloManager");
+        GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<ZembloManager>()->data = &data;
+    }
+    if (!LevelManager::instance) GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    if (!ADManager::instance) GameObject::Create("ADManager")->AddComponent<ADManager>();
+}
 
 engine::Transform* CameraRig() {
     GameObject* pivot = GameObject::Create("CamPivot");
@@ -74,6 +92,7 @@ void PurchaseScene::Register() { engine::SceneManager::Register(kName, Build); }
 
 void PurchaseScene::Build() {
     GameData& data = GameAssets::Data();
+    EnsureRunSingletons(data);
     engine::Transform* pivot = CameraRig();
     AudioManager* audio = SceneAudio::Build();
     PurchaseScenery::Built scenery = PurchaseScenery::Build(kMaximumLevelCount);
@@ -112,7 +131,7 @@ void PurchaseScene::Build() {
     parts.purchaseManager = hub;
 
     PurchaseHud::Build(&canvas->transform(), hub, parts);
-    MapScreen::Build(&canvas->transform(), &data, Layout());
+    MapScreen::Build(&canvas->transform(), &data);
     PurchaseHud::FadePanel(&canvas->transform(), hub);
     hubObject->SetActive(true);
 

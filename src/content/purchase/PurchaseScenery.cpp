@@ -45,7 +45,7 @@ std::vector<Theme> Themes() {
              else if (k % 3 == 1) P::ScrapBlock(t, at, d);
              else P::Container(t, at, P::Roll(d, -20, 20), kContainerColours[k % 5]);
          }},
-        {"Farm", Rgb(0.42f, 0.66f, 0.3f), Rgb(0.55f, 0.45f, 0.32f), Rgb(0.3f, 0.56f, 0.9f), Rgb(0.82f, 0.9f, 0.96f),
+        {"Farm", Rgb(0.47f, 0.6f, 0.33f), Rgb(0.55f, 0.45f, 0.32f), Rgb(0.3f, 0.56f, 0.9f), Rgb(0.82f, 0.9f, 0.96f),
          Rgb(0.62f, 0.68f, 0.62f),
          [](Transform* t, Vector3 at, int k, P::Dice& d) {
              if (k % 7 == 3) P::Barn(t, at + Vector3(0, 0, 6), P::Roll(d, -15, 15));
@@ -73,7 +73,7 @@ std::vector<Theme> Themes() {
              const Color walls[] = {Rgb(0.75f, 0.72f, 0.68f), Rgb(0.55f, 0.6f, 0.68f), Rgb(0.8f, 0.6f, 0.5f)};
              P::Building(t, at + Vector3(0, 0, 12), {P::Roll(d, 8, 11), P::Roll(d, 10, 28), 9}, walls[k % 3]);
          }},
-        {"Forest", Rgb(0.26f, 0.45f, 0.24f), Rgb(0.4f, 0.33f, 0.26f), Rgb(0.35f, 0.55f, 0.75f), Rgb(0.75f, 0.86f, 0.8f),
+        {"Forest", Rgb(0.3f, 0.45f, 0.27f), Rgb(0.4f, 0.33f, 0.26f), Rgb(0.35f, 0.55f, 0.75f), Rgb(0.75f, 0.86f, 0.8f),
          Rgb(0.55f, 0.62f, 0.55f),
          [](Transform* t, Vector3 at, int k, P::Dice& d) {
              const Color greens[] = {Rgb(0.18f, 0.42f, 0.2f), Rgb(0.28f, 0.5f, 0.18f), Rgb(0.14f, 0.34f, 0.2f)};
@@ -176,7 +176,7 @@ GameObject* PurchaseScenery::Region(int region, std::vector<Transform*>& carPosi
         P::Solid(PrimitiveType::Cube, "Stripe", &road->transform(), {0.5f, 0.6f, -0.45f}, {0.02f, 0.3f, 0.03f},
                  Rgb(0.95f, 0.92f, 0.85f));
         for (int n = 0; n < 2; ++n) {
-            float across = P::Roll(dice, 9, 22) + 7.0f * n;
+            float across = n == 0 ? P::Roll(dice, 7, 11) : P::Roll(dice, 14, 26);
             float along = P::Roll(dice, -4, 4);
             theme.prop(t, at + forward * across + right * along, 2 * k + n, dice);
         }

@@ -88,6 +88,7 @@ void PurchaseSlots::PriceTag(Transform* slot) {
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = -1;  // under the hub's own widgets
     auto* follow = canvasObject->AddComponent<WorldAnchoredLabel>();
     follow->referenceDistance = 15;
+    follow->minScale = 0.75f;
     engine::Image* board = L::Box(&canvasObject->transform(), "Board", {0.5f, 0.5f}, {0, 0}, {320, 104},
                                   Color(1, 1, 1, 0.97f), 52);
     board->raycastTarget = false;
