@@ -13,6 +13,7 @@
 #include "core/UIManager.h"
 #include "mechanics/IFizikler.h"
 #include "mechanics/IUpgradeable.h"
+#include "mechanics/ObjectPlacement.h"
 #include "mechanics/PhysicsChecker.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -75,6 +76,19 @@ void StageManager::Start() {
     if (engine::Camera* camera = engine::Camera::main()) {
         CameraEndPos = camera->transform().position();
         CameraEndRot = camera->transform().rotation();
+    }
+    HidePartsToPut();
+}
+
+// New parts stay out of sight until their stage puts them on. (Screw stages will hand their
+// screws to the stand here.)
+void StageManager::HidePartsToPut() {
+    for (GameObject* stage : stages) {
+        if (!stage) continue;
+        ObjectPlacement* placement = FindOnStage<ObjectPlacement>(*stage);
+        if (!placement || !placement->put) continue;
+        for (GameObject* part : placement->PutCarParts)
+            if (part) part->SetActive(false);
     }
 }
 

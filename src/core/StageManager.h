@@ -61,6 +61,7 @@ class StageManager : public engine::Component {
     engine::Routine WaitForCamera();
 
     void RegisterStages();
+    void HidePartsToPut();
     void SetAllStagesActive(bool active);
     void MidLevelInterstitial(const engine::GameObject& stage) const;
     GameData* Data() const;
