@@ -7,6 +7,7 @@
 #include "core/LevelManager.h"
 #include "core/LoadZembloScene.h"
 #include "core/LoadingScene.h"
+#include "localisation/LocalizationSettings.h"
 #include "platform/GameObject.h"
 #include "platform/IAnalytics.h"
 #include "platform/SceneManager.h"
@@ -48,8 +49,14 @@ void StartupScenes::CreateRunSingletons() {
         GameObject::DontDestroyOnLoad(object);
         object->AddComponent<ZembloManager>()->data = &GameAssets::Data();
     }
+    CreateLocalizationSettings();  // after the record is loaded: it may store the device language
     if (!LevelManager::instance) GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     if (!ADManager::instance) GameObject::Create("ADManager")->AddComponent<ADManager>();
+}
+
+void StartupScenes::CreateLocalizationSettings() {
+    if (!LocalizationSettings::instance)
+        GameObject::Create("LocalizationSettings")->AddComponent<LocalizationSettings>();
 }
 
 }  // namespace content

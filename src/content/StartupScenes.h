@@ -12,6 +12,8 @@ public:
     static void BuildBoot();
     static void BuildAnalyticsStart();
     static void BuildLoading();
+    // The language and its fonts for the whole run; a scene opened directly makes it itself.
+    static void CreateLocalizationSettings();
 
 private:
     static void CreateRunSingletons();

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
 #include "core/UIManager.h"
+#include "localisation/LocalizationSettings.h"
 #include "localisation/TextTranslation.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -50,6 +51,7 @@ void HideTutorialsOnTap::Start() {
 void HideTutorialsOnTap::TypeTutorial() {
     engine::Text* caption = UIManager::instance ? UIManager::instance->txt_Swipe : nullptr;
     if (!caption) return;
+    if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*caption);
     caption->text = TextTranslation::Read(TutorialTextNumber(tutorial));
 }
 

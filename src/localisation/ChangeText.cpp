@@ -1,5 +1,7 @@
 #include "localisation/ChangeText.h"
 
+#include <string>
+
 #include "core/EventManagement.h"
 #include "localisation/LocalizationSettings.h"
 #include "localisation/TextTranslation.h"
@@ -21,6 +23,8 @@ void ChangeText::Start() {
 void ChangeText::Refresh() {
     engine::Text* text = targetText ? targetText : GetComponent<engine::Text>();
     if (!text) return;
-    if (textValue > 0) text->text = TextTranslation::Read(textValue);
+    // A number the language files lack keeps the text the widget was built with.
+    if (textValue > 0)
+        if (std::string translated = TextTranslation::Read(textValue); !translated.empty()) text->text = translated;
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*text);
 }

@@ -12,7 +12,7 @@ class Text;
 class ChangeText : public engine::Component {
   public:
     engine::Text* targetText = nullptr;  // null: the Text on this object
-    int32_t textValue = 0;               // 0 or less: only the font is set
+    int32_t textValue = 0;               // 0 or less: only the font is set; a missing text keeps the old one
 
     void OnEnable() override;
     void OnDisable() override;

@@ -41,7 +41,8 @@ void LocalizationSettings::OnDestroy() {
 void LocalizationSettings::Start() {
     GameData* data = SaveRecord();
     if (!data) {
-        engine::Log::Error("LocalizationSettings: no save record, the language stays unchosen");
+        // A scene opened on its own, without the start-up scene's record: texts follow the device.
+        engine::Log::Warning("LocalizationSettings: no save record, the language stays unchosen");
     } else if (data->selectLanguage == 0) {
         if (auto device = LanguageTypeFromName(DeviceLanguage::Name())) {
             data->selectLanguage = int(*device);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +60,44 @@ TEST(HeadlessRunTest, AFreshRunReachesTheFirstSceneItsVariantsChoose) {
         auto record = nlohmann::json::parse(data, nullptr, false);
         ASSERT_TRUE(record.is_object()) << data;
         EXPECT_EQ(record["money"].get<uint64_t>(), c.money) << c.remote;
+    }
+}
+
+std::vector<std::string> LogLinesOfTrace(const std::string& path) {
+    std::vector<std::string> texts;
+    std::istringstream lines(ReadFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_object() && json.value("event", "") == "log") texts.push_back(json.value("text", ""));
+    }
+    return texts;
+}
+
+struct LanguageRunCase {
+    const char* language;
+    int selectLanguage;
+};
+
+// Not only the start-up scene: any first scene finds the language files copied, and the device
+// language given on the command line is the one the level's chooser stores.
+TEST(HeadlessRunTest, ALevelOpenedDirectlyHasItsLanguageFilesAndTheGivenDeviceLanguage) {
+    for (LanguageRunCase c : {LanguageRunCase{"German", 8}, {"Thai", 14}, {"../German", 0}}) {
+        TempFolder folder;
+        std::string trace = folder.File("trace.jsonl");
+        int exitCode = -1;
+        RunGame("--headless --frames 5 --scene \"Level 1\" --language " + std::string(c.language) + " --data-dir " +
+                    folder.Path() + " --trace " + trace,
+                &exitCode);
+        ASSERT_EQ(exitCode, 0) << c.language;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("Languages/English.csv"))) << c.language;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("Languages/Thai.csv"))) << c.language;
+        for (const std::string& line : LogLinesOfTrace(trace))
+            EXPECT_EQ(line.find("cannot be read"), std::string::npos) << c.language << ": " << line;
+
+        std::string data = RunGame("prefs get data --data-dir " + folder.Path(), &exitCode);
+        auto record = nlohmann::json::parse(data, nullptr, false);  // nothing saved: no choice made
+        EXPECT_EQ(record.is_object() ? record.value("selectLanguage", -1) : 0, c.selectLanguage)
+            << c.language << ": " << data;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/hud/HudLook.h"
 
 #include "content/hud/HudIcons.h"
+#include "localisation/ChangeText.h"
 #include "localisation/TextTranslation.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -116,7 +117,12 @@ engine::Text* HudLook::Translated(Transform* parent, const std::string& name, in
                                   const std::string& fallback, Vector2 anchor, Vector2 position, Vector2 size,
                                   int fontSize, Color color) {
     std::string text = TextTranslation::Read(textNumber);
-    return Label(parent, name, text.empty() ? fallback : text, anchor, position, size, fontSize, color);
+    engine::Text* label = Label(parent, name, text.empty() ? fallback : text, anchor, position, size, fontSize, color);
+    // The language's font, and the new text and font on every language change.
+    auto* change = label->gameObject()->AddComponent<ChangeText>();
+    change->targetText = label;
+    change->textValue = textNumber;
+    return label;
 }
 
 engine::Button* HudLook::PillButton(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
@@ -128,11 +134,16 @@ engine::Button* HudLook::PillButton(Transform* parent, const std::string& name, 
     auto* button = root->AddComponent<engine::Button>();
     button->targetGraphic = face;
     float iconSize = size.y * 0.56f;
-    float textShift = icon.empty() ? 0 : iconSize * 0.4f;
-    if (!icon.empty())
-        Icon(&root->transform(), "Icon", icon, {0, 0.5f}, {size.y * 0.55f, 0}, iconSize, kWhite);
-    Translated(&root->transform(), "Text", textNumber, fallback, {0.5f, 0.5f}, {textShift, 2},
-               {size.x - textShift * 2 - 40, size.y * 0.8f}, static_cast<int>(size.y * 0.42f));
+    float iconCentre = size.y * 0.55f;
+    if (!icon.empty()) Icon(&root->transform(), "Icon", icon, {0, 0.5f}, {iconCentre, 0}, iconSize, kWhite);
+    // The caption keeps to the space right of the icon, so a long translation never runs over it.
+    constexpr float kMargin = 20;
+    float left = icon.empty() ? kMargin : iconCentre + iconSize / 2 + 8;
+    engine::Text* caption =
+        Translated(&root->transform(), "Text", textNumber, fallback, {0.5f, 0.5f}, {(left - kMargin) / 2, 2},
+                   {size.x - left - kMargin, size.y * 0.8f}, static_cast<int>(size.y * 0.42f));
+    // One line: a long word shrinks the caption instead of breaking in two.
+    caption->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
     return button;
 }
 

@@ -42,8 +42,8 @@ public:
                                engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, int fontSize,
                                engine::Color color = kWhite,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-    // A label showing text number `textNumber` of the current language, `fallback` when the
-    // language files have none.
+    // A label showing text number `textNumber` of the current language in the language's font,
+    // `fallback` when the language files have none; both follow a language change.
     static engine::Text* Translated(engine::Transform* parent, const std::string& name, int textNumber,
                                     const std::string& fallback, engine::Vector2 anchor, engine::Vector2 position,
                                     engine::Vector2 size, int fontSize, engine::Color color = kWhite);

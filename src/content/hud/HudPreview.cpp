@@ -61,22 +61,22 @@ void Yard() {
 }  // namespace
 
 void HudPreview::Register() {
-    engine::SceneManager::Register("HudPreview", [] { Build(false); });
-    engine::SceneManager::Register("HudPreviewEnd", [] { Build(true); });
+    engine::SceneManager::Register("HudPreview", [] { Build(Moment::MidLevel); });
+    engine::SceneManager::Register("HudPreviewEnd", [] { Build(Moment::LevelEnd); });
+    engine::SceneManager::Register("HudPreviewLanguages", [] { Build(Moment::Languages); });
 }
 
-void HudPreview::Build(bool levelEnd) {
-    // What the start-up scene does on a first start, so the captions have their texts.
-    TextTranslation::WriteAllLanguages();
+void HudPreview::Build(Moment moment) {
     Yard();
     LevelHud::Options options;
     options.data = &GameAssets::Data();
     options.icons = {InfoImage::Screw, InfoImage::Grinding, InfoImage::Paint, InfoImage::Washing, InfoImage::Wheel};
     LevelHud::Parts parts = LevelHud::Build(options);
     auto* preview = GameObject::Create("HudPreview")->AddComponent<HudPreview>();
-    preview->levelEnd = levelEnd;
+    preview->moment = moment;
+    if (moment == Moment::Languages) parts.languagePanel->SetActive(true);
     // As the level driver's end sequence leaves it.
-    if (levelEnd) {
+    if (moment == Moment::LevelEnd) {
         parts.ui->p_inGamePanel->SetActive(false);
         parts.winPanel->SetActive(true);
     }
@@ -86,9 +86,9 @@ void HudPreview::Start() { StartCoroutine(Stage()); }
 
 engine::Routine HudPreview::Stage() {
     co_await engine::NextFrame{};
-    if (levelEnd)
+    if (moment == Moment::LevelEnd)
         LevelEnd();
-    else
+    else if (moment == Moment::MidLevel)
         MidLevel();
 }
 

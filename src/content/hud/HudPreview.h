@@ -5,14 +5,17 @@
 namespace content {
 
 // Scenes that show the level HUD over a stand-in car, for looking at it: "HudPreview" mid-level
-// (a stage done, one half way, the skip button and a tutorial) and "HudPreviewEnd" at the level
-// end (level complete, gift checklist, ride offer).
+// (a stage done, one half way, the skip button and a tutorial), "HudPreviewEnd" at the level end
+// (level complete, gift checklist, ride offer) and "HudPreviewLanguages" with the language
+// chooser open.
 class HudPreview : public engine::Component {
 public:
-    bool levelEnd = false;
+    enum class Moment { MidLevel, LevelEnd, Languages };
+
+    Moment moment = Moment::MidLevel;
 
     static void Register();
-    static void Build(bool levelEnd);
+    static void Build(Moment moment);
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/SceneAudio.h"
+#include "content/StartupScenes.h"
 #include "content/hud/GestureHand.h"
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudLook.h"
@@ -15,6 +16,8 @@
 #include "core/SettingsManager.h"
 #include "core/StageManager.h"
 #include "core/UIManager.h"
+#include "localisation/ChangeText.h"
+#include "localisation/LocalizationPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/ui/Animator.h"
@@ -53,6 +56,12 @@ struct Context {
 };
 
 Transform* T(GameObject* object) { return &object->transform(); }
+
+// A label whose words come from elsewhere still takes the language's font.
+void FontOnly(engine::Text* label) {
+    auto* change = label->gameObject()->AddComponent<ChangeText>();
+    change->targetText = label;
+}
 
 // One bar segment: the track, its fill (first child), the icon badge "Info" and the "Point" joint.
 GameObject* Segment(Transform* parent) {
@@ -96,6 +105,7 @@ void LevelCircle(Transform* parent, const char* name, float x, Color color, engi
     disc->color = color;
     disc->raycastTarget = false;
     *text = L::Label(T(circle), "Number", "", kCentre, {0, 2}, {96, 80}, 46);
+    FontOnly(*text);
 }
 
 void TopBar(Context& c, Transform* inGame) {
@@ -117,6 +127,7 @@ void TopBar(Context& c, Transform* inGame) {
 
     Image* pill = L::Box(inGame, "LevelCaption", kTop, {0, -262}, {360, 84}, L::kTrack, 42);
     engine::Text* caption = L::Label(T(pill->gameObject()), "LevelText", "LEVEL", kCentre, {0, 2}, {330, 70}, 50);
+    FontOnly(caption);
     c.ui->LevelText = caption->gameObject();
 }
 
@@ -170,11 +181,12 @@ void SettingsBar(Context& c, Transform* inGame) {
     c.parts.settings = settings;
 }
 
-// Names as each language writes itself, where the text engine can draw the script unshaped.
+// Names as each language writes itself. They keep the HUD's own font, which draws every script,
+// whatever the current language's font lacks.
 const char* const kLanguageNames[] = {
-    "Afrikaans", "Arabic",   "简体中文",  "Čeština",          "Eesti",    "Suomi",          "Français",
-    "Deutsch",   "한국어",   "Norsk",     "Persian",          "Polski",   "Svenska",        "ไทย",
-    "Türkçe",    "Українська", "Dansk",   "Nederlands",       "English",  "Hindi",          "Bahasa Indonesia",
+    "Afrikaans", "العربية",  "简体中文",  "Čeština",          "Eesti",    "Suomi",          "Français",
+    "Deutsch",   "한국어",   "Norsk",     "فارسی",            "Polski",   "Svenska",        "ไทย",
+    "Türkçe",    "Українська", "Dansk",   "Nederlands",       "English",  "हिन्दी",          "Bahasa Indonesia",
     "Italiano",  "日本語",   "Bahasa Melayu", "Português",    "Русский",  "Español",        "Tiếng Việt",
 };
 
@@ -205,11 +217,20 @@ void LanguagePanel(Context& c) {
     c.parts.languagePanel = panel;
 }
 
-void LanguageButton(Context& c, Transform* inGame) {
+// Closing the chooser reloads the level, so every text is built again in the chosen language.
+void LanguageChooser(Context& c, Transform* inGame) {
     c.parts.languageButton = L::RoundButton(inGame, "LanguageButton", {1, 1}, {-96, -262}, 104, L::kBlue, "globe");
-    GameObject* panel = c.parts.languagePanel;
-    c.parts.languageButton->onClick.Add(panel, [panel] { panel->SetActive(!panel->activeSelf()); });
-    c.parts.languageClose->onClick.Add(panel, [panel] { panel->SetActive(false); });
+    auto* chooser = c.root->gameObject()->AddComponent<LocalizationPanel>();
+    chooser->data = c.options.data;
+    chooser->panel = c.parts.languagePanel;
+    chooser->langImg = c.parts.langImg;
+    chooser->defaultIcon = c.parts.defaultIcon;
+    chooser->outLineIcon = c.parts.outLineIcon;
+    c.parts.languageButton->onClick.Add(chooser, [chooser] { chooser->OpenClosePanel(); });
+    c.parts.languageClose->onClick.Add(chooser, [chooser] { chooser->OpenClosePanel(); });
+    for (size_t i = 0; i < c.parts.languageButtons.size(); ++i)
+        c.parts.languageButtons[i]->onClick.Add(chooser, [chooser, i] { chooser->SelectLang(int(i)); });
+    c.parts.localization = chooser;
 }
 
 void StageButtons(Context& c, Transform* inGame) {
@@ -234,6 +255,7 @@ void Tutorial(Context& c) {
     gesture->hand = hand->GetComponent<RectTransform>();
     Image* pill = L::Box(T(panel), "CaptionPill", kBottom, {0, 560}, {940, 130}, L::kTrack, 40);
     c.ui->txt_Swipe = L::Label(T(pill->gameObject()), "Caption", "", kCentre, {0, 2}, {880, 110}, 48);
+    FontOnly(c.ui->txt_Swipe);
     c.ui->p_tutorialPanel = panel;
 }
 
@@ -372,6 +394,7 @@ void ToolPictures(UIManager* ui) {
 }  // namespace
 
 LevelHud::Parts LevelHud::Build(const Options& options) {
+    StartupScenes::CreateLocalizationSettings();  // for a level opened directly
     Parts parts;
     parts.audio = options.audio ? options.audio : SceneAudio::Build();
     parts.haptics = GameObject::Create("HapticManager")->AddComponent<HapticManager>();
@@ -397,7 +420,7 @@ LevelHud::Parts LevelHud::Build(const Options& options) {
     StageButtons(c, T(inGame));
     SettingsBar(c, T(inGame));
     LanguagePanel(c);
-    LanguageButton(c, T(inGame));
+    LanguageChooser(c, T(inGame));
     MissionPanel(c);
     WinPanel(c);
     RidePanels(c);

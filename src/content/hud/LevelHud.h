@@ -8,6 +8,7 @@
 class AudioManager;
 class HapticManager;
 class LevelBar;
+class LocalizationPanel;
 class SettingsManager;
 class UIManager;
 struct GameData;
@@ -50,6 +51,7 @@ public:
         engine::GameObject* languagePanel = nullptr;
         engine::Button* languageButton = nullptr;
         engine::Button* languageClose = nullptr;
+        LocalizationPanel* localization = nullptr;
         std::vector<engine::Button*> languageButtons;
         std::vector<engine::Image*> langImg;
         std::vector<std::shared_ptr<engine::Sprite>> defaultIcon, outLineIcon;

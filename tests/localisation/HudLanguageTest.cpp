@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/hud/HudLook.h"
+#include "content/hud/LevelHud.h"
+#include "core/LevelBar.h"
+#include "core/StageManager.h"
+#include "core/UIManager.h"
+#include "localisation/LocalisationFixture.h"
+#include "localisation/LocalizationSettings.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using engine::GameObject;
+using localisation_testing::LocalisationFixture;
+
+// The level HUD as a level builds it, over the game's own language files, driven through taps.
+class HudLanguageTest : public LocalisationFixture {
+  protected:
+    void BuildHud() {
+        CopyPackagedLanguages();
+        LoadScene([this] {
+            GameObject::Create("STAGES")->AddComponent<StageManager>()->SetEnabled(false);
+            content::LevelHud::Options options;
+            options.data = &Data();
+            options.icons = {InfoImage::Screw, InfoImage::Paint};
+            parts = content::LevelHud::Build(options);
+        });
+        harness.Step(2);
+    }
+
+    static engine::Text* Caption(engine::Button* button) {
+        return button->transform().Find("Text")->gameObject()->GetComponent<engine::Text>();
+    }
+    void TapOn(const engine::Component* widget) {
+        engine::Vector3 corners[4];
+        widget->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        harness.Tap(engine::Vector2(corners[0] + corners[2]) * 0.5f);
+    }
+
+    content::LevelHud::Parts parts;
+};
+
+TEST_F(HudLanguageTest, ChoosingALanguageInTheHudsChooserSwitchesItsTextsAndFontsThenRebuildsTheLevel) {
+    DeviceLanguage::Set("Russian");
+    BuildHud();
+    LocalizationSettings* settings = LocalizationSettings::instance;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(Data().selectLanguage, 26) << "the device language is stored at the first start";
+    engine::Text* level = parts.bar->m_CurrentLevelText;
+    EXPECT_EQ(level->font, settings->hauser);
+
+    TapOn(parts.languageButton);
+    ASSERT_TRUE(parts.languagePanel->activeSelf());
+    engine::Text* title = parts.languagePanel->transform().Find("Card")->Find("Title")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(title->text, "Язык");
+    TapOn(parts.languageButtons[13]);
+    EXPECT_EQ(Data().selectLanguage, 14);
+    EXPECT_EQ(title->text, "ภาษา");
+    for (engine::Text* text : {title, level}) EXPECT_EQ(text->font, settings->thaiFont) << text->gameObject()->name;
+    engine::Text* thaiName =
+        parts.languageButtons[13]->transform().Find("Name")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(thaiName->font, content::HudLook::BoldFont()) << "every name keeps the font that draws all scripts";
+
+    // A button hidden during the change takes the new language when it is first shown.
+    parts.ui->ShowSkipButton();
+    harness.Step();
+    engine::Text* skip = Caption(parts.ui->b_skipStageButton);
+    EXPECT_EQ(skip->text, "ข้าม");
+    EXPECT_EQ(skip->font, settings->thaiFont);
+
+    TapOn(parts.languageClose);
+    EXPECT_FALSE(parts.languagePanel->activeSelf());
+    ASSERT_TRUE(engine::SceneManager::IsLoadPending());
+    EXPECT_EQ(engine::SceneManager::PendingSceneName(), kScene);
+}
+
+}  // namespace
