@@ -20,6 +20,21 @@ std::string MechanicOf(const StageManager& runner, int index) {
 
 }  // namespace
 
+// The special car's offer before a reward level: the bot takes it (through its video); when the
+// video brings nothing it lets the car go, so the level still runs.
+bool LevelSkill::OneTimeOffer(BotContext& context) {
+    if (!context.look.Shown(kTakeOffer)) {
+        offerTappedAt_ = -1;
+        return false;
+    }
+    if (offerTappedAt_ < 0) {
+        if (context.Tap(kTakeOffer)) offerTappedAt_ = context.now;
+        return true;
+    }
+    if (context.now - offerTappedAt_ >= kVideoPatience && context.Tap(kLetOfferGo)) offerTappedAt_ = -1;
+    return true;
+}
+
 bool LevelSkill::Act(BotContext& context) {
     const StageManager* runner = StageManager::instance;
     if (!runner) {
@@ -33,9 +48,10 @@ bool LevelSkill::Act(BotContext& context) {
         stageSince_ = context.now;
     }
     where_ = "'" + engine::SceneManager::GetActiveSceneName() + "', stage " + std::to_string(current) + " of " +
-             std::to_string(count) + " (" + MechanicOf(*runner, current - 1) + ")";
+             std::to_string(count) + " (" + (current > 0 ? MechanicOf(*runner, current - 1) : "not started") + ")";
 
     if (context.Tap("StartButton")) return true;
+    if (OneTimeOffer(context)) return true;
     // The ride offers at the level's end: on to the sale instead.
     if (context.Tap("DenyButton") || context.Tap("NoThanks")) return true;
     if (context.now - stageSince_ >= kGiveUpAfter && (context.Tap("SkipButton") || context.Tap("NextButton")))

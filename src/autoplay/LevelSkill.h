@@ -7,17 +7,23 @@
 namespace autoplay {
 
 // A restoration level, for every stage the bot has no special hand for: it watches the stages
-// that play by themselves, starts the level from the mission panel, declines the ride offers so
-// the car goes to the sale, and only when a stage has stood still for a long time presses skip or
-// next, as a player who gave up would.
+// that play by themselves, starts the level from the mission panel, takes the special car's offer
+// of a reward level, declines the ride offers so the car goes to the sale, and only when a stage
+// has stood still for a long time presses skip or next, as a player who gave up would.
 class LevelSkill : public Skill {
 public:
     static constexpr double kGiveUpAfter = 60;  // seconds on one stage before skip or next
+    static constexpr double kVideoPatience = 3;
+    static constexpr const char* kTakeOffer = "GetOfferButton";
+    static constexpr const char* kLetOfferGo = "LoseItButton";
 
     bool Act(BotContext& context) override;
     std::string Where() const override { return where_; }
 
 private:
+    bool OneTimeOffer(BotContext& context);
+
+    double offerTappedAt_ = -1;
     std::string where_ = "a level";
     int stage_ = -1;
     double stageSince_ = 0;
