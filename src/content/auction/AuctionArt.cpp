@@ -1,5 +1,6 @@
 #include "content/auction/AuctionArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,16 +60,32 @@ std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
     return p.ToSprite("Bidder " + std::to_string(index));
 }
 
-// Two tool icons side by side, as the box presents them.
+// One tool on a round badge (a dark disc in a gold ring), so that the white icon reads on the
+// bright glow behind it.
+Color BadgePixel(const engine::Sprite& icon, int x, int y) {
+    float r = glm::length(Vector2(static_cast<float>(x) - 63.5f, static_cast<float>(y) - 63.5f));
+    float ring = std::clamp(r - 53.5f, 0.0f, 1.0f);  // one pixel of blend at each edge
+    Color disc(0.15f, 0.19f, 0.3f, 1), gold(1, 0.8f, 0.25f, 1);
+    Color back(disc.r + (gold.r - disc.r) * ring, disc.g + (gold.g - disc.g) * ring,
+               disc.b + (gold.b - disc.b) * ring, std::clamp(62.5f - r, 0.0f, 1.0f));
+    constexpr int kInset = 22;  // the icon keeps clear of the ring
+    if (x < kInset || y < kInset || x >= 128 - kInset || y >= 128 - kInset) return back;
+    const engine::Texture& t = *icon.texture;
+    int span = 128 - 2 * kInset;
+    Color ink = t.GetPixel((x - kInset) * t.width() / span, (y - kInset) * t.height() / span);
+    float a = ink.a;
+    return Color(ink.r * a + back.r * (1 - a), ink.g * a + back.g * (1 - a), ink.b * a + back.b * (1 - a),
+                 a + back.a * (1 - a));
+}
+
+// Two tool badges side by side, as the box presents them.
 std::shared_ptr<engine::Sprite> Pair(const char* left, const char* right, const std::string& name) {
     auto a = HudIcons::Get(left);
     auto b = right ? HudIcons::Get(right) : nullptr;
     auto texture = std::make_shared<engine::Texture>(256, 128, Color(1, 1, 1, 0));
     auto copy = [&texture](const engine::Sprite& icon, int offsetX) {
-        const engine::Texture& t = *icon.texture;
         for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x)
-                texture->SetPixel(offsetX + x, y, t.GetPixel(x * t.width() / 128, y * t.height() / 128));
+            for (int x = 0; x < 128; ++x) texture->SetPixel(offsetX + x, y, BadgePixel(icon, x, y));
     };
     copy(*a, b ? 0 : 64);
     if (b) copy(*b, 128);

@@ -5,6 +5,7 @@
 #include "ads/RwButton2FABTimerBut.h"
 #include "ads/RwButtonAB.h"
 #include "content/auction/AuctionArt.h"
+#include "content/auction/ClaimAmountLabel.h"
 #include "content/auction/RewardButtonDesigns.h"
 #include "content/hud/HudLook.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "trading/AuctionManager.h"
+#include "ui/ButtonEffectX.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -45,7 +47,7 @@ void AuctionPanels::Build(engine::Transform* canvas, AuctionManager* sale) {
     TopBar(canvas, sale);
     SoldStamp(canvas, sale);
     GameObject* panel = L::Node(canvas, "OfferPanel", kBottom, {0, kPanelY}, {1020, 860});
-    L::Box(&panel->transform(), "Back", kBottom, {0, 250}, {1020, 500}, Color(0.05f, 0.06f, 0.1f, 0.6f), 44);
+    L::Box(&panel->transform(), "Back", kBottom, {0, 280}, {1020, 560}, Color(0.05f, 0.06f, 0.1f, 0.6f), 44);
     sale->anim = panel->AddComponent<engine::Animator>();
     BidderCard(&panel->transform(), sale);
     OfferButtons(&panel->transform(), sale);
@@ -118,9 +120,10 @@ void AuctionPanels::OfferButtons(engine::Transform* panel, AuctionManager* sale)
     greyed->gameObject()->SetActive(false);
     sale->nextOfferDisableButton = greyed->gameObject();
 
-    GameObject* best = L::Node(a, "BestOfferButton", kBottom, {0, 95}, {940, 160});
+    // Narrower than the panel: the pulse scales the button up by a fifth.
+    GameObject* best = L::Node(a, "BestOfferButton", kBottom, {0, 95}, {820, 160});
     auto* rewarded = best->AddComponent<RwButtonAB>();
-    RewardButtonDesigns::Look look{{940, 160}, L::kGold, 15, "Best offer"};
+    RewardButtonDesigns::Look look{{820, 160}, L::kGold, 15, "Best offer"};
     rewarded->testObjs = RewardButtonDesigns::BuildAll(&best->transform(), look);
     for (GameObject* design : rewarded->testObjs) {
         OnClick(design->GetComponent<engine::Button>(), sale, &AuctionManager::GetBestPick);
@@ -132,15 +135,18 @@ void AuctionPanels::ClaimArea(engine::Transform* panel, AuctionManager* sale) {
     GameObject* area = L::Node(panel, "MultiplierArea", kBottom, {0, 190}, {1000, 380});
     sale->MultiplierArea = area;
     engine::Transform* a = &area->transform();
-    GameObject* claim = L::Node(a, "ClaimButton", kTop, {0, -100}, {940, 180});
+    GameObject* claim = L::Node(a, "ClaimButton", kTop, {0, -125}, {820, 170});
     auto* rewarded = claim->AddComponent<RwButton2FABTimerBut>();
-    RewardButtonDesigns::Look look{{940, 180}, L::kOrange, 16, "Claim x3"};
+    RewardButtonDesigns::Look look{{820, 170}, L::kOrange, 16, "Claim x3", true};
     rewarded->testObjs = RewardButtonDesigns::BuildAll(&claim->transform(), look);
     rewarded->secondObj = RewardButtonDesigns::Timer(&claim->transform(), look);
     std::vector<GameObject*> designs = rewarded->testObjs;
     designs.push_back(rewarded->secondObj);
+    auto* amount = claim->AddComponent<ClaimAmountLabel>();
+    amount->sale = sale;
     for (GameObject* design : designs) {
         OnClick(design->GetComponent<engine::Button>(), sale, &AuctionManager::GetSellMultiplier);
+        amount->labels.push_back(design->GetComponent<ButtonEffectX>()->redText);
         design->SetActive(false);
     }
 

@@ -6,6 +6,7 @@
 #include "content/SceneAudio.h"
 #include "content/auction/AuctionArt.h"
 #include "content/auction/AuctionPanels.h"
+#include "content/auction/AuctionPreview.h"
 #include "content/auction/ToolRewardBox.h"
 #include "content/car/CarKit.h"
 #include "content/hud/HudLook.h"
@@ -53,7 +54,10 @@ GameObject* Solid(PrimitiveType type, const char* name, engine::Transform* paren
 
 }  // namespace
 
-void AuctionScene::Register() { engine::SceneManager::Register(kName, Build); }
+void AuctionScene::Register() {
+    engine::SceneManager::Register(kName, Build);
+    AuctionPreview::Register();
+}
 
 void AuctionScene::Showroom() {
     engine::RenderSettings::ambientSkyColor = {0.6f, 0.64f, 0.75f, 1};
@@ -71,10 +75,20 @@ void AuctionScene::Showroom() {
     sun->transform().SetRotation(engine::Quat::Euler(50, -30, 0));
     sun->AddComponent<engine::Light>()->intensity = 1.15f;
 
-    Solid(PrimitiveType::Plane, "Floor", nullptr, {0, 0, 0}, {6, 1, 6}, {0.32f, 0.34f, 0.38f, 1}, 0.35f);
-    Solid(PrimitiveType::Cube, "BackWall", nullptr, {0, 3, 14}, {40, 6, 0.5f}, {0.24f, 0.27f, 0.34f, 1});
-    for (float x : {-7.5f, 7.5f})
-        Solid(PrimitiveType::Cube, "Pillar", nullptr, {x, 3, 12}, {0.8f, 6, 0.8f}, {0.85f, 0.55f, 0.15f, 1});
+    Solid(PrimitiveType::Plane, "Floor", nullptr, {0, 0, 0}, {6, 1, 6}, {0.3f, 0.32f, 0.36f, 1}, 0.55f);
+    Solid(PrimitiveType::Cube, "BackWall", nullptr, {0, 5, 14}, {40, 10, 0.5f}, {0.22f, 0.25f, 0.33f, 1});
+    // Showroom dressing: glowing strips along the wall and lit pillars framing the stand.
+    for (float y : {1.25f}) {
+        GameObject* strip = Solid(PrimitiveType::Cube, "LightStrip", nullptr, {0, y, 13.7f}, {40, 0.18f, 0.1f},
+                                  {0.3f, 0.85f, 1, 1});
+        strip->GetComponent<engine::MeshRenderer>()->sharedMaterial->emission = {0.25f, 0.7f, 0.9f, 1};
+    }
+    for (float x : {-5.2f, 5.2f}) {
+        Solid(PrimitiveType::Cube, "Pillar", nullptr, {x, 5, 12.5f}, {0.9f, 10, 0.9f}, {0.95f, 0.62f, 0.16f, 1});
+        GameObject* lamp = Solid(PrimitiveType::Cube, "PillarLight", nullptr, {x, 5, 12.0f}, {0.25f, 8, 0.1f},
+                                 {1, 0.95f, 0.8f, 1});
+        lamp->GetComponent<engine::MeshRenderer>()->sharedMaterial->emission = {0.9f, 0.85f, 0.7f, 1};
+    }
 }
 
 GameObject* AuctionScene::Cars(engine::Transform* stand, int carIndex) {
@@ -126,8 +140,11 @@ void AuctionScene::Build() {
     Showroom();
     AudioManager* audio = SceneAudio::Build();
 
-    GameObject* stand = Solid(PrimitiveType::Cylinder, "Stand", nullptr, {0, 0.06f, 0}, {5.4f, 0.06f, 5.4f},
-                              {0.78f, 0.8f, 0.84f, 1}, 0.6f);
+    GameObject* rim = Solid(PrimitiveType::Cylinder, "StandRim", nullptr, {0, 0.04f, 0}, {5.7f, 0.04f, 5.7f},
+                            {0.95f, 0.7f, 0.2f, 1}, 0.4f);
+    rim->GetComponent<engine::MeshRenderer>()->sharedMaterial->emission = {0.35f, 0.24f, 0.05f, 1};
+    GameObject* stand = Solid(PrimitiveType::Cylinder, "Stand", nullptr, {0, 0.07f, 0}, {5.4f, 0.07f, 5.4f},
+                              {0.46f, 0.49f, 0.55f, 1}, 0.75f);
     GameObject* holder = GameObject::Create("StandTop", &stand->transform());
     holder->transform().SetLocalScale({1 / 5.4f, 1 / 0.06f, 1 / 5.4f});  // the cars keep their own size
     GameObject* finish = GameObject::Create("FinishPos");

@@ -119,8 +119,7 @@ void RewardButtonDesigns::Dressing(engine::Transform* face, ButtonEffectX* effec
         effect->lightImg = light;
     }
     effect->videoImg = L::Icon(face, "Video", "video", kMiddle, iconAt, icon, L::kWhite);
-    effect->buttonText = L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {size.y * 0.35f, 2},
-                                       {size.x - size.y * 1.5f, size.y * 0.7f}, static_cast<int>(size.y * 0.4f));
+    Captions(face, effect, look);
     if (type == ButtonEffectType::FlareButton) {
         float wheelSize = size.y * 0.5f;
         Vector3 first{-size.x / 2 + wheelSize, size.y / 2 + wheelSize * 0.35f, 0};
@@ -145,10 +144,23 @@ GameObject* RewardButtonDesigns::Timer(engine::Transform* parent, const Look& lo
     effect->effectType = ButtonEffectType::TimerButton;
     Vector2 iconAt{-look.size.x / 2 + look.size.y * 0.62f, 0};
     effect->videoImg = L::Icon(&root->transform(), "Video", "video", kMiddle, iconAt, look.size.y * 0.5f, L::kWhite);
-    effect->buttonText = L::Translated(&root->transform(), "Caption", look.textNumber, look.fallback, kMiddle,
-                                       {look.size.y * 0.35f, 2}, {look.size.x - look.size.y * 1.5f, look.size.y * 0.7f},
-                                       static_cast<int>(look.size.y * 0.4f));
+    Captions(&root->transform(), effect, look);
     return root;
+}
+
+void RewardButtonDesigns::Captions(engine::Transform* face, ButtonEffectX* effect, const Look& look) {
+    Vector2 size = look.size;
+    float x = size.y * 0.35f;
+    Vector2 box{size.x - size.y * 1.5f, size.y * 0.7f};
+    if (!look.secondLine) {
+        effect->buttonText = L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {x, 2}, box,
+                                           static_cast<int>(size.y * 0.4f));
+        return;
+    }
+    effect->buttonText = L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {x, size.y * 0.16f},
+                                       {box.x, size.y * 0.5f}, static_cast<int>(size.y * 0.34f));
+    effect->redText = L::Label(face, "Amount", "", kMiddle, {x, -size.y * 0.24f}, {box.x, size.y * 0.36f},
+                               static_cast<int>(size.y * 0.24f), Color(1, 0.97f, 0.75f, 1));
 }
 
 }  // namespace content

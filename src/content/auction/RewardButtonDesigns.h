@@ -23,6 +23,7 @@ public:
         engine::Color color{1, 0.7f, 0.15f, 1};
         int textNumber = 0;
         std::string fallback;
+        bool secondLine = false;  // a smaller line under the caption (ButtonEffectX::redText)
     };
 
     // In variant order: springy pulse, 3D press, 3D press with a shine, pulse with a shine,
@@ -37,6 +38,7 @@ private:
     static void Flat(engine::GameObject* root, ButtonEffectX* effect, const Look& look);
     static void Raised(engine::GameObject* root, ButtonEffectX* effect, const Look& look);
     static void Dressing(engine::Transform* face, ButtonEffectX* effect, const Look& look, ButtonEffectType type);
+    static void Captions(engine::Transform* face, ButtonEffectX* effect, const Look& look);
 };
 
 }  // namespace content

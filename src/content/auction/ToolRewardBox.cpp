@@ -45,7 +45,7 @@ struct Box {
 
 Box BuildBoxArea(physicPanelController* panel, engine::Transform* root) {
     GameObject* area = L::Stretched(root, "BoxArea");
-    L::Dim(&area->transform(), "Dim", 0.78f);
+    L::Dim(&area->transform(), "Dim", 0.88f);
     panel->boxArea = area;
     L::Translated(&area->transform(), "Title", 23, "Tools", {0.5f, 0.78f}, {0, 0}, {900, 110}, 84, L::kGold);
 
@@ -91,7 +91,7 @@ struct Tool {
 
 Tool BuildPhysicArea(physicPanelController* panel, engine::Transform* root) {
     GameObject* area = L::Stretched(root, "PhysicArea");
-    L::Dim(&area->transform(), "Dim", 0.82f);
+    L::Dim(&area->transform(), "Dim", 0.9f);
     panel->physicArea = area;
     L::Translated(&area->transform(), "Title", 46, "New tools unlocked!", {0.5f, 0.8f}, {0, 0}, {960, 120}, 76,
                   L::kGold);
