@@ -26,15 +26,9 @@
 #include "trading/MapPanel.h"
 #include "trading/Slot.h"
 #include "trading/ValueConverter.h"
-#include "ui/StringSO.h"
-#if __has_include("upgrades/PhysicsShopManager.h")
-#include "upgrades/PhysicsShopManager.h"
-#define SCRAPYARD_HAS_TOOL_SHOP 1
-#endif
-#if __has_include("trading/offerGiftController.h")
 #include "trading/offerGiftController.h"
-#define SCRAPYARD_HAS_GIFT_METER 1
-#endif
+#include "ui/StringSO.h"
+#include "upgrades/PhysicsShopManager.h"
 
 PurchaseManager* PurchaseManager::instance = nullptr;
 
@@ -71,11 +65,7 @@ int PurchaseManager::RegionOfCar(int carNumber) const {
 }
 
 bool PurchaseManager::ShopReady() const {
-#ifdef SCRAPYARD_HAS_TOOL_SHOP
     return !physicsMan || physicsMan->ready;
-#else
-    return true;
-#endif
 }
 
 void PurchaseManager::Awake() {
@@ -149,9 +139,7 @@ void PurchaseManager::BeginSetUp() {
     int giftVariant = ZembloManager::instance ? ZembloManager::instance->secretCarGiftBoxAB : 1;
     if (offerCar == GameData::kOfferCarCount || giftVariant == 0) {
         Show(giftBox, false);
-#ifdef SCRAPYARD_HAS_GIFT_METER
         if (offerGift) offerGift->check = true;
-#endif
     }
     Credi = SpendableMoney(data);
     levelRewardMoney = static_cast<float>(data.carInfo.carBuyPrice);

@@ -11,6 +11,7 @@
 #include "purchase/PurchaseFixture.h"
 #include "trading/ValueConverter.h"
 #include "ui/DeveloperMode.h"
+#include "upgrades/PhysicsShopManager.h"
 
 namespace game_testing {
 namespace {
@@ -293,6 +294,29 @@ TEST_F(PurchaseManagerTest, TheDeveloperShortcutExistsOnlyInDeveloperRuns) {
     EXPECT_EQ(d.gamePhysics.unlockPhysicCount, 4);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("data"));
     EXPECT_EQ(Scene(), "Boot");
+}
+
+}  // namespace
+}  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+class PurchaseWithShopTest : public PurchaseFixture {};
+
+// The hub's swipes are the shop's drags while its panel is open.
+TEST_F(PurchaseWithShopTest, SwipesWaitWhileTheToolShopIsOpen) {
+    Player(20, 10, 100000);
+    PurchaseManager* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->physicsMan, nullptr) << "the tool shop is built into the hub";
+    hub->physicsMan->ready = false;
+    Swipe({540, 1150}, {200, 1150});
+    EXPECT_EQ(hub->currentSlotIndex, 10);
+    hub->physicsMan->ready = true;
+    harness.Step();
+    Swipe({540, 1150}, {200, 1150});
+    EXPECT_EQ(hub->currentSlotIndex, 11);
 }
 
 }  // namespace
