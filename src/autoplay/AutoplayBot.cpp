@@ -69,7 +69,10 @@ void AutoplayBot::OnEndOfFrame() {
             loadCount_ > loadCountAtLastSale_)
             return Finish();
     }
-    if (++frames_ % kLookEveryFrames == 0) Look(now);
+    ++frames_;
+    // While a gesture runs there is nothing to decide; the progress watch still looks now and then.
+    if (frames_ % kLookEveryFrames == 0 && !finger_.busy()) Look(now);
+    if (frames_ % kWatchEveryFrames == 0) watch_.Note(Fingerprint(), now);
     finger_.Step();
     if (watch_.Stuck(now)) GiveUp(now);
 }
@@ -83,7 +86,6 @@ void AutoplayBot::Look(double now) {
             acting_ = skill.get();
             break;
         }
-    watch_.Note(Fingerprint(), now);
 }
 
 // What the screen and the game show that a player would call progress: another scene, another

@@ -31,7 +31,8 @@ public:
         std::function<void(const std::string&)> complain;  // the stuck line; null: standard error
     };
     enum class State { Playing, Finished, Stuck };
-    static constexpr int kLookEveryFrames = 6;  // a tenth of a second at 60 frames a second
+    static constexpr int kLookEveryFrames = 6;    // a tenth of a second at 60 frames a second
+    static constexpr int kWatchEveryFrames = 30;  // half a second
     static constexpr int kExitStuck = 3;
 
     explicit AutoplayBot(Options options);

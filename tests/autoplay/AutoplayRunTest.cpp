@@ -23,9 +23,9 @@ struct GameRun {
 };
 
 // `redirect` picks the streams kept: "2>/dev/null" keeps standard output, "2>&1 >/dev/null" standard error.
-GameRun RunGame(const std::string& args, const std::string& redirect = "2>/dev/null") {
+GameRun RunGame(const std::string& args, const std::string& redirect = "2>/dev/null", const std::string& prefix = "") {
     GameRun run;
-    std::string command = std::string(SCRAPYARD_EXECUTABLE) + " " + args + " " + redirect;
+    std::string command = prefix + std::string(SCRAPYARD_EXECUTABLE) + " " + args + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
@@ -139,6 +139,22 @@ TEST_P(AutoplayRunTest, PlaysLevel1FromAFreshFolderToTheSaleAndSellsTheCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRunTest, ::testing::Values(3, 0, 4));
+
+TEST(AutoplayWithoutDisplayTest, SaysSoInOneLineAndTheBotSellsThreeCars) {
+    TempFolder folder;
+    GameRun run = RunGame("--data-dir " + folder.Path(), "2>/dev/null", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[0], "No display found: running headless, the autoplay bot plays 3 cars.");
+    const char* paid[] = {"850", "1012", "1228"};
+    for (int car = 1; car <= 3; ++car)
+        EXPECT_EQ(lines[car].rfind("car " + std::to_string(car) + " (#" + std::to_string(car) + "): paid " + paid[car - 1] +
+                                       ", offer taken ",
+                                   0),
+                  0u)
+            << lines[car];
+}
 
 TEST(AutoplayStuckTest, ABotWithNothingToDoSaysWhereInOneLineAndFails) {
     TempFolder folder;
