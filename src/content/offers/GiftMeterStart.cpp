@@ -10,6 +10,7 @@ engine::Routine GiftMeterStart::Begin() {
     co_await engine::NextFrame{};
     if (!meter) co_return;
     meter->ImportData();
+    co_await engine::Seconds{kPause};
     meter->giftBoxStart();
 }
 

@@ -6,10 +6,12 @@ class offerGiftController;
 
 namespace content {
 
-// Shows the gift meter and plays this sale's step on the hub's second frame: the hub withdraws
-// the meter in its own first frame.
+// Shows the gift meter on the hub's second frame (the hub withdraws the meter in its own first
+// frame), then, after a short pause to see where it stood, plays this sale's step.
 class GiftMeterStart : public engine::Component {
 public:
+    static constexpr float kPause = 0.3f;
+
     offerGiftController* meter = nullptr;
 
     void Start() override;

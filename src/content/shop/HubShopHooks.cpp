@@ -3,11 +3,13 @@
 #include "content/offers/GiftMeter.h"
 #include "content/purchase/PurchaseSceneHooks.h"
 #include "content/shop/ToolShopPanel.h"
+#include "content/shop/ToolShopPreview.h"
 #include "trading/PurchaseManager.h"
 
 namespace content {
 
 void HubShopHooks::Register() {
+    ToolShopPreview::Register();
     PurchaseSceneHooks::toolShop = [](PurchaseSceneParts& parts) {
         ToolShopPanel::Places places;
         places.panelLayer = parts.shopLayer;

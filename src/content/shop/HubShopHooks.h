@@ -2,7 +2,8 @@
 
 namespace content {
 
-// Puts the tool shop and the gift meter into the purchase hub as it is built.
+// Puts the tool shop and the gift meter into the purchase hub as it is built, and registers the
+// shop's preview scene.
 class HubShopHooks {
 public:
     static void Register();

@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "trading/ValueConverter.h"
+#include "ui/ButtonEffectX.h"
 #include "upgrades/PhysicsShopManager.h"
 #include "upgrades/PhysicsUI.h"
 
@@ -117,10 +118,14 @@ void ToolCard::Row(engine::Transform* card, PhysicsUI* ui, PhysicsShopManager* s
         L::Box(r, "Shade", kMiddle, {0, 0}, {kRowWidth, kRowHeight}, Color(0, 0, 0, 0.28f), 20)->raycastTarget = false;
         Buy(r, price)->onClick.Add(ui, [ui, level] { ui->NextLevel(level); });
         if (level == 2) {
-            engine::Button* video = L::RoundButton(r, "Video", {1, 0.5f}, {-228, 0}, 58, L::kOrange, "video");
-            video->onClick.Add(ui, [ui] { ui->Reward(2); });
-            auto* rewarded = video->gameObject()->AddComponent<RwButtonAB>();
+            // The video unlock is a rewarded button: greyed out while the tool is still in a box.
+            GameObject* video = L::Node(r, "Video", {1, 0.5f}, {-228, 0}, {58, 58});
+            auto* rewarded = video->AddComponent<RwButtonAB>();
             rewarded->loadByHand = true;
+            engine::Button* face = L::RoundButton(&video->transform(), "VideoButton", kMiddle, {0, 0}, 58, L::kOrange, "video");
+            face->onClick.Add(ui, [ui] { ui->Reward(2); });
+            face->gameObject()->AddComponent<ButtonEffectX>();
+            rewarded->testObjs = {face->gameObject()};
             shop->rwButtonABs.push_back(rewarded);
         } else {
             GameObject* padlock = L::Node(r, "Padlock", {1, 0.5f}, {-228, 0}, {46, 46});

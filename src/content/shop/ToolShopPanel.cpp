@@ -137,10 +137,9 @@ void ToolShopPanel::Covers(engine::Transform* grid, PhysicsShopManager* shop) {
         cover->raycastTarget = true;  // the cards below cannot be used
         engine::Transform* c = &cover->transform();
         bool wide = covers[i].size.x > ToolCard::kWidth;
-        Picture(c, "Box", AuctionArt::Box(), {wide ? -80.0f : -60.0f, 10}, wide ? 190.0f : 150.0f);
-        Picture(c, "Lock", AuctionArt::Lock(), {wide ? 80.0f : 70.0f, 0}, wide ? 150.0f : 120.0f,
+        Picture(c, "Box", AuctionArt::Box(), {wide ? -90.0f : -50.0f, 0}, wide ? 230.0f : 190.0f);
+        Picture(c, "Lock", AuctionArt::Lock(), {wide ? 90.0f : 70.0f, -30}, wide ? 170.0f : 140.0f,
                 Color(0.9f, 0.92f, 1, 1));
-        L::Translated(c, "Hint", 23, "Tools", kMiddle, {0, -125}, {440, 60}, 38, Color(1, 1, 1, 0.7f));
         shop->lockUpgrade.push_back(cover->gameObject());
     }
 }
@@ -150,7 +149,8 @@ void ToolShopPanel::MoneyVideo(engine::Transform* sheet, PhysicsShopManager* sho
     auto* rewarded = spot->AddComponent<RwButtonAB>();
     RewardCaption().text = "+$" + ValueConverter::Convert(static_cast<uint64_t>(
                                      data->carInfo.carBuyPrice < 0 ? 0 : data->carInfo.carBuyPrice));
-    RewardButtonDesigns::Look look{{760, 150}, L::kOrange, 38, RewardCaption().text};
+    // The caption is an amount, the same in every language: text number 0 keeps only the font.
+    RewardButtonDesigns::Look look{{760, 150}, L::kOrange, 0, RewardCaption().text};
     rewarded->testObjs = RewardButtonDesigns::BuildAll(&spot->transform(), look);
     for (GameObject* design : rewarded->testObjs) {
         OnClick(design->GetComponent<engine::Button>(), shop, &PhysicsShopManager::GetEarningMoney);
@@ -165,9 +165,13 @@ void ToolShopPanel::MoneyVideo(engine::Transform* sheet, PhysicsShopManager* sho
 }
 
 void ToolShopPanel::InfoCloud(engine::Transform* sheet, PhysicsShopManager* shop) {
-    OnClick(L::RoundButton(sheet, "InfoButton", {0, 0}, {110, 110}, 110, L::kBlue, "globe"), shop,
-            &PhysicsShopManager::InfoCloud);
-    L::Label(sheet, "InfoMark", "i", {0, 0}, {110, 114}, {80, 80}, 64, L::kWhite)->raycastTarget = false;
+    GameObject* info = L::Panel(sheet, "InfoButton", {0, 0}, {110, 110}, {110, 110}, L::kBlue, 55);
+    Image* face = L::Face(info);
+    face->raycastTarget = true;
+    auto* button = info->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    OnClick(button, shop, &PhysicsShopManager::InfoCloud);
+    L::Label(&info->transform(), "Mark", "i", kMiddle, {0, 4}, {80, 90}, 72, L::kWhite);
     GameObject* cloud = L::Panel(sheet, "InfoCloud", {0, 0}, {440, 330}, {760, 230}, Color(1, 1, 1, 1), 46);
     engine::Transform* c = &cloud->transform();
     L::Translated(c, "Title", 11, "Tool bonus:", kTop, {0, -50}, {700, 60}, 44, L::kInk);
