@@ -90,6 +90,13 @@ engine::Button* Stop(Transform* parent, int region) {
 }  // namespace
 
 MapPanel* MapScreen::Build(Transform* canvas, GameData* data) {
+    // Under the map's window, which covers it while open.
+    engine::Button* open = L::RoundButton(canvas, "MapButton", {0, 1}, {110, -330}, 130, L::kBlue, "star");
+    open->transform().Find("Icon")->gameObject()->SetActive(false);
+    GameObject* mapIcon = L::Node(T(open->gameObject()), "MapIcon", kCentre, {0, 0}, {92, 92});
+    auto* mapImage = mapIcon->AddComponent<Image>();
+    mapImage->sprite = PurchaseArt::Map();
+    mapImage->raycastTarget = false;
     GameObject* root = L::Stretched(canvas, "MapPanel");
     auto* map = root->AddComponent<MapPanel>();
     map->gameData = data;
@@ -122,12 +129,6 @@ MapPanel* MapScreen::Build(Transform* canvas, GameData* data) {
     });
     window->SetActive(false);
 
-    engine::Button* open = L::RoundButton(canvas, "MapButton", {0, 1}, {110, -330}, 130, L::kBlue, "star");
-    open->transform().Find("Icon")->gameObject()->SetActive(false);
-    GameObject* mapIcon = L::Node(T(open->gameObject()), "MapIcon", kCentre, {0, 0}, {92, 92});
-    auto* mapImage = mapIcon->AddComponent<Image>();
-    mapImage->sprite = PurchaseArt::Map();
-    mapImage->raycastTarget = false;
     open->onClick.Add(map, [map, window] {
         window->SetActive(true);
         map->OpenPanel();

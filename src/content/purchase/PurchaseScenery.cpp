@@ -32,6 +32,7 @@ struct Theme {
 };
 
 Color Rgb(float r, float g, float b) { return {r, g, b, 1}; }
+Color Dark(Color c) { return {c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1}; }
 
 const Color kContainerColours[] = {Rgb(0.2f, 0.45f, 0.75f), Rgb(0.8f, 0.25f, 0.2f), Rgb(0.2f, 0.6f, 0.4f),
                                    Rgb(0.95f, 0.65f, 0.15f), Rgb(0.55f, 0.3f, 0.65f)};
@@ -106,8 +107,7 @@ GameObject* Environment(const std::string& name, const Theme& theme) {
     sky->top = theme.skyTop;
     sky->horizon = theme.skyHorizon;
     sky->ambientSky = theme.ambientSky;
-    sky->ambientGround = theme.ground * 0.6f;
-    sky->ambientGround.a = 1;
+    sky->ambientGround = Rgb(theme.ground.r * 0.6f, theme.ground.g * 0.6f, theme.ground.b * 0.6f);
     return root;
 }
 
@@ -131,6 +131,7 @@ GameObject* PurchaseScenery::Row(int rowLength) {
     float middle = static_cast<float>(rowLength) * kSpacing / 2;
     P::Solid(PrimitiveType::Plane, "Ground", t, {middle, 0, 20}, {length / 10, 1, 12}, Rgb(0.5f, 0.46f, 0.4f));
     P::Solid(PrimitiveType::Cube, "Lane", t, {middle, 0.01f, 0}, {length, 0.02f, 8.5f}, Rgb(0.3f, 0.3f, 0.32f));
+    P::Solid(PrimitiveType::Cube, "Kerb", t, {middle, 0.08f, -4.4f}, {length, 0.12f, 0.25f}, Rgb(0.46f, 0.46f, 0.45f));
     P::FencePanel(t, {middle, 0, 12}, length, Rgb(0.62f, 0.66f, 0.7f));
 
     auto* tiles = root->AddComponent<RowTiles>();
@@ -141,10 +142,12 @@ GameObject* PurchaseScenery::Row(int rowLength) {
         for (float x : {-5.0f, 5.0f})
             P::Solid(PrimitiveType::Cube, "Line", tt, {x, 0.03f, 0}, {0.18f, 0.02f, 8.5f}, Rgb(0.96f, 0.85f, 0.2f));
         P::StreetLamp(tt, {5, 0, 7});
-        P::TyreStack(tt, {-2, 0, 9}, dice);
-        P::ScrapBlock(tt, {9, 0, 9.5f}, dice);
-        P::Container(tt, {-1, 0, 16}, P::Roll(dice, -6, 6), kContainerColours[i % 5]);
-        P::Container(tt, {9, 0, 17}, P::Roll(dice, -6, 6), kContainerColours[(i + 3) % 5]);
+        P::TyreStack(tt, {-2.5f, 0, 9}, dice);
+        P::Solid(PrimitiveType::Cube, "Crushed", tt, {8.5f, 0.5f, 9.5f}, {3, 1, 1.7f}, Dark(kContainerColours[(i + 1) % 5]),
+                 {0, P::Roll(dice, -15, 15), 0});
+        P::Container(tt, {-1, 0, 17}, P::Roll(dice, -4, 4), kContainerColours[i % 5]);
+        P::Container(tt, {-1, 2.6f, 17}, P::Roll(dice, -4, 4), kContainerColours[(i + 2) % 5]);
+        P::Container(tt, {9, 0, 18}, P::Roll(dice, -4, 4), kContainerColours[(i + 3) % 5]);
         tiles->tiles.push_back(tt);
     }
     return root;
