@@ -45,6 +45,9 @@ void ExtraStage::Build(StageKit& kit, StageFields& fields) {
     fields.Accept("stand");
     if (!turns && open.empty() && close.empty()) fields.Fail("needs objects to \"open\" or \"close\", or a \"stand\" turn");
     if (turns) kit.TurnStand(turn);
+    // As the mechanic does it: first hide, then show.
+    for (const std::string& name : fields.Names("close")) kit.SetShown(name, false);
+    for (const std::string& name : fields.Names("open")) kit.SetShown(name, true);
     if (kit.checking()) return;
 
     auto* extra = kit.stage()->AddComponent<ExtraPhysic>();

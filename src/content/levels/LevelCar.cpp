@@ -92,6 +92,17 @@ std::set<std::string> LevelCar::PartNames(const CarModel& model) {
     return names;
 }
 
+std::map<std::string, engine::Color> LevelCar::PaintableParts(const CarModel& model) {
+    CarBodyShape shape(model);
+    CarLayout layout(shape);
+    std::map<std::string, engine::Color> parts;
+    // Bumpers and skirts wrap round the corners and fittings have backs: only the painted panels
+    // lie open to one view.
+    for (const PanelPlan& plan : layout.panels())
+        if (plan.finish == CarFinish::Paint) parts[plan.name] = model.paint;
+    return parts;
+}
+
 GameObject* LevelCar::Find(const std::string& name) const {
     bool restored = name.rfind(kNewPrefix, 0) == 0;
     GameObject* car = restored ? restored_ : wreck_;

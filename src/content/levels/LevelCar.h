@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     // The names a catalogue may use for this model: every part of the car, and "car".
     static std::set<std::string> PartNames(const CarModel& model);
+    // The parts a paint stage can cover whole from one view, with the colour the restored car has
+    // there: the painted panels (hood, trunk, doors).
+    static std::map<std::string, engine::Color> PaintableParts(const CarModel& model);
 
     engine::GameObject* stand() const { return stand_; }
     engine::GameObject* mount() const { return mount_; }

@@ -10,6 +10,8 @@
 #include "content/levels/StageFields.h"
 #include "content/levels/StageKit.h"
 #include "content/levels/StageSequence.h"
+#include "core/LevelManager.h"
+#include "core/LoadingScene.h"
 #include "platform/IPackedFiles.h"
 #include "platform/Services.h"
 
@@ -30,6 +32,16 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// The car index whose level a restoration scene is, by the rule the purchase and sale scenes
+// route with; the first level's variants all restore car 0. None for a one-time offer car.
+std::optional<int> RoutedCar(const std::string& scene) {
+    for (int car = 0; car < CarModelCatalog::kModelCount; ++car)
+        if (LevelManager::LevelSceneOfCar(car) == scene) return car;
+    for (int variant = 0; variant < 4; ++variant)
+        if (LoadingScene::FirstLevel(variant) == scene) return 0;
+    return std::nullopt;
+}
+
 }  // namespace
 
 const LevelCatalog* LevelCatalog::Load(std::string* error) {
@@ -43,6 +55,8 @@ const LevelCatalog* LevelCatalog::Load(std::string* error) {
     if (loaded && *text == loadedText) return &*loaded;
     try {
         loaded = Parse(*text);
+        if (std::string missing = loaded->Missing(); !missing.empty())
+            throw CatalogueError(std::string(kFile) + ": no entry for " + Quoted(missing) + ", which the game opens");
         loadedText = *text;
         return &*loaded;
     } catch (const CatalogueError& e) {
@@ -88,6 +102,9 @@ LevelEntry LevelCatalog::ParseLevel(const nlohmann::json& level, const std::stri
         fields.Fail("car", "must be a car model from 0 to " + std::to_string(CarModelCatalog::kModelCount - 1) +
                                ", not " + level["car"].dump());
     entry.car = int(car);
+    if (std::optional<int> routed = RoutedCar(entry.scene); routed && *routed != entry.car)
+        fields.Fail("car", "must be " + std::to_string(*routed) + ": the game opens " + Quoted(entry.scene) +
+                               " for car " + std::to_string(*routed) + ", not " + std::to_string(entry.car));
     fields.Accept("stages");
     if (!level.contains("stages")) fields.Fail("missing field \"stages\"");
     const nlohmann::json& stages = level["stages"];
@@ -121,6 +138,12 @@ StageEntry LevelCatalog::ParseStage(const nlohmann::json& stage, const std::stri
 void LevelCatalog::Check(const LevelEntry& level, const std::string& where) {
     StageKit kit(CarModelCatalog::Get(level.car));
     StageSequence::Run(kit, level, nullptr, where);
+}
+
+std::string LevelCatalog::Missing() const {
+    for (const std::string& scene : PlaceholderScenes::LevelNames())
+        if (!Find(scene)) return scene;
+    return {};
 }
 
 const LevelEntry* LevelCatalog::Find(const std::string& scene) const {

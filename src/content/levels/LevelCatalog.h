@@ -21,6 +21,8 @@ public:
 
     const std::vector<LevelEntry>& levels() const { return levels_; }
     const LevelEntry* Find(const std::string& scene) const;
+    // The first level scene the game can open that has no entry; empty when none is missing.
+    std::string Missing() const;
 
 private:
     LevelEntry ParseLevel(const nlohmann::json& level, const std::string& where) const;

@@ -1,5 +1,6 @@
 #include "content/levels/PlacementStage.h"
 
+#include <string>
 #include <vector>
 
 #include "content/levels/LevelCar.h"
@@ -43,6 +44,11 @@ void PlacementStage::Build(StageKit& kit, StageFields& fields) {
     bool putShake = fields.Flag("putShake", false);
     if (take.empty() && put.empty()) fields.Fail("needs parts to \"take\" off or to \"put\" on");
     if (kit.standSpinning()) fields.Fail("parts cannot come off or go on while the stand spins");
+    for (const std::string& name : fields.Names("take")) {
+        if (!kit.OnShow(name)) fields.Fail("take", "names \"" + name + "\", which is no longer on the car by then");
+        kit.SetShown(name, false);
+    }
+    for (const std::string& name : fields.Names("put")) kit.SetShown(LevelCar::kNewPrefix + name, true);
     if (kit.checking()) return;
 
     auto* placement = kit.stage()->AddComponent<ObjectPlacement>();

@@ -4,6 +4,7 @@
 
 #include "content/levels/ExtraStage.h"
 #include "content/levels/MoveStage.h"
+#include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
 
 namespace content {
@@ -13,6 +14,7 @@ const std::pair<const char*, StageFactories::Factory> kFactories[] = {
     {"placement", PlacementStage::Build},
     {"move", MoveStage::Build},
     {"extra", ExtraStage::Build},
+    {"paint", PaintStage::Build},
 };
 
 }  // namespace

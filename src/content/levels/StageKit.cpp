@@ -46,6 +46,31 @@ GameObject* StageKit::Object(StageFields& fields, const char* key, Names names) 
     return objects.front();
 }
 
+bool StageKit::OnShow(const std::string& name) const {
+    const std::string prefix = LevelCar::kNewPrefix;
+    bool restored = name.rfind(prefix, 0) == 0;
+    std::string part = restored ? name.substr(prefix.size()) : name;
+    if (!restored && !wreckShown_) return false;
+    if (part == LevelCar::kWholeCar) return restored ? restoredPartsShown_ : wreckShown_;
+    auto it = shown_.find(name);
+    return it != shown_.end() ? it->second : (restored ? restoredPartsShown_ : true);
+}
+
+void StageKit::SetShown(const std::string& name, bool shown) {
+    const std::string prefix = LevelCar::kNewPrefix;
+    if (name == LevelCar::kWholeCar) {
+        wreckShown_ = shown;
+        return;
+    }
+    if (name == prefix + LevelCar::kWholeCar) {
+        // The restored car as a whole means all its parts.
+        restoredPartsShown_ = shown;
+        std::erase_if(shown_, [&](const auto& entry) { return entry.first.rfind(prefix, 0) == 0; });
+        return;
+    }
+    shown_[name] = shown;
+}
+
 void StageKit::TurnStand(Turn turn) {
     spinning_ = turn == Turn::Spin;
     if (turn == Turn::Half) yaw_ = 180;

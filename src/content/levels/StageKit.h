@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,11 @@ public:
     // The car's frame at build time: the stand not yet turned, the car at rest on it.
     engine::Vector3 WorldPointToCar(const engine::Vector3& point) const;
 
+    // Whether a part is on show when this stage starts, by the catalogue's name for it ("Hood",
+    // "new:Hood", "car"): the wreck's parts start on the car, the restored car's wait hidden.
+    bool OnShow(const std::string& name) const;
+    void SetShown(const std::string& name, bool shown);
+
     // Runs once every stage is built: for what must not disturb the other stages' measurements.
     void AtEnd(std::function<void()> action) { atEnd_.push_back(std::move(action)); }
     void Finish();
@@ -71,6 +77,9 @@ private:
     LevelCar* car_ = nullptr;
     std::set<std::string> names_;
     engine::GameObject* stage_ = nullptr;
+    std::map<std::string, bool> shown_;
+    bool wreckShown_ = true;
+    bool restoredPartsShown_ = false;
     float yaw_ = 0;
     bool spinning_ = false;
     std::vector<std::function<void()>> atEnd_;

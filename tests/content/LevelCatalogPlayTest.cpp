@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/car/CarModelCatalog.h"
+#include "content/demo/SweepPath.h"
+#include "content/levels/LevelCatalog.h"
+#include "content/levels/StageFields.h"
+#include "core/GameManager.h"
+#include "core/StageManager.h"
+#include "mechanics/PaintV2.h"
+#include "platform/FolderPackedFiles.h"
+#include "platform/GameObject.h"
+#include "platform/RecordingAdMediation.h"
+#include "platform/paint/PaintBrush.h"
+#include "platform/paint/PaintableTexture.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "support/LevelFixture.h"
+
+namespace {
+
+using content::LevelCatalog;
+using content::LevelEntry;
+
+// The catalogue as the game ships it, read straight from the assets folder.
+const LevelCatalog& Shipped() {
+    static const LevelCatalog catalog = [] {
+        std::ifstream file(engine::FolderPackedFiles::DefaultAssetsRoot() + "/" + LevelCatalog::kFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        return LevelCatalog::Parse(text.str());
+    }();
+    return catalog;
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const LevelEntry& level : Shipped().levels()) names.push_back(level.scene);
+    return names;
+}
+
+// The first level of each paint target on each kind of body: one sweep per part and body shape
+// shows that a finger can paint it whole.
+struct PaintCase {
+    std::string scene;
+    int stage;
+    std::string part;
+};
+
+std::vector<PaintCase> PaintCases() {
+    std::vector<PaintCase> cases;
+    std::set<std::string> seen;
+    for (const LevelEntry& level : Shipped().levels())
+        for (size_t i = 0; i < level.stages.size(); ++i) {
+            if (level.stages[i].mechanic != "paint") continue;
+            std::string part = level.stages[i].fields.at("part").get<std::string>();
+            const char* family = content::CarModelCatalog::FamilyName(content::CarModelCatalog::Get(level.car).family);
+            if (seen.insert(part + family).second) cases.push_back({level.scene, int(i), part});
+        }
+    return cases;
+}
+
+std::string TestName(std::string name) {
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+// Plays a catalogue level headless: scripted stages play themselves, the one-time offer is taken
+// through the level driver, and paint stages are finished on their paint layer (or, for the
+// stage under test, by a finger sweeping the can over the part).
+class CatalogueLevel : public game_testing::LevelFixture {
+protected:
+    static constexpr int kMaxFrames = 60 * 90;
+
+    void Open(const std::string& scene) {
+        scene_ = scene;
+        entry_ = Shipped().Find(scene);
+        ASSERT_NE(entry_, nullptr);
+        startLevel_ = Data().level;
+        services.ads->autoCloseInterstitial = true;  // the garage opens behind an advert
+        services.ads->autoRewardedResult = engine::RewardedResult::Finished;  // an offer car costs a video
+        harness.Load(scene);
+        ASSERT_EQ(Scene(), scene);
+        if (entry_->reward()) TakeTheOffer();
+    }
+
+    // The one-time offer screen covers a reward level until its car is taken.
+    void TakeTheOffer() {
+        engine::Button* take = nullptr;
+        harness.StepUntil(
+            [&] {
+                engine::GameObject* button = harness.Find("GetOfferButton");
+                take = button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+                return take && take->interactable;
+            },
+            600);
+        if (take && take->interactable)
+            take->Click();
+        else
+            GameManager::instance->StageManagerStart();  // a level without the offer screen
+    }
+
+    bool InLevel() const { return Scene() == scene_; }
+
+    // The paint mechanic of the stage being played, once it accepts the finger.
+    static PaintV2* ReadyPaint() {
+        for (engine::GameObject* stage : StageManager::instance->stages) {
+            if (!stage->activeSelf()) continue;
+            PaintV2* paint = stage->GetComponentInChildren<PaintV2>();
+            return paint && paint->ready ? paint : nullptr;
+        }
+        return nullptr;
+    }
+
+    static void CoverWhole(PaintV2& paint) {
+        auto* layer = paint.target->GetComponent<engine::PaintableTexture>();
+        engine::PaintBrush brush;
+        brush.color = engine::Color(0.2f, 0.4f, 0.9f, 1);
+        layer->Stamp({0.5f, 0.5f}, float(std::max(layer->width(), layer->height())), brush);
+    }
+
+    // Steps until the level is left; `stop` may end the walk early (true: stop now).
+    template <typename Stop>
+    void PlayUntil(Stop stop) {
+        for (int frame = 0; frame < kMaxFrames && InLevel(); ++frame) {
+            started_ = std::max(started_, StageManager::instance->currentStageID);
+            if (stop()) return;
+            if (PaintV2* paint = ReadyPaint(); paint && !covered_.count(paint)) {
+                CoverWhole(*paint);
+                covered_.insert(paint);
+            }
+            harness.Step();
+        }
+    }
+
+    std::string scene_;
+    const LevelEntry* entry_ = nullptr;
+    int startLevel_ = 0;
+    int started_ = 0;
+    std::set<PaintV2*> covered_;
+};
+
+class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryCatalogueLevel, BuildsAndPlaysToItsEnd) {
+    Open(GetParam());
+    PlayUntil([] { return false; });
+    EXPECT_EQ(started_, int(entry_->stages.size())) << "every stage ran";
+    if (entry_->reward()) {
+        EXPECT_EQ(Scene(), "garage") << "a one-time offer car goes to the garage";
+        EXPECT_EQ(Data().level, startLevel_);
+    } else {
+        EXPECT_EQ(Scene(), "Auction") << "a restored car goes to the sale";
+        EXPECT_EQ(Data().level, startLevel_ + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryCatalogueLevel, ::testing::ValuesIn(SceneNames()),
+                         [](const auto& info) { return TestName(info.param); });
+
+class PaintByFinger : public CatalogueLevel, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {
+    const PaintCase& c = GetParam();
+    Open(c.scene);
+    PaintV2* paint = nullptr;
+    PlayUntil([&] {
+        if (StageManager::instance->currentStageID != c.stage + 1) return false;
+        paint = ReadyPaint();
+        return paint != nullptr;
+    });
+    ASSERT_NE(paint, nullptr) << "the paint stage of " << c.part << " never became ready";
+    content::SweepPath::Options sweep;
+    sweep.rowSpacing = 110;
+    sweep.speed = 26;
+    sweep.margin = 30;
+    engine::GameObject* stage = paint->gameObject()->transform().parent()->gameObject();
+    // Two passes, the second between the first one's rows, as a player goes over what is left.
+    for (int pass = 0; pass < 2 && stage->activeSelf(); ++pass) {
+        std::vector<engine::Vector2> path = content::SweepPath::Over(*paint->target, *engine::Camera::main(), sweep);
+        ASSERT_FALSE(path.empty());
+        if (pass == 1)
+            for (engine::Vector2& p : path) p.y -= sweep.rowSpacing / 2;
+        harness.Press(path.front());
+        for (size_t i = 0; i < path.size() && stage->activeSelf(); ++i) {
+            harness.MoveTo(path[i]);
+            harness.Step();
+        }
+    }
+    for (int frame = 0; frame < 180 && stage->activeSelf(); ++frame) harness.Step();  // the 1 s of settling
+    harness.Release();
+    EXPECT_FALSE(stage->activeSelf()) << c.part << " still " << paint->percent << " % unpainted after the sweep";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PaintByFinger, ::testing::ValuesIn(PaintCases()),
+                         [](const auto& info) { return TestName(info.param.scene + info.param.part); });
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelCatalog.h"
+#include "content/levels/StageFields.h"
+#include "core/LoadingScene.h"
+#include "platform/FolderPackedFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using content::CatalogueError;
+using content::LevelCatalog;
+
+std::string ShippedText() {
+    std::ifstream file(engine::FolderPackedFiles::DefaultAssetsRoot() + "/" + LevelCatalog::kFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// One level, "Level 2" on its own car unless told otherwise, around the given stages.
+std::string OneLevel(const std::string& stages, const std::string& head = R"("scene": "Level 2", "car": 1)") {
+    return R"({"levels": [{)" + head + R"(, "stages": [)" + stages + "]}]}";
+}
+
+const char* kHoodCamera = R"("camera": {"frame": "Hood", "from": [0, 1, 0.7]})";
+
+std::string Paint(const std::string& extra) {
+    return std::string(R"({"mechanic": "paint", "bar": true, "icon": "Paint", )") + kHoodCamera + ", " + extra + "}";
+}
+
+struct BadEntry {
+    const char* what;
+    std::string text;
+    std::vector<std::string> named;  // the message must name each of these
+};
+
+TEST(LevelCatalogTest, AFaultyEntryNamesItsLevelAndField) {
+    const std::vector<BadEntry> cases = {
+        {"unknown mechanic", OneLevel(R"({"mechanic": "weld"})"), {"\"Level 2\"", "stage 1", "\"weld\""}},
+        {"car model out of range", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2", "car": 50)"),
+         {"\"Level 2\"", "\"car\""}},
+        {"car the game never routes here", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 3", "car": 7)"),
+         {"\"Level 3\"", "\"car\"", "must be 2"}},
+        {"missing car", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2")"),
+         {"\"Level 2\"", "\"car\""}},
+        {"missing stages", R"({"levels": [{"scene": "Level 2", "car": 1}]})", {"\"Level 2\"", "\"stages\""}},
+        {"paint without a part", OneLevel(Paint(R"("colour": [1, 0, 0])")), {"\"Level 2\"", "stage 1 (paint)", "\"part\""}},
+        {"paint of a part the car lacks", OneLevel(Paint(R"("part": "Roof Rack")")), {"\"Level 2\"", "\"part\"", "Roof Rack"}},
+        {"paint of a part no can covers", OneLevel(Paint(R"("part": "Windshield")")), {"\"Level 2\"", "\"part\"", "Windshield"}},
+        {"paint without a camera", OneLevel(R"({"mechanic": "paint", "part": "Hood"})"), {"\"Level 2\"", "\"camera\""}},
+        {"colour out of range", OneLevel(Paint(R"("part": "Hood", "colour": [2, 0, 0])")), {"\"Level 2\"", "\"colour\""}},
+        {"misspelt field", OneLevel(Paint(R"("part": "Hood", "colr": [1, 0, 0])")), {"\"Level 2\"", "\"colr\""}},
+        {"paint of a part taken off before",
+         OneLevel(R"({"mechanic": "placement", "take": "Hood", "direction": [0, 1, 0]}, )" + Paint(R"("part": "Hood")")),
+         {"\"Level 2\"", "stage 2 (paint)", "\"part\"", "Hood"}},
+        {"unknown bar icon", OneLevel(R"({"mechanic": "extra", "stand": "half", "bar": true, "icon": "Sparkle"})"),
+         {"\"Level 2\"", "\"icon\"", "Sparkle"}},
+        {"unknown stand turn", OneLevel(R"({"mechanic": "extra", "stand": "sideways"})"), {"\"Level 2\"", "\"stand\""}},
+        {"scene no route opens", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 51", "car": 1)"),
+         {"\"Level 51\""}},
+    };
+    for (const BadEntry& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            LevelCatalog::Parse(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const CatalogueError& e) {
+            std::string message = e.what();
+            EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
+            for (const std::string& name : c.named) EXPECT_NE(message.find(name), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(LevelCatalogTest, TheShippedCatalogueHoldsEveryLevelTheGameOpens) {
+    LevelCatalog catalog = LevelCatalog::Parse(ShippedText());
+    EXPECT_EQ(catalog.Missing(), "");
+    EXPECT_EQ(catalog.levels().size(), 4u + 49u + 6u);
+}
+
+// The same work in another order for each start-up variant.
+TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
+    LevelCatalog catalog = LevelCatalog::Parse(ShippedText());
+    auto summary = [](const nlohmann::json& stage) {
+        std::string mechanic = stage.at("mechanic");
+        if (mechanic == "paint") return "paint " + stage.at("part").get<std::string>();
+        if (mechanic == "placement") return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
+        if (mechanic == "extra") return "stand " + stage.at("stand").get<std::string>();
+        return mechanic;
+    };
+    const std::vector<std::vector<std::string>> expected = {
+        {"move", "take", "paint Hood", "stand half", "takeput", "stand reset", "put", "stand spin"},
+        {"move", "paint Hood", "take", "put", "stand half", "takeput", "stand reset", "stand spin"},
+        {"move", "stand half", "takeput", "stand reset", "take", "put", "paint Hood", "stand spin"},
+        {"move", "take", "put", "stand half", "takeput", "stand reset", "paint Hood", "stand spin"},
+    };
+    std::vector<std::string> first;
+    for (int variant = 0; variant < 4; ++variant) {
+        std::string scene = LoadingScene::FirstLevel(variant);
+        SCOPED_TRACE(scene);
+        const content::LevelEntry* level = catalog.Find(scene);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->car, 0);
+        std::vector<std::string> order;
+        for (const content::StageEntry& stage : level->stages) order.push_back(summary(stage.fields));
+        EXPECT_EQ(order, expected[variant]);
+        std::vector<std::string> stages;
+        for (const content::StageEntry& stage : level->stages) stages.push_back(stage.fields.dump());
+        std::sort(stages.begin(), stages.end());
+        if (variant == 0) first = stages;
+        EXPECT_EQ(stages, first) << "the same stages, each with the same parameters";
+    }
+}
+
+// A broken catalogue stops the game before any scene, in one line naming the level and the field.
+TEST(LevelCatalogTest, TheGameRefusesToStartOnABrokenCatalogue) {
+    fs::path assets = fs::temp_directory_path() / ("scrapyard-assets-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(engine::FolderPackedFiles::DefaultAssetsRoot(), assets, fs::copy_options::recursive);
+    std::string text = ShippedText();
+    const std::string good = R"("part": "Hood")";
+    ASSERT_NE(text.find(good), std::string::npos);
+    text.replace(text.find(good), good.size(), R"("part": "Bonnet")");
+    std::ofstream(assets / LevelCatalog::kFile) << text;
+    fs::path data = assets / "data";
+    std::string command = "SCRAPYARD_ASSETS=" + assets.string() + " " + SCRAPYARD_EXECUTABLE +
+                          " --headless --frames 30 --data-dir " + data.string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    int status = pclose(pipe);
+    fs::remove_all(assets);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (paint): field \"part\""), std::string::npos)
+        << output;
+}
+
+}  // namespace
