@@ -21,6 +21,7 @@
 #include "localisation/TextTranslation.h"
 #include "support/SaleFixture.h"
 #include "trading/Economy.h"
+#include "ui/DeveloperMode.h"
 
 namespace {
 
@@ -391,6 +392,29 @@ TEST_F(PlateFlowTest, TakingAnOfferAlsoPaysTheCarAndOpensItsLevel) {
     ASSERT_TRUE(harness.StepUntil([] { return Scene() == "Level 17"; }, 600));
     EXPECT_TRUE(routed.empty());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("data")) << "the plate flow saves later";
+}
+
+// The frame-rate display, screenshot key and quality switch exist only for a developer's run.
+TEST_F(AuctionManagerTest, DeveloperToolsOnlyBehindTheDeveloperOption) {
+    OpenSale();
+    EXPECT_EQ(harness.Find("DeveloperTools"), nullptr);
+    EXPECT_EQ(harness.Find("QualityButton"), nullptr);
+    DeveloperMode::Set(true);
+    harness.Load("Auction");
+    DeveloperMode::Set(false);
+    EXPECT_NE(harness.Find("DeveloperTools"), nullptr);
+    EXPECT_NE(harness.Find("QualityButton"), nullptr);
+}
+
+// The preview scenes press what a player would and end on the screen they are named after.
+TEST_F(AuctionManagerTest, PreviewScenesReachTheirScreens) {
+    Data().gamePhysics.unlockPhysicCount = 0;
+    StartRun();
+    harness.Load("AuctionClaim");
+    ASSERT_TRUE(harness.StepUntil([this] { return harness.Find("NoThanks") != nullptr; }, 120));
+    harness.Load("AuctionTools");
+    ASSERT_TRUE(harness.StepUntil([this] { return harness.Find("Continue") != nullptr; }, 900));
+    EXPECT_TRUE(routed.empty());
 }
 
 }  // namespace

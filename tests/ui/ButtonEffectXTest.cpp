@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/VectorMath.h"
 #include "ui/ButtonEffectX.h"
 
 using engine::GameObject;
@@ -163,13 +164,36 @@ TEST_F(ButtonEffectXTest, LightButtonEmptiesAntiClockwiseThenRefillsClockwise) {
     EXPECT_TRUE(effect->lightImg->fillClockwise);
 }
 
+// Shine across first, a short wait, then the face presses in and comes back.
+TEST_F(ButtonEffectXTest, ShinerPressSweepsThenPresses) {
+    effect->effectType = ButtonEffectType::Button3DWShiner;
+    effect->Init();
+    effect->Interactive(true);
+    harness.StepSeconds(0.42f);
+    EXPECT_NEAR(effect->shiner->transform().localPosition().x, 364, 1);
+    EXPECT_EQ(FacePosition(), Vector3(0)) << "the face waits for the shine";
+    harness.StepSeconds(0.2f);
+    EXPECT_EQ(FacePosition(), Vector3(0)) << "still the wait after the shine";
+    Vector3 deepest(0);
+    for (int frame = 0; frame < 54; ++frame) {  // the press and its way back
+        harness.Step();
+        if (FacePosition().x < deepest.x) deepest = FacePosition();
+    }
+    EXPECT_NEAR(deepest.x, -30, 1);
+    EXPECT_NEAR(deepest.y, -25, 1);
+    EXPECT_NEAR(FacePosition().x, 0, 1);
+}
+
 TEST_F(ButtonEffectXTest, FlareRollsTheWheelAcrossAndLogs) {
     effect->effectType = ButtonEffectType::FlareButton;
     engine::Log::Clear();
     effect->Interactive(true);
     EXPECT_TRUE(engine::Log::Contains("flare"));
     EXPECT_TRUE(engine::Log::Contains("init")) << "Interactive initialises a button that was not";
-    harness.StepSeconds(1.05f);
+    harness.StepSeconds(0.5f);
+    // Mid-roll the wheel stands turned: a shortest-way rotation to -360 would not turn at all.
+    EXPECT_GT(engine::Quat::Angle(effect->wheel->transform().localRotation(), engine::Quaternion(1, 0, 0, 0)), 45);
+    harness.StepSeconds(0.55f);
     EXPECT_NEAR(effect->wheel->transform().localPosition().x, 236, 1);
     harness.StepSeconds(0.8f + 0.5f + 1.0f);
     EXPECT_NEAR(effect->wheel->transform().localPosition().x, -236, 1) << "and back";
