@@ -11,6 +11,7 @@
 #include "content/levels/StageSequence.h"
 #include "content/levels/Workshop.h"
 #include "content/offers/OfferScreen.h"
+#include "content/offers/RewardSteps.h"
 #include "core/CamMove.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -109,6 +110,8 @@ void LevelBuilder::Build(const LevelEntry& level) {
     if (level.reward()) {
         runner->popUp = BuildPopUp(hud.canvas);
         OfferScreen::Build(hud, OfferScreen::CarOfScene(level.scene), level.car);
+    } else {
+        RewardSteps::Build(hud.canvas, &GameAssets::Data());
     }
 }
 

@@ -204,8 +204,8 @@ void ToolShopPanel::OpenButton(engine::Transform* spot, PhysicsShopManager* shop
 
 void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* shop) {
     auto side = [column](const char* name, int index, Color color, const char* icon, int text, const char* fallback) {
-        engine::Button* button = L::RoundButton(column, name, kTop, {0, -65 - 150.0f * index}, 130, color, icon);
-        L::Translated(&button->transform(), "Caption", text, fallback, {0.5f, 0}, {0, -14}, {220, 44}, 30);
+        engine::Button* button = L::RoundButton(column, name, kTop, {0, -56 - 160.0f * index}, 112, color, icon);
+        L::Translated(&button->transform(), "Caption", text, fallback, {0.5f, 0}, {0, -22}, {220, 40}, 28);
         return button;
     };
     OnClick(side("GarageButton", 0, L::kBlue, "Body", 47, "Garage"), shop, &PhysicsShopManager::GarageButton);
