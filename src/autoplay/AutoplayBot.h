@@ -31,7 +31,7 @@ public:
         std::function<void(const std::string&)> complain;  // the stuck line; null: standard error
     };
     enum class State { Playing, Finished, Stuck };
-    static constexpr int kLookEveryFrames = 6;    // a tenth of a second at 60 frames a second
+    static constexpr int kLookEveryFrames = 12;   // a fifth of a second at 60 frames a second
     static constexpr int kWatchEveryFrames = 30;  // half a second
     static constexpr int kExitStuck = 3;
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <tuple>
 #include <vector>
 
 // Gradient noise an order of magnitude cheaper than GLM's, which dominated a level's build time.
@@ -70,6 +74,61 @@ float Rust(const Vector3& p, float seed) {
 }
 
 Color RustColor(const Vector3& p) { return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2)); }
+
+// Baked textures of the models built last. A level builds its car's wreck and restored body and
+// the sale builds the restored one again; baking is most of that work, and its result depends on
+// nothing but what the key holds. Nothing writes a baked texture: painting works on copies.
+class BakeCache {
+public:
+    using Key = std::tuple<int, int, uint32_t, uint32_t, int, std::string, int, uint64_t>;
+    static constexpr size_t kModelsKept = 2;
+
+    static Key MakeKey(int model, int look, float seed, float texelsPerMetre, int finish, const std::string& name,
+                       int size, const Mesh& mesh, const Vector3& origin) {
+        return {model, look, Bits(seed), Bits(texelsPerMetre), finish, name, size, Fingerprint(mesh, origin)};
+    }
+    std::shared_ptr<Texture> Find(const Key& key) const {
+        auto it = textures_.find(key);
+        return it == textures_.end() ? nullptr : it->second;
+    }
+    void Keep(const Key& key, std::shared_ptr<Texture> texture) {
+        const int model = std::get<0>(key);
+        if (std::find(models_.begin(), models_.end(), model) == models_.end()) {
+            models_.push_back(model);
+            while (models_.size() > kModelsKept) Forget(models_.front());
+        }
+        textures_[key] = std::move(texture);
+    }
+
+private:
+    static uint32_t Bits(float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+    // The geometry's own fingerprint, so a changed mesh never meets an old texture.
+    static uint64_t Fingerprint(const Mesh& mesh, const Vector3& origin) {
+        uint64_t hash = 1469598103934665603ULL;
+        auto mix = [&hash](float value) { hash = (hash ^ Bits(value)) * 1099511628211ULL; };
+        for (const Vector3& p : mesh.positions) mix(p.x), mix(p.y), mix(p.z);
+        for (const engine::Vector2& uv : mesh.uvs) mix(uv.x), mix(uv.y);
+        mix(origin.x), mix(origin.y), mix(origin.z);
+        return hash ^ mesh.indices.size();
+    }
+    void Forget(int model) {
+        models_.erase(std::find(models_.begin(), models_.end(), model));
+        for (auto it = textures_.begin(); it != textures_.end();)
+            it = std::get<0>(it->first) == model ? textures_.erase(it) : std::next(it);
+    }
+
+    std::map<Key, std::shared_ptr<Texture>> textures_;
+    std::deque<int> models_;
+};
+
+BakeCache& Baked() {
+    static BakeCache cache;
+    return cache;
+}
 
 }  // namespace
 
@@ -277,8 +336,14 @@ std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mes
     m->name = name;
     Surface(finish, *m);
     int size = TextureSize(mesh, texelsPerMetre_);
-    m->mainTexture = Bake(mesh, origin, size, ShaderFor(finish));
-    m->mainTexture->name = name;
+    const BakeCache::Key key = BakeCache::MakeKey(model_.number, static_cast<int>(look_), seed_, texelsPerMetre_,
+                                                  static_cast<int>(finish), name, size, mesh, origin);
+    m->mainTexture = Baked().Find(key);
+    if (!m->mainTexture) {
+        m->mainTexture = Bake(mesh, origin, size, ShaderFor(finish));
+        m->mainTexture->name = name;
+        Baked().Keep(key, m->mainTexture);
+    }
     return m;
 }
 
