@@ -8,7 +8,8 @@
 void WorldAnchoredLabel::LateUpdate() { Place(); }
 
 void WorldAnchoredLabel::Place() {
-    engine::Camera* camera = engine::Camera::main();
+    if (!camera_) camera_ = engine::Camera::main();
+    engine::Camera* camera = camera_.get();
     engine::Transform* anchor = transform().parent();
     if (!camera || !anchor) return;
     engine::Vector3 screen = camera->WorldToScreenPoint(anchor->position() + offset);

@@ -2,6 +2,11 @@
 
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
+#include "platform/Object.h"
+
+namespace engine {
+class Camera;
+}
 
 // Keeps a screen-space widget (a canvas under a 3D object) over its parent's point on the screen,
 // shrinking with distance, so a sign in the world can carry crisp UI text. Behind the camera it
@@ -14,4 +19,7 @@ public:
 
     void LateUpdate() override;
     void Place();
+
+private:
+    engine::Ref<engine::Camera> camera_;  // the main camera, looked up once
 };

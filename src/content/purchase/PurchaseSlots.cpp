@@ -6,6 +6,7 @@
 #include "content/car/CarKit.h"
 #include "content/car/CarModelCatalog.h"
 #include "content/hud/HudLook.h"
+#include "content/purchase/SceneryProps.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -29,19 +30,6 @@ namespace content {
 namespace {
 
 constexpr int kModels = CarModelCatalog::kModelCount;
-
-GameObject* Solid(PrimitiveType type, const char* name, Transform* parent, Vector3 at, Vector3 scale, Color color,
-                  Vector3 euler = {0, 0, 0}) {
-    GameObject* object = engine::Primitives::CreateObject(type, name, parent);
-    object->transform().SetLocalPosition(at);
-    object->transform().SetLocalEulerAngles(euler);
-    object->transform().SetLocalScale(scale);
-    auto material = std::make_shared<engine::Material>();
-    material->color = color;
-    material->smoothness = 0.25f;
-    object->GetComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    return object;
-}
 
 }  // namespace
 
@@ -107,19 +95,19 @@ void PurchaseSlots::Barrier(Transform* slot) {
     const float x = 2.1f, z = 3.0f;
     for (float px : {-x, x})
         for (float pz : {-z, z}) {
-            Solid(PrimitiveType::Cylinder, "Post", &barrier->transform(), {px, 0.85f, pz}, {0.14f, 0.55f, 0.14f}, post);
-            Solid(PrimitiveType::Sphere, "Knob", &barrier->transform(), {px, 1.45f, pz}, {0.22f, 0.22f, 0.22f}, post);
+            SceneryProps::Solid(PrimitiveType::Cylinder, "Post", &barrier->transform(), {px, 0.85f, pz}, {0.14f, 0.55f, 0.14f}, post);
+            SceneryProps::Solid(PrimitiveType::Sphere, "Knob", &barrier->transform(), {px, 1.45f, pz}, {0.22f, 0.22f, 0.22f}, post);
         }
-    Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, -z}, {2 * x, 0.06f, 0.06f}, rope);
-    Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, z}, {2 * x, 0.06f, 0.06f}, rope);
-    Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {-x, 1.25f, 0}, {0.06f, 0.06f, 2 * z}, rope);
-    Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {x, 1.25f, 0}, {0.06f, 0.06f, 2 * z}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, -z}, {2 * x, 0.06f, 0.06f}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, z}, {2 * x, 0.06f, 0.06f}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {-x, 1.25f, 0}, {0.06f, 0.06f, 2 * z}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {x, 1.25f, 0}, {0.06f, 0.06f, 2 * z}, rope);
 }
 
 void PurchaseSlots::Base(Transform* slot) {
-    GameObject* cube = Solid(PrimitiveType::Cube, "Cube", slot, {0, 0.15f, 0}, {5.6f, 0.3f, 7.2f},
+    GameObject* cube = SceneryProps::Solid(PrimitiveType::Cube, "Cube", slot, {0, 0.15f, 0}, {5.6f, 0.3f, 7.2f},
                              Color(0.36f, 0.38f, 0.42f, 1));
-    Solid(PrimitiveType::Cube, "Edge", &cube->transform(), {0, -0.12f, 0}, {1.03f, 0.7f, 1.03f},
+    SceneryProps::Solid(PrimitiveType::Cube, "Edge", &cube->transform(), {0, -0.12f, 0}, {1.03f, 0.7f, 1.03f},
           Color(0.98f, 0.78f, 0.12f, 1));
 }
 

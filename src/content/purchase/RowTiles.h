@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace content {
 
@@ -14,6 +19,10 @@ public:
     float tileLength = 20;
 
     void LateUpdate() override;
+
+private:
+    engine::Ref<engine::Camera> camera_;
+    float placedAt_ = 1e30f;  // the first tile's place, so an unchanged view moves nothing
 };
 
 }  // namespace content

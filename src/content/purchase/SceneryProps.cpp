@@ -1,9 +1,12 @@
 #include "content/purchase/SceneryProps.h"
 
+#include <map>
 #include <memory>
 
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 using engine::Color;
@@ -17,11 +20,21 @@ namespace {
 
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
 
+// One mesh per kind for every prop; props are only seen, never hit, so they carry no collider.
+const std::shared_ptr<engine::Mesh>& SharedMesh(PrimitiveType type) {
+    static std::map<PrimitiveType, std::shared_ptr<engine::Mesh>> meshes;
+    std::shared_ptr<engine::Mesh>& mesh = meshes[type];
+    if (!mesh) mesh = engine::Primitives::Create(type);
+    return mesh;
+}
+
 }  // namespace
 
 GameObject* SceneryProps::Solid(PrimitiveType type, const char* name, Transform* parent, Vector3 at, Vector3 scale,
                                 Color color, Vector3 euler, float smoothness) {
-    GameObject* object = engine::Primitives::CreateObject(type, name, parent);
+    GameObject* object = GameObject::Create(name, parent);
+    object->AddComponent<engine::MeshFilter>()->mesh = SharedMesh(type);
+    object->AddComponent<engine::MeshRenderer>();
     object->transform().SetLocalPosition(at);
     object->transform().SetLocalEulerAngles(euler);
     object->transform().SetLocalScale(scale);
