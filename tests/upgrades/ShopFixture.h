@@ -45,6 +45,8 @@ protected:
         places.sideButtons =
             &content::HudLook::Node(&canvas->transform(), "Side", {0, 0}, {110, 1340}, {160, 480})->transform();
         buyControls = content::HudLook::Node(&canvas->transform(), "ButtonArea", {0.5f, 0}, {0, 200}, {600, 200});
+        settings = content::HudLook::Node(&canvas->transform(), "SettingsCanvas", {0, 1}, {100, -100}, {120, 120});
+        places.settingCanvas = settings;
         places.buyButton = buyControls;
         places.buttonArea = buyControls;
         places.audio = audio = content::SceneAudio::Build();
@@ -87,6 +89,7 @@ protected:
     AudioManager* audio = nullptr;
     PhysicsShopManager* shop = nullptr;
     engine::GameObject* buyControls = nullptr;
+    engine::GameObject* settings = nullptr;
 };
 
 }  // namespace game_testing

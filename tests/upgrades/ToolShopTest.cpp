@@ -279,10 +279,15 @@ TEST_F(ToolShopTest, ThePanelTakesNoSwipesAndNoSecondToggleWhileItMoves) {
     EXPECT_FALSE(shop->wait);
     EXPECT_FALSE(shop->ready);
     EXPECT_FALSE(buyControls->activeSelf()) << "the buy controls leave while the shop is open";
+    harness.StepSeconds(PhysicsShopManager::kSettingsToggleDelay);
+    EXPECT_FALSE(settings->activeSelf()) << "the settings leave a moment later";
     TapOn(harness.Find("CloseButton"));
     harness.StepSeconds(content::ToolShopPanel::kCloseTime + 0.1f);
     EXPECT_TRUE(shop->ready);
     EXPECT_TRUE(buyControls->activeSelf());
+    EXPECT_FALSE(settings->activeSelf());
+    harness.StepSeconds(PhysicsShopManager::kSettingsToggleDelay);
+    EXPECT_TRUE(settings->activeSelf());
     EXPECT_FALSE(shop->transform().Find("ShopPanel")->gameObject()->activeSelf());
 }
 
