@@ -75,13 +75,14 @@ float Rust(const Vector3& p, float seed) {
 
 Color RustColor(const Vector3& p) { return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2)); }
 
-// Baked textures of the models built last. A level builds its car's wreck and restored body and
-// the sale builds the restored one again; baking is most of that work, and its result depends on
-// nothing but what the key holds. Nothing writes a baked texture: painting works on copies.
+// Baked textures of the models built last. The purchase row shows the wrecks around the next car
+// on every visit, a level builds its car's wreck and restored body and the sale builds the
+// restored one again; baking is most of that work, and its result depends on nothing but what the
+// key holds. Nothing writes a baked texture: painting works on copies.
 class BakeCache {
 public:
     using Key = std::tuple<int, int, uint32_t, uint32_t, int, std::string, int, uint64_t>;
-    static constexpr size_t kModelsKept = 2;
+    static constexpr size_t kModelsKept = 6;  // the purchase row's five and the car in hand
 
     static Key MakeKey(int model, int look, float seed, float texelsPerMetre, int finish, const std::string& name,
                        int size, const Mesh& mesh, const Vector3& origin) {
