@@ -189,8 +189,8 @@ TEST_F(physicPanelControllerTest, EveryFifthCarDrawsAMissingOfferCarEvenly) {
         engine::Random::InitState(seed);
         physicPanelController* panel = Reopen();
         panel->NextScene();
-        harness.Step(2);
-        opened.insert(Scene());
+        ASSERT_TRUE(engine::SceneManager::IsLoadPending());
+        opened.insert(engine::SceneManager::PendingSceneName());
     }
     EXPECT_EQ(opened, (std::set<std::string>{"RewardLevel1", "RewardLevel3"}));
     EXPECT_TRUE(routed.empty());
