@@ -26,7 +26,7 @@ namespace content {
 namespace {
 
 constexpr int kPlainLayerSide = 256;
-const Color kPrimer{0.63f, 0.64f, 0.65f, 1};
+const Color kPrimer{0.42f, 0.43f, 0.45f, 1};
 
 const std::map<std::string, Color>& Paintable(const CarModel& model) {
     static std::map<int, std::map<std::string, Color>> byModel;
