@@ -9,6 +9,7 @@
 #include "core/StageManager.h"
 #include "platform/AnalyticsRecord.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "support/GameFixture.h"
 #include "telemetry/ZembloManager.h"
 
@@ -21,7 +22,9 @@ using Kind = AnalyticsRecord::Kind;
 class ZembloManagerTest : public game_testing::GameFixture {
 protected:
     ZembloManagerTest() {
-        harness.Load("Level 5");
+        // A room with no level in it: stage records must find no stage runner.
+        engine::SceneManager::Register("TelemetryRoom", [] {});
+        harness.Load("TelemetryRoom");
         data.level = 4;
         data.money = 2500;
     }
