@@ -43,4 +43,13 @@ std::shared_ptr<engine::Sprite> OfferArt::Rays() {
     return rays;
 }
 
+std::shared_ptr<engine::Sprite> OfferArt::GoldRing() {
+    static const auto ring = [] {
+        IconPainter p(128);
+        p.Color(Color(1, 0.8f, 0.2f, 1)).Ring({0.5f, 0.5f}, 0.42f, 0.14f);
+        return p.ToSprite("Gold ring");
+    }();
+    return ring;
+}
+
 }  // namespace content

@@ -41,8 +41,8 @@ RewardProgressBar* RewardSteps::Build(GameObject* canvas, GameData* data) {
         Disc(t, "Off", kDisc, Color(0.25f, 0.28f, 0.36f, 0.95f));
         GameObject* on = Disc(t, "On", kDisc, L::kGreen)->gameObject();
         if (!gift) L::Icon(&on->transform(), "Check", "check", kMiddle, {0, 0}, 32, L::kWhite);
-        Image* select = Disc(t, "Select", kDisc + 18, L::kGold);
-        select->transform().SetAsFirstSibling();  // a gold ring behind the step
+        Image* select = Disc(t, "Select", kDisc + 22, engine::Color(1, 1, 1, 1));
+        select->sprite = OfferArt::GoldRing();
         if (gift) {
             GameObject* box = L::Node(t, "Gift", kMiddle, {0, 4}, {64, 64});
             auto* image = box->AddComponent<Image>();
