@@ -204,7 +204,7 @@ void ToolShopPanel::OpenButton(engine::Transform* spot, PhysicsShopManager* shop
 
 void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* shop) {
     auto side = [column](const char* name, int index, Color color, const char* icon, int text, const char* fallback) {
-        engine::Button* button = L::RoundButton(column, name, kTop, {0, -56 - 160.0f * index}, 112, color, icon);
+        engine::Button* button = L::RoundButton(column, name, kTop, {0, -56 - 180.0f * index}, 112, color, icon);
         L::Translated(&button->transform(), "Caption", text, fallback, {0.5f, 0}, {0, -22}, {220, 40}, 28);
         return button;
     };
@@ -216,9 +216,25 @@ void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* s
         engine::SceneManager::LoadScene("Marketplace");
     });
     shop->marketPlaceBtn = market;
-    engine::Button* special = side("SpecialCarButton", 2, L::kGold, "star", 38, "Free");
-    special->interactable = false;
-    shop->Instagram = special->gameObject();
+    // The special-car button carries its own face; its first child is the lock over it, taken off
+    // when the remote variant offers the car.
+    GameObject* special = L::Node(column, "SpecialCarButton", kTop, {0, -56 - 180.0f * 2}, {112, 112});
+    auto* face = special->AddComponent<Image>();
+    face->sprite = engine::Sprite::Circle(56);
+    face->color = L::kGold;
+    auto* specialButton = special->AddComponent<engine::Button>();
+    specialButton->targetGraphic = face;
+    specialButton->interactable = false;
+    GameObject* lock = L::Node(&special->transform(), "Lock", kMiddle, {0, 0}, {112, 112});
+    auto* shade = lock->AddComponent<Image>();
+    shade->sprite = engine::Sprite::Circle(56);
+    shade->color = Color(0.1f, 0.12f, 0.18f, 0.75f);
+    shade->raycastTarget = false;
+    Picture(&lock->transform(), "Padlock", AuctionArt::Lock(), {0, 0}, 70);
+    L::Icon(&special->transform(), "Icon", "star", kMiddle, {0, 0}, 66, L::kWhite);
+    L::Translated(&special->transform(), "Caption", 38, "Free", {0.5f, 0}, {0, -22}, {220, 40}, 28);
+    lock->transform().SetAsFirstSibling();
+    shop->Instagram = special;
 }
 
 // "open" slides the sheet up over the dimmed hub; the buy controls leave as it starts and come
