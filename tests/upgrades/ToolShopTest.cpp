@@ -319,3 +319,22 @@ TEST_F(ToolShopTest, TheGarageButtonNumbersOldSavesOnceAndOpensTheGarage) {
 
 }  // namespace
 }  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+TEST_F(ToolShopTest, TheSpecialCarButtonFollowsItsRemoteVariant) {
+    StartRun();
+    for (int variant : {0, 1}) {
+        ZembloManager::instance->instagramAB = variant;
+        harness.Load(kScene);
+        harness.Step(2);
+        engine::GameObject* button = shop->Instagram;
+        EXPECT_EQ(button->activeSelf(), variant == 1) << variant;
+        EXPECT_EQ(button->GetComponent<engine::Button>()->interactable, variant == 1) << variant;
+        EXPECT_EQ(button->transform().GetChild(0)->gameObject()->activeSelf(), variant == 0) << "the lock, " << variant;
+    }
+}
+
+}  // namespace
+}  // namespace game_testing
