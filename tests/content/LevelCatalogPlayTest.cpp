@@ -19,6 +19,9 @@
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/PaintableTexture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "support/LevelFixture.h"
 
@@ -163,6 +166,18 @@ TEST_P(EveryCatalogueLevel, BuildsAndPlaysToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryCatalogueLevel, ::testing::ValuesIn(SceneNames()),
                          [](const auto& info) { return TestName(info.param); });
+
+// The last stage swaps the wreck for the restored car: the hood the player sprayed stays sprayed.
+TEST_F(CatalogueLevel, ThePaintOnTheOldPartStaysOnTheRestoredCar) {
+    Open("Level 1");
+    const int last = int(entry_->stages.size());
+    PlayUntil([&] { return StageManager::instance->currentStageID == last; });
+    ASSERT_EQ(StageManager::instance->currentStageID, last);
+    engine::GameObject* painted = harness.Find("Car 0")->transform().Find("Hood")->gameObject();
+    engine::GameObject* restored = harness.Find("Car 0 Restored")->transform().Find("Hood")->gameObject();
+    const engine::Texture& layer = painted->GetComponent<engine::PaintableTexture>()->texture();
+    EXPECT_EQ(restored->GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture.get(), &layer);
+}
 
 class PaintByFinger : public CatalogueLevel, public ::testing::WithParamInterface<PaintCase> {};
 
