@@ -4,6 +4,7 @@
 #include "content/StartupScenes.h"
 #include "content/auction/AuctionScene.h"
 #include "content/car/CarViewer.h"
+#include "content/demo/PaintDemo.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/purchase/PurchaseScene.h"
@@ -22,6 +23,7 @@ void SceneCatalog::RegisterAll() {
     PurchaseScene::Register();
     CarViewer::RegisterScenes();
     HudPreview::Register();
+    PaintDemo::Register();
     LevelBuilder::Register(&registerError);
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
