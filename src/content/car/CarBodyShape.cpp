@@ -25,12 +25,16 @@ float SoftMin(float a, float b, float k) {
 }
 
 // The cross-section's dimensions at one station, with corner radii that fit inside it.
+// Heights follow the corner radii as they fit the section's height (bottomArcHeight, topArcHeight),
+// widths the radii as they also fit its width: near the middle of a rounded end the corners narrow
+// to nothing, while a given v stays at the same height, so lamps and grilles keep level edges.
 struct Profile {
     float halfWidth, top, bottom, bottomRadius, topRadius, lean;
+    float bottomArcHeight, topArcHeight;
 };
 
-Profile ProfileAt(const CarBodyShape& shape, float z) {
-    Profile p{shape.HalfWidth(z), shape.Top(z), shape.Bottom(z), 0.08f, shape.model().shoulderRadius, 0.03f};
+Profile ProfileAt(const CarBodyShape& shape, float z, float halfWidth) {
+    Profile p{halfWidth, shape.Top(z), shape.Bottom(z), 0.08f, shape.model().shoulderRadius, 0.03f, 0, 0};
     p.lean = std::min(p.lean, p.halfWidth * 0.1f);
     float height = std::max(p.top - p.bottom, 0.0f);
     float fit = 0.9f * height / std::max(p.bottomRadius + p.topRadius, 1e-6f);
@@ -38,13 +42,19 @@ Profile ProfileAt(const CarBodyShape& shape, float z) {
         p.bottomRadius *= fit;
         p.topRadius *= fit;
     }
+    p.bottomArcHeight = p.bottomRadius;
+    p.topArcHeight = p.topRadius;
     p.bottomRadius = std::min(p.bottomRadius, p.halfWidth);
     p.topRadius = std::min(p.topRadius, std::max(p.halfWidth - p.lean, 0.0f));
     return p;
 }
 
+Profile ProfileAt(const CarBodyShape& shape, float z) { return ProfileAt(shape, z, shape.HalfWidth(z)); }
+
 Vector3 FiniteDifferenceNormal(const auto& surface, float u, float v) {
     const float h = 1e-3f;
+    // The ends close to a line, where the surface has no direction: take the normal just inside.
+    u = std::clamp(u, 2 * h, 1 - 2 * h);
     Vector3 su = surface(std::min(u + h, 1.0f), v) - surface(std::max(u - h, 0.0f), v);
     Vector3 sv = surface(u, std::min(v + h, 1.0f)) - surface(u, std::max(v - h, 0.0f));
     Vector3 n = glm::cross(sv, su);
@@ -52,21 +62,28 @@ Vector3 FiniteDifferenceNormal(const auto& surface, float u, float v) {
     return len > 1e-12f ? n / len : Vector3(0, 1, 0);
 }
 
-// Given a curve sampled at increasing z, the z values at even steps of its arc length.
-Table EvenArcLength(const std::vector<Vector2>& curve) {
+// Given a curve sampled at increasing z, its points at even steps of its arc length.
+struct EvenCurve {
+    Table z, y;
+};
+
+EvenCurve EvenArcLength(const std::vector<Vector2>& curve) {
     std::vector<float> s(curve.size(), 0);
     for (size_t i = 1; i < curve.size(); ++i) s[i] = s[i - 1] + glm::length(curve[i] - curve[i - 1]);
-    Table out(kTableSteps + 1);
+    EvenCurve out{Table(kTableSteps + 1), Table(kTableSteps + 1)};
     size_t j = 0;
     for (int i = 0; i <= kTableSteps; ++i) {
         float target = s.back() * float(i) / kTableSteps;
         while (j + 2 < s.size() && s[j + 1] < target) ++j;
         float span = s[j + 1] - s[j];
         float f = span > 0 ? std::clamp((target - s[j]) / span, 0.0f, 1.0f) : 0;
-        out[i] = curve[j].x + (curve[j + 1].x - curve[j].x) * f;
+        out.z[i] = curve[j].x + (curve[j + 1].x - curve[j].x) * f;
+        out.y[i] = curve[j].y + (curve[j + 1].y - curve[j].y) * f;
     }
-    out.front() = curve.front().x;
-    out.back() = curve.back().x;
+    out.z.front() = curve.front().x;
+    out.z.back() = curve.back().x;
+    out.y.front() = curve.front().y;
+    out.y.back() = curve.back().y;
     return out;
 }
 
@@ -86,6 +103,13 @@ float Inverse(const Table& zAtU, float z) {
     return (float(i - 1) + f) / kTableSteps;
 }
 
+// u between table steps i and i + 1 where the table passes through `value`.
+float Between(const Table& table, int i, float value) {
+    float span = table[i + 1] - table[i];
+    float f = span != 0 ? std::clamp((value - table[i]) / span, 0.0f, 1.0f) : 0;
+    return (float(i) + f) / kTableSteps;
+}
+
 }  // namespace
 
 CarBodyShape::CarBodyShape(const CarModel& model) : model_(model) {
@@ -95,16 +119,20 @@ CarBodyShape::CarBodyShape(const CarModel& model) : model_(model) {
     std::vector<Vector2> plan;
     for (int i = 0; i <= kTableSteps; ++i) {
         float theta = -kPi / 2 + kPi * float(i) / kTableSteps;
-        float st = std::sin(theta), ct = std::cos(theta);
+        float st = std::sin(theta), ct = i == 0 || i == kTableSteps ? 0 : std::cos(theta);  // closed at the ends
         plan.push_back({half * std::copysign(std::pow(std::abs(st), 2 / p), st), w0 * std::pow(std::abs(ct), 2 / p)});
     }
-    zAtU_ = EvenArcLength(plan);
+    // The width comes along from the walk: near the ends z alone, in single precision, cannot tell
+    // the last fifth of the half width from the middle of the nose.
+    EvenCurve even = EvenArcLength(plan);
+    zAtU_ = std::move(even.z);
+    widthAtU_ = std::move(even.y);
     std::vector<Vector2> roof;
     for (int i = 0; i <= kTableSteps; ++i) {
         float z = rearWindowZ() + (windshieldZ() - rearWindowZ()) * float(i) / kTableSteps;
         roof.push_back({z, CabinHeight(z)});
     }
-    cabinZAtU_ = EvenArcLength(roof);
+    cabinZAtU_ = EvenArcLength(roof).z;
 }
 
 float CarBodyShape::HalfWidth(float z) const {
@@ -160,10 +188,10 @@ float CarBodyShape::CabinHeight(float z) const {
     return full * std::clamp(f, 0.0f, 1.0f);
 }
 
-Vector2 CarBodyShape::Section(float z, float v) const {
+Vector2 CarBodyShape::Section(float z, float halfWidth, float v) const {
     bool left = v > 0.5f;
     if (left) v = 1 - v;
-    Profile p = ProfileAt(*this, z);
+    Profile p = ProfileAt(*this, z, halfWidth);
     float x, y;
     auto share = [&](float from, float to) { return std::clamp((v - from) / (to - from), 0.0f, 1.0f); };
     float innerTop = std::max(p.halfWidth - p.lean - p.topRadius, 0.0f);
@@ -173,15 +201,15 @@ Vector2 CarBodyShape::Section(float z, float v) const {
     } else if (v < kSide) {
         float a = -kPi / 2 + share(kBottomArc, kSide) * kPi / 2;
         x = p.halfWidth - p.bottomRadius + p.bottomRadius * std::cos(a);
-        y = p.bottom + p.bottomRadius + p.bottomRadius * std::sin(a);
+        y = p.bottom + p.bottomArcHeight + p.bottomArcHeight * std::sin(a);
     } else if (v < kTopArc) {
         float t = share(kSide, kTopArc);
         x = p.halfWidth - p.lean * t;
-        y = p.bottom + p.bottomRadius + t * ((p.top - p.topRadius) - (p.bottom + p.bottomRadius));
+        y = p.bottom + p.bottomArcHeight + t * ((p.top - p.topArcHeight) - (p.bottom + p.bottomArcHeight));
     } else if (v < kTopFlat) {
         float a = share(kTopArc, kTopFlat) * kPi / 2;
         x = innerTop + p.topRadius * std::cos(a);
-        y = p.top - p.topRadius + p.topRadius * std::sin(a);
+        y = p.top - p.topArcHeight + p.topArcHeight * std::sin(a);
     } else {
         float t = share(kTopFlat, 0.5f);
         x = (1 - t) * innerTop;
@@ -226,7 +254,7 @@ Vector2 CarBodyShape::CabinSection(float z, float v) const {
 
 Vector3 CarBodyShape::Lower(float u, float v) const {
     float z = LowerZ(u);
-    Vector2 s = Section(z, v);
+    Vector2 s = Section(z, LowerHalfWidth(u), v);
     return {s.x, s.y, z};
 }
 
@@ -245,31 +273,40 @@ Vector3 CarBodyShape::CabinNormal(float u, float v) const {
 }
 
 float CarBodyShape::LowerZ(float u) const { return Lookup(zAtU_, u); }
+float CarBodyShape::LowerHalfWidth(float u) const { return Lookup(widthAtU_, u); }
 float CarBodyShape::LowerU(float z) const { return Inverse(zAtU_, z); }
 float CarBodyShape::CabinZ(float u) const { return Lookup(cabinZAtU_, u); }
 float CarBodyShape::CabinU(float z) const { return Inverse(cabinZAtU_, z); }
 
 float CarBodyShape::LowerV(float u, float height) const {
-    Profile p = ProfileAt(*this, LowerZ(u));
+    Profile p = ProfileAt(*this, LowerZ(u), LowerHalfWidth(u));
     float y = std::clamp(height, p.bottom, p.top);
-    if (y < p.bottom + p.bottomRadius && p.bottomRadius > 0) {
-        float a = std::asin(std::clamp((y - p.bottom - p.bottomRadius) / p.bottomRadius, -1.0f, 0.0f));
+    const float rb = p.bottomArcHeight, rt = p.topArcHeight;
+    if (y < p.bottom + rb && rb > 0) {
+        float a = std::asin(std::clamp((y - p.bottom - rb) / rb, -1.0f, 0.0f));
         return kBottomArc + (a + kPi / 2) / (kPi / 2) * (kSide - kBottomArc);
     }
-    if (y > p.top - p.topRadius && p.topRadius > 0) {
-        float a = std::asin(std::clamp((y - (p.top - p.topRadius)) / p.topRadius, 0.0f, 1.0f));
+    if (y > p.top - rt && rt > 0) {
+        float a = std::asin(std::clamp((y - (p.top - rt)) / rt, 0.0f, 1.0f));
         return kTopArc + a / (kPi / 2) * (kTopFlat - kTopArc);
     }
-    float wall = (p.top - p.topRadius) - (p.bottom + p.bottomRadius);
-    float t = wall > 0 ? (y - p.bottom - p.bottomRadius) / wall : 0;
+    float wall = (p.top - rt) - (p.bottom + rb);
+    float t = wall > 0 ? (y - p.bottom - rb) / wall : 0;
     return kSide + t * (kTopArc - kSide);
 }
 
 float CarBodyShape::EndU(float widthShare, bool front) const {
-    float p = std::max(model_.planRoundness, 2.0f);
-    float share = std::clamp(widthShare, 0.0f, 1.0f);
-    float t = std::pow(std::max(1 - std::pow(share, p), 0.0f), 1 / p);
-    return LowerU((front ? 1 : -1) * t * model_.length / 2);
+    // Searched in the width table: z is too coarse near the ends to find it from.
+    float width = std::clamp(widthShare, 0.0f, 1.0f) * model_.width / 2;
+    const int middle = kTableSteps / 2;
+    if (front) {
+        for (int i = middle; i < kTableSteps; ++i)
+            if (widthAtU_[i + 1] <= width) return Between(widthAtU_, i, width);
+        return 1;
+    }
+    for (int i = middle; i > 0; --i)
+        if (widthAtU_[i - 1] <= width) return Between(widthAtU_, i - 1, width);
+    return 0;
 }
 
 }  // namespace content

@@ -35,6 +35,7 @@ public:
 
     float LowerU(float z) const;
     float LowerZ(float u) const;
+    float LowerHalfWidth(float u) const;
     // v on the right side where the skin is at this height (within the side wall and its arcs).
     float LowerV(float u, float height) const;
     // u where the rounded end has narrowed the body to this share of its width.
@@ -57,12 +58,13 @@ public:
     float CabinHeight(float z) const;
 
 private:
-    engine::Vector2 Section(float z, float v) const;
+    engine::Vector2 Section(float z, float halfWidth, float v) const;
     engine::Vector2 CabinSection(float z, float v) const;
 
     CarModel model_;
     // z at even steps of u, so that steep ends and window slopes get their share of the grid.
     std::vector<float> zAtU_;
+    std::vector<float> widthAtU_;  // the half width at the same steps
     std::vector<float> cabinZAtU_;
 };
 
