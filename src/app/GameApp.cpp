@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "autoplay/AutoplayBot.h"
+#include "content/GameAssets.h"
 #include "content/SceneCatalog.h"
+#include "core/DataManager.h"
 #include "localisation/DeviceLanguage.h"
 #include "localisation/TextTranslation.h"
 #include "platform/Engine.h"
@@ -113,6 +115,9 @@ int GameApp::Run() {
         return 1;
     }
     std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;
+    // A scene opened directly skips the start-up scene that loads the record; without this its
+    // first save would write the first-run values over the player's own.
+    if (!options_.scene.empty()) DataManager::Load(content::GameAssets::Data());
     if (!engine::SceneManager::LoadScene(first)) {
         std::fprintf(stderr, "scrapyard: no scene named '%s'\n", first.c_str());
         engine::Trace::Close();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,29 @@ TEST(HeadlessRunTest, ALevelOpenedDirectlyHasItsLanguageFilesAndTheGivenDeviceLa
         EXPECT_EQ(record.is_object() ? record.value("selectLanguage", -1) : 0, c.selectLanguage)
             << c.language << ": " << data;
     }
+}
+
+// A direct start skips the scene that loads the record: the level must still play on the
+// player's own record, and what it saves must not put the first-run values over it.
+TEST(HeadlessRunTest, ALevelOpenedDirectlyKeepsTheStoredRecord) {
+    TempFolder folder;
+    int exitCode = -1;
+    RunGame("--headless --seconds 6 --data-dir " + folder.Path(), &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    auto record = nlohmann::json::parse(RunGame("prefs get data --data-dir " + folder.Path(), &exitCode), nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    record["money"] = 98765;
+    std::ofstream(folder.File("record.json")) << record.dump();
+    RunGame("prefs set --string data \"$(cat " + folder.File("record.json") + ")\" --data-dir " + folder.Path(),
+            &exitCode);
+    ASSERT_EQ(exitCode, 0);
+
+    RunGame("--headless --frames 5 --scene \"Level 1\" --language German --data-dir " + folder.Path(), &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    auto after = nlohmann::json::parse(RunGame("prefs get data --data-dir " + folder.Path(), &exitCode), nullptr, false);
+    ASSERT_TRUE(after.is_object());
+    EXPECT_EQ(after["money"].get<uint64_t>(), 98765u);
+    EXPECT_EQ(after.value("selectLanguage", -1), 8);  // and the level's own save still happened
 }
 
 }  // namespace
