@@ -89,10 +89,10 @@ void AutoplayBot::Look(double now) {
 }
 
 // What the screen and the game show that a player would call progress: another scene, another
-// stage, a bar that moved, a surface that changed, other buttons, other texts.
+// stage, a bar that moved, a surface that changed, other buttons, other texts. Not how many scenes
+// have opened: reopening the same scene over and over is no progress.
 size_t AutoplayBot::Fingerprint() const {
     size_t seed = std::hash<std::string>{}(engine::SceneManager::GetActiveSceneName());
-    Mix(seed, static_cast<size_t>(engine::SceneManager::loadCount()));
     if (const StageManager* runner = StageManager::instance) {
         Mix(seed, static_cast<size_t>(runner->currentStageID));
         Mix(seed, static_cast<size_t>(runner->currentProgressBarID));
@@ -112,6 +112,7 @@ size_t AutoplayBot::Fingerprint() const {
 
 void AutoplayBot::Sold(const SaleRecord& record) {
     sales_.push_back(record);
+    watch_.Milestone();
     loadCountAtLastSale_ = engine::SceneManager::loadCount();
     engine::Trace::Write("autoplay", {{"sold", carsSold()},
                                       {"car", record.car},

@@ -3,10 +3,7 @@
 namespace autoplay {
 
 void ProgressWatch::Note(size_t fingerprint, double now) {
-    if (seen_ && fingerprint == fingerprint_) return;
-    seen_ = true;
-    fingerprint_ = fingerprint;
-    lastChange_ = now;
+    if (seen_.insert(fingerprint).second) lastChange_ = now;
 }
 
 }  // namespace autoplay
