@@ -24,7 +24,8 @@ constexpr float kWorthwhileGain = 0.5f;
 constexpr int kFruitlessPassesBeforeSkip = 3;
 }  // namespace
 
-std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& part, float fingerOffset, int pass) {
+std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& part, float fingerOffset, int pass,
+                                                      int* offScreen) {
     std::vector<std::vector<Vector2>> strokes;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return strokes;
@@ -37,6 +38,7 @@ std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& 
     options.margin = (pass % 2) * kRowSpacing * 0.5f + (pass >= kPassesBeforeWiden ? kRowSpacing * 0.5f : 0);
     std::vector<Vector2> stroke;
     for (const Vector2& finger : content::SweepPath::Over(part, *camera, options)) {
+        if (finger.y < 1 && offScreen) ++*offScreen;
         const bool usable = finger.y >= 1 && !engine::EventSystem::IsOverUi(finger);
         if (usable) {
             stroke.push_back(finger);
@@ -69,9 +71,12 @@ bool PaintSkill::Act(BotContext& context) {
         unpaintedBefore_ = stage->percent;
     }
     if (fruitless_ >= kFruitlessPassesBeforeSkip && context.Tap("SkipButton")) return true;
-    for (const std::vector<Vector2>& stroke : Strokes(*stage->target, stage->fingerOffset, pass_))
+    int offScreen = 0;
+    for (const std::vector<Vector2>& stroke : Strokes(*stage->target, stage->fingerOffset, pass_, &offScreen))
         context.finger.Sweep(stroke);
-    engine::Trace::Write("autoplay", {{"paint", part_}, {"pass", pass_}, {"unpainted", stage->percent}});
+    // Aim points whose finger would be below the screen's edge: part of the part out of reach.
+    engine::Trace::Write("autoplay", {{"paint", part_}, {"pass", pass_}, {"unpainted", stage->percent},
+                                      {"unreachable_points", offScreen}});
     ++pass_;
     return true;
 }

@@ -24,9 +24,10 @@ public:
     std::string Where() const override { return "painting " + part_ + " (pass " + std::to_string(pass_) + ")"; }
 
     // The strokes of one pass over a part: finger positions one a frame, split where the finger
-    // would land on a HUD widget (a touch there sprays nothing).
+    // would land on a HUD widget (a touch there sprays nothing) or below the screen (counted in
+    // *offScreen when given).
     static std::vector<std::vector<engine::Vector2>> Strokes(const engine::GameObject& part, float fingerOffset,
-                                                             int pass);
+                                                             int pass, int* offScreen = nullptr);
 
 private:
     const PaintV2* stage_ = nullptr;
