@@ -29,7 +29,7 @@ namespace {
 // A run from the very first scene with fresh stored preferences, adverts that end by themselves
 // and the bot playing, headless at 60 frames a second, as `scrapyard --headless --autoplay` runs.
 class HeadlessRun {
-public:
+  public:
     explicit HeadlessRun(int cars) {
         engine::Log::SetEcho(false);
         engine::PlayerPrefs::OpenInMemory();
@@ -78,7 +78,7 @@ public:
     double buildingWall() const { return buildingWall_; }
     double playingWall() const { return playingWall_; }
 
-private:
+  private:
     engine::Harness harness_;
     engine::Services::Recording services_;
     autoplay::AutoplayBot* bot_ = nullptr;
@@ -140,8 +140,9 @@ void BM_AutoplayTenCars(benchmark::State& state) {
         HeadlessRun run(10);
         run.PlayUntil([&run] { return run.bot().state() != autoplay::AutoplayBot::State::Playing; }, 36000);
         if (run.bot().carsSold() < 10)
-            state.SkipWithError(("stopped at car " + std::to_string(run.bot().carsSold()) + ": " +
-                                 run.bot().stuckMessage()).c_str());
+            state.SkipWithError(
+                ("stopped at car " + std::to_string(run.bot().carsSold()) + ": " + run.bot().stuckMessage())
+                    .c_str());
         totals.Add(run);
     }
     totals.Report(state);

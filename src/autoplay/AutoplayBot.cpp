@@ -22,9 +22,13 @@ namespace autoplay {
 
 namespace {
 
-void Mix(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void Mix(size_t& seed, size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
-size_t Quantised(float value) { return static_cast<size_t>(std::lround(value * 100)); }
+size_t Quantised(float value) {
+    return static_cast<size_t>(std::lround(value * 100));
+}
 
 // The run's seed spread over the whole state, so neighbouring seeds play differently from the start.
 std::mt19937 DiceSeed(uint64_t seed) {
@@ -39,13 +43,13 @@ AutoplayBot::AutoplayBot(Options options)
       dice_(DiceSeed(options_.seed)),
       context_(finger_, look_, dice_),
       watch_(options_.stuckAfter) {
-    if (!options_.print) options_.print = [](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    };
-    if (!options_.complain) options_.complain = [](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    };
+    if (!options_.print)
+        options_.print = [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        };
+    if (!options_.complain)
+        options_.complain = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     // Most particular first: a paint stage is also a level.
     skills_.push_back(std::make_unique<PaintSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
@@ -102,7 +106,8 @@ size_t AutoplayBot::Fingerprint() const {
             if (fill) Mix(seed, Quantised(fill->fillAmount()));
     engine::World* world = engine::World::current();
     if (world) {
-        for (const CoverageStage* stage : world->FindObjectsOfType<CoverageStage>()) Mix(seed, Quantised(stage->percent));
+        for (const CoverageStage* stage : world->FindObjectsOfType<CoverageStage>())
+            Mix(seed, Quantised(stage->percent));
         for (const engine::Text* text : world->FindObjectsOfType<engine::Text>())
             Mix(seed, std::hash<std::string>{}(text->text));
     }
@@ -135,8 +140,9 @@ void AutoplayBot::GiveUp(double now) {
     std::string where = acting_ ? acting_->Where() : "'" + engine::SceneManager::GetActiveSceneName() + "'";
     std::string buttons;
     for (const std::string& name : look_.Names()) buttons += (buttons.empty() ? "" : ", ") + name;
-    stuckMessage_ = "autoplay: stuck for " + std::to_string(static_cast<int>(watch_.StillFor(now))) + " s in " +
-                    where + (buttons.empty() ? ", no button to press" : ", buttons on screen: " + buttons);
+    stuckMessage_ = "autoplay: stuck for " + std::to_string(static_cast<int>(watch_.StillFor(now))) +
+                    " s in " + where +
+                    (buttons.empty() ? ", no button to press" : ", buttons on screen: " + buttons);
     engine::Trace::Write("autoplay", {{"stuck", stuckMessage_}});
     options_.complain(stuckMessage_);
     if (engine::Engine* engine = engine::Engine::current()) engine->Quit();

@@ -22,12 +22,12 @@ namespace autoplay {
 // cars it was asked for, and ends the run with one line saying where when the game stops moving
 // on for too long.
 class AutoplayBot : public engine::EngineSystem {
-public:
+  public:
     struct Options {
-        int cars = 0;                 // stop after this many sales; 0: play on
-        double stuckAfter = 120;      // seconds of unscaled time without progress
+        int cars = 0;             // stop after this many sales; 0: play on
+        double stuckAfter = 120;  // seconds of unscaled time without progress
         uint64_t seed = 0;
-        std::function<void(const std::string&)> print;  // progress lines; null: standard output
+        std::function<void(const std::string&)> print;     // progress lines; null: standard output
         std::function<void(const std::string&)> complain;  // the stuck line; null: standard error
     };
     enum class State { Playing, Finished, Stuck };
@@ -46,7 +46,7 @@ public:
     const std::vector<SaleRecord>& sales() const { return sales_; }
     const std::string& stuckMessage() const { return stuckMessage_; }
 
-private:
+  private:
     void Look(double now);
     size_t Fingerprint() const;
     void Sold(const SaleRecord& record);

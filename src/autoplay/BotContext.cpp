@@ -20,8 +20,12 @@ bool BotContext::Tap(const std::string& name, double settle) {
     return true;
 }
 
-bool BotContext::Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(dice) < p; }
+bool BotContext::Chance(double p) {
+    return std::uniform_real_distribution<double>(0, 1)(dice) < p;
+}
 
-int BotContext::Roll(int count) { return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(dice); }
+int BotContext::Roll(int count) {
+    return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(dice);
+}
 
 }  // namespace autoplay

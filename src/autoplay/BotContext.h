@@ -12,8 +12,9 @@ namespace autoplay {
 // clock and the bot's own dice (apart from the game's, so the bot's choices never shift the game's
 // random draws).
 class BotContext {
-public:
-    BotContext(Finger& finger, ScreenLook& look, std::mt19937& dice) : finger(finger), look(look), dice(dice) {}
+  public:
+    BotContext(Finger& finger, ScreenLook& look, std::mt19937& dice)
+        : finger(finger), look(look), dice(dice) {}
 
     // Taps the named button when a player could and the finger is free; true when it did.
     bool Tap(const std::string& name, double settle = 0.3);
@@ -26,7 +27,7 @@ public:
     std::mt19937& dice;
     double now = 0;  // unscaled seconds
 
-private:
+  private:
     double lastTap_ = -1e9;
 };
 

@@ -10,7 +10,7 @@ namespace autoplay {
 // The bot's one finger. Gestures are queued as per-frame steps and fed to the engine's raw input
 // one step a frame, so the game sees exactly what a player's touch would produce.
 class Finger {
-public:
+  public:
     // Press, hold for `holdFrames` frames, lift.
     void Tap(engine::Vector2 at, int holdFrames = 3);
     // Press at the first point, move through the others one a frame, lift after the last.
@@ -23,7 +23,7 @@ public:
     // Feeds this frame's step to the input driver; the engine samples it at the next frame.
     void Step();
 
-private:
+  private:
     enum class Kind { Down, Move, Hold, Up };
     struct Action {
         Kind kind;

@@ -47,8 +47,9 @@ bool LevelSkill::Act(BotContext& context) {
         stage_ = current;
         stageSince_ = context.now;
     }
-    where_ = "'" + engine::SceneManager::GetActiveSceneName() + "', stage " + std::to_string(current) + " of " +
-             std::to_string(count) + " (" + (current > 0 ? MechanicOf(*runner, current - 1) : "not started") + ")";
+    where_ = "'" + engine::SceneManager::GetActiveSceneName() + "', stage " + std::to_string(current) +
+             " of " + std::to_string(count) + " (" +
+             (current > 0 ? MechanicOf(*runner, current - 1) : "not started") + ")";
 
     if (context.Tap("StartButton")) return true;
     if (OneTimeOffer(context)) return true;

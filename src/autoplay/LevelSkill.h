@@ -11,7 +11,7 @@ namespace autoplay {
 // of a reward level, declines the ride offers so the car goes to the sale, and only when a stage
 // has stood still for a long time presses skip or next, as a player who gave up would.
 class LevelSkill : public Skill {
-public:
+  public:
     static constexpr double kGiveUpAfter = 60;  // seconds on one stage before skip or next
     static constexpr double kVideoPatience = 3;
     static constexpr const char* kTakeOffer = "GetOfferButton";
@@ -20,7 +20,7 @@ public:
     bool Act(BotContext& context) override;
     std::string Where() const override { return where_; }
 
-private:
+  private:
     bool OneTimeOffer(BotContext& context);
 
     double offerTappedAt_ = -1;

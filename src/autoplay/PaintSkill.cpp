@@ -24,8 +24,8 @@ constexpr float kWorthwhileGain = 0.5f;
 constexpr int kFruitlessPassesBeforeSkip = 3;
 }  // namespace
 
-std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& part, float fingerOffset, int pass,
-                                                      int* offScreen) {
+std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& part, float fingerOffset,
+                                                      int pass, int* offScreen) {
     std::vector<std::vector<Vector2>> strokes;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return strokes;
@@ -52,7 +52,8 @@ std::vector<std::vector<Vector2>> PaintSkill::Strokes(const engine::GameObject& 
 }
 
 bool PaintSkill::Act(BotContext& context) {
-    const PaintV2* stage = engine::World::current() ? engine::World::current()->FindObjectOfType<PaintV2>() : nullptr;
+    const PaintV2* stage =
+        engine::World::current() ? engine::World::current()->FindObjectOfType<PaintV2>() : nullptr;
     if (!stage || !stage->target) {
         stage_ = nullptr;
         return false;
@@ -65,7 +66,8 @@ bool PaintSkill::Act(BotContext& context) {
         unpaintedBefore_ = 100;
     }
     // A player waits for the camera to reach the part and for the can to come up.
-    if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->ready) return true;
+    if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->ready)
+        return true;
     if (pass_ > 0) {
         fruitless_ = unpaintedBefore_ - stage->percent < kWorthwhileGain ? fruitless_ + 1 : 0;
         unpaintedBefore_ = stage->percent;
@@ -75,7 +77,9 @@ bool PaintSkill::Act(BotContext& context) {
     for (const std::vector<Vector2>& stroke : Strokes(*stage->target, stage->fingerOffset, pass_, &offScreen))
         context.finger.Sweep(stroke);
     // Aim points whose finger would be below the screen's edge: part of the part out of reach.
-    engine::Trace::Write("autoplay", {{"paint", part_}, {"pass", pass_}, {"unpainted", stage->percent},
+    engine::Trace::Write("autoplay", {{"paint", part_},
+                                      {"pass", pass_},
+                                      {"unpainted", stage->percent},
                                       {"unreachable_points", offScreen}});
     ++pass_;
     return true;

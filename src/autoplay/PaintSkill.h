@@ -19,17 +19,20 @@ namespace autoplay {
 // lower than the last, until the stage ends, or until passes stop taking paint and the skip
 // button is there.
 class PaintSkill : public Skill {
-public:
+  public:
     bool Act(BotContext& context) override;
-    std::string Where() const override { return "painting " + part_ + " (pass " + std::to_string(pass_) + ")"; }
+    std::string Where() const override {
+        return "painting " + part_ + " (pass " + std::to_string(pass_) + ")";
+    }
 
     // The strokes of one pass over a part: finger positions one a frame, split where the finger
     // would land on a HUD widget (a touch there sprays nothing) or below the screen (counted in
     // *offScreen when given).
-    static std::vector<std::vector<engine::Vector2>> Strokes(const engine::GameObject& part, float fingerOffset,
-                                                             int pass, int* offScreen = nullptr);
+    static std::vector<std::vector<engine::Vector2>> Strokes(const engine::GameObject& part,
+                                                             float fingerOffset, int pass,
+                                                             int* offScreen = nullptr);
 
-private:
+  private:
     const PaintV2* stage_ = nullptr;
     std::string part_;
     int pass_ = 0;

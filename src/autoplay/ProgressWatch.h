@@ -9,7 +9,7 @@ namespace autoplay {
 // and the game say now. Progress is a state not seen since the last milestone (a car sold), so
 // a game that goes round in circles, scene after scene and back, counts as standing still too.
 class ProgressWatch {
-public:
+  public:
     explicit ProgressWatch(double limitSeconds) : limit_(limitSeconds) {}
 
     void Note(size_t fingerprint, double now);
@@ -19,7 +19,7 @@ public:
     double StillFor(double now) const { return now - lastChange_; }
     double limit() const { return limit_; }
 
-private:
+  private:
     double limit_;
     std::unordered_set<size_t> seen_;
     double lastChange_ = 0;

@@ -68,7 +68,8 @@ void SaleSkill::ChooseOffer(BotContext& context) {
         return;
     }
     // The next-offer button greys out after the last bidder; then the one on screen it is.
-    if (offersHeard_ > plan_.moreOffers || context.look.Shown("NextOfferDisabled") || !context.look.Shown("NextOfferButton"))
+    if (offersHeard_ > plan_.moreOffers || context.look.Shown("NextOfferDisabled") ||
+        !context.look.Shown("NextOfferButton"))
         context.Tap("SellButton");
 }
 

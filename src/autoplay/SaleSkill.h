@@ -16,7 +16,7 @@ namespace autoplay {
 // three times over through the claim video; then it fills and opens the tool reward box and goes
 // on. A video that brings nothing (none available, skipped) sends it the plain way.
 class SaleSkill : public Skill {
-public:
+  public:
     static constexpr double kBestOfferChance = 0.25;
     static constexpr double kTripleChance = 0.25;
     static constexpr double kVideoPatience = 3;  // seconds after a video tap before the plain way
@@ -26,7 +26,7 @@ public:
     bool Act(BotContext& context) override;
     std::string Where() const override { return where_; }
 
-private:
+  private:
     struct Plan {
         bool best = false;    // watch the video for the best offer
         int moreOffers = 0;   // else listen to this many more bidders first

@@ -57,7 +57,8 @@ void ScreenLook::Refresh(double now) {
     std::map<std::string, SeenButton> next;
     for (SeenButton& button : PressableButtons()) {
         auto before = seen_.find(button.name);
-        const bool still = before != seen_.end() && glm::distance(before->second.center, button.center) <= kStillWithin;
+        const bool still =
+            before != seen_.end() && glm::distance(before->second.center, button.center) <= kStillWithin;
         button.since = still ? before->second.since : now;
         next.emplace(button.name, button);  // the first of a name, in creation order
     }

@@ -16,7 +16,7 @@ namespace autoplay {
 // or faded out, on the screen and not covered by another widget at their centre), and how long
 // each has stood still where it is, so the bot never taps a button while it is still sliding in.
 class ScreenLook {
-public:
+  public:
     struct SeenButton {
         std::string name;
         std::string parent;  // the name of the object it sits in
@@ -39,7 +39,7 @@ public:
     static std::vector<SeenButton> PressableButtons();
     static bool IsPressable(const engine::Button& button, engine::Vector2* center);
 
-private:
+  private:
     const SeenButton* Find(const std::string& name) const;
 
     std::map<std::string, SeenButton> seen_;

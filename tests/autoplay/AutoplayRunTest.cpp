@@ -23,7 +23,8 @@ struct GameRun {
 };
 
 // `redirect` picks the streams kept: "2>/dev/null" keeps standard output, "2>&1 >/dev/null" standard error.
-GameRun RunGame(const std::string& args, const std::string& redirect = "2>/dev/null", const std::string& prefix = "") {
+GameRun RunGame(const std::string& args, const std::string& redirect = "2>/dev/null",
+                const std::string& prefix = "") {
     GameRun run;
     std::string command = prefix + std::string(SCRAPYARD_EXECUTABLE) + " " + args + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
@@ -77,16 +78,17 @@ class AutoplayRunTest : public ::testing::TestWithParam<int> {};
 TEST_P(AutoplayRunTest, PlaysLevel1FromAFreshFolderToTheSaleAndSellsTheCar) {
     TempFolder folder;
     const std::string trace = folder.File("trace.jsonl"), telemetry = folder.File("telemetry.jsonl");
-    GameRun run = RunGame("--headless --autoplay --seed " + std::to_string(GetParam()) + " --data-dir " + folder.Path() +
-                      " --trace " + trace + " --telemetry " + telemetry);
+    GameRun run = RunGame("--headless --autoplay --seed " + std::to_string(GetParam()) + " --data-dir " +
+                          folder.Path() + " --trace " + trace + " --telemetry " + telemetry);
     ASSERT_EQ(run.exitCode, 0) << run.out;
 
     // One progress line, for the one car sold.
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u) << run.out;
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[0], m,
-                                 std::regex(R"(car 1 \(#1\): paid 850, offer taken (\d+)( \(best\))?( x3)?, money after (\d+))")))
+    ASSERT_TRUE(std::regex_match(
+        lines[0], m,
+        std::regex(R"(car 1 \(#1\): paid 850, offer taken (\d+)( \(best\))?( x3)?, money after (\d+))")))
         << lines[0];
     const int offer = std::stoi(m[1]);
     const bool tripled = m[3].matched;
@@ -114,7 +116,8 @@ TEST_P(AutoplayRunTest, PlaysLevel1FromAFreshFolderToTheSaleAndSellsTheCar) {
             EXPECT_EQ(Param(record, "car_price"), "\"850\"");
         }
         const std::string source = record.value("source", "");
-        if (record["kind"] == "transaction" && (source == "sell_car" || source == "level_completed_claimx3")) {
+        if (record["kind"] == "transaction" &&
+            (source == "sell_car" || source == "level_completed_claimx3")) {
             booked = true;
             EXPECT_EQ(record["balance"].get<uint64_t>(), money);
         }
@@ -142,15 +145,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRunTest, ::testing::Values(3, 0, 4));
 
 TEST(AutoplayWithoutDisplayTest, SaysSoInOneLineAndTheBotSellsThreeCars) {
     TempFolder folder;
-    GameRun run = RunGame("--data-dir " + folder.Path(), "2>/dev/null", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    GameRun run = RunGame("--data-dir " + folder.Path(), "2>/dev/null",
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u) << run.out;
     EXPECT_EQ(lines[0], "No display found: running headless, the autoplay bot plays 3 cars.");
     const char* paid[] = {"850", "1012", "1228"};
     for (int car = 1; car <= 3; ++car)
-        EXPECT_EQ(lines[car].rfind("car " + std::to_string(car) + " (#" + std::to_string(car) + "): paid " + paid[car - 1] +
-                                       ", offer taken ",
+        EXPECT_EQ(lines[car].rfind("car " + std::to_string(car) + " (#" + std::to_string(car) + "): paid " +
+                                       paid[car - 1] + ", offer taken ",
                                    0),
                   0u)
             << lines[car];
@@ -159,11 +163,13 @@ TEST(AutoplayWithoutDisplayTest, SaysSoInOneLineAndTheBotSellsThreeCars) {
 TEST(AutoplayStuckTest, ABotWithNothingToDoSaysWhereInOneLineAndFails) {
     TempFolder folder;
     // The car viewer shows a car and buttons that only turn it: nothing there ever moves the game on.
-    GameRun run = RunGame("--headless --autoplay --scene CarViewer --data-dir " + folder.Path(), "2>&1 >/dev/null");
+    GameRun run =
+        RunGame("--headless --autoplay --scene CarViewer --data-dir " + folder.Path(), "2>&1 >/dev/null");
     EXPECT_EQ(run.exitCode, 3);
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1u) << run.out;
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(autoplay: stuck for 120 s in 'CarViewer', buttons on screen: .+)")))
+    EXPECT_TRUE(std::regex_match(
+        lines[0], std::regex(R"(autoplay: stuck for 120 s in 'CarViewer', buttons on screen: .+)")))
         << lines[0];
 }
 

@@ -17,7 +17,7 @@ using autoplay::ScreenLook;
 using engine::Vector2;
 
 class ScreenLookTest : public ::testing::Test, public engine::testing::UiFixture {
-public:
+  public:
     ScreenLookTest() {
         canvas = MakeCanvas();
         sell = MakeButton(&canvas->transform(), {300, 400}, {200, 100}, &sellClicks, "SellButton");
@@ -51,10 +51,20 @@ TEST_F(ScreenLookTest, OnlyWhatAPlayerCouldPressCounts) {
     } cases[] = {
         {"switched off", [](ScreenLookTest& t) { t.sell->gameObject()->SetActive(false); }},
         {"greyed", [](ScreenLookTest& t) { t.sell->interactable = false; }},
-        {"faded out", [](ScreenLookTest& t) { t.sell->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0.2f; }},
-        {"scaled to nothing", [](ScreenLookTest& t) { t.sell->transform().SetLocalScale({0.05f, 0.05f, 1}); }},
-        {"covered", [](ScreenLookTest& t) { t.MakeImage(&t.canvas->transform(), {300, 400}, {400, 300}, "Cover"); }},
-        {"off the screen", [](ScreenLookTest& t) { t.sell->transform().SetPosition({-500, 400, 0}); }},
+        {"faded out",
+         [](ScreenLookTest& t) { t.sell->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0.2f; }},
+        {"scaled to nothing",
+         [](ScreenLookTest& t) {
+             t.sell->transform().SetLocalScale({0.05f, 0.05f, 1});
+         }},
+        {"covered",
+         [](ScreenLookTest& t) {
+             t.MakeImage(&t.canvas->transform(), {300, 400}, {400, 300}, "Cover");
+         }},
+        {"off the screen",
+         [](ScreenLookTest& t) {
+             t.sell->transform().SetPosition({-500, 400, 0});
+         }},
     };
     Vector2 center;
     ASSERT_TRUE(ScreenLook::IsPressable(*sell, &center));
@@ -66,7 +76,8 @@ TEST_F(ScreenLookTest, OnlyWhatAPlayerCouldPressCounts) {
         // Put it back as it was for the next case.
         for (auto* cover : harness.world().FindObjectsOfType<engine::Image>())
             if (cover->gameObject()->name == "Cover") engine::GameObject::Destroy(cover->gameObject());
-        if (auto* group = sell->gameObject()->GetComponent<engine::CanvasGroup>()) engine::GameObject::Destroy(group);
+        if (auto* group = sell->gameObject()->GetComponent<engine::CanvasGroup>())
+            engine::GameObject::Destroy(group);
         sell->gameObject()->SetActive(true);
         sell->interactable = true;
         sell->transform().SetLocalScale({1, 1, 1});
