@@ -2,8 +2,10 @@
 
 #include "content/GameAssets.h"
 #include "content/purchase/PurchaseScene.h"
+#include "core/DataManager.h"
 #include "core/GameData.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
 #include "upgrades/PhysicsShopManager.h"
 
@@ -24,6 +26,9 @@ void ToolShopPreview::Build() {
     data.physicLevels.paintLevel = 1;
     data.physicsPrice[2].unlocked = {true, true, false};
     data.upgradeMoney = data.physicsPrice[0].rewardValue + data.physicsPrice[1].currentValue;
+    // A sample player, kept in memory only: looking at the shop must not touch the stored record.
+    engine::PlayerPrefs::OpenInMemory();
+    DataManager::Save(data);
     PurchaseScene::Build();
     engine::GameObject::Create("ToolShopPreview")->AddComponent<ToolShopPreview>();
 }
