@@ -14,8 +14,7 @@ public:
     static void BuildLoading();
     // The language and its fonts for the whole run; a scene opened directly makes it itself.
     static void CreateLocalizationSettings();
-
-private:
+    // The record, remote values, router and ads for the whole run; kept when they already exist.
     static void CreateRunSingletons();
 };
 

@@ -8,10 +8,7 @@
 #include "content/purchase/PurchaseSceneHooks.h"
 #include "content/purchase/PurchaseScenery.h"
 #include "content/purchase/PurchaseSlots.h"
-#include "ads/ADManager.h"
 #include "core/GameData.h"
-#include "core/GameDataManager.h"
-#include "core/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/VectorMath.h"
@@ -21,7 +18,6 @@
 #include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "telemetry/ZembloManager.h"
 #include "trading/PurchaseManager.h"
 #include "ui/StringSO.h"
 
@@ -33,23 +29,6 @@ namespace {
 StringSO& RewardMoneyText() {
     static StringSO text;
     return text;
-}
-
-// A hub opened directly (a developer's --scene) still needs the run's remote values and router;
-// their Start runs before the hub's, so the hub sees the chosen layout.
-void EnsureRunSingletons(GameData& data) {
-    if (!GameDataManager::instance) {
-        GameObject* object = GameObject::Create("GameDataManager");
-        GameObject::DontDestroyOnLoad(object);
-        object->AddComponent<GameDataManager>()->data = &data;
-    }
-    if (!ZembloManager::instance) {
-        GameObject* object = GameObject::Create("ZembloManager");
-        GameObject::DontDestroyOnLoad(object);
-        object->AddComponent<ZembloManager>()->data = &data;
-    }
-    if (!LevelManager::instance) GameObject::Create("LevelManager")->AddComponent<LevelManager>();
-    if (!ADManager::instance) GameObject::Create("ADManager")->AddComponent<ADManager>();
 }
 
 engine::Transform* CameraRig() {
@@ -92,7 +71,9 @@ void PurchaseScene::Register() { engine::SceneManager::Register(kName, Build); }
 
 void PurchaseScene::Build() {
     GameData& data = GameAssets::Data();
-    EnsureRunSingletons(data);
+    // A hub opened directly (a developer's --scene) still needs the run's remote values and router;
+    // their Start runs before the hub's, so the hub sees the chosen layout.
+    StartupScenes::CreateRunSingletons();
     engine::Transform* pivot = CameraRig();
     AudioManager* audio = SceneAudio::Build();
     PurchaseScenery::Built scenery = PurchaseScenery::Build(kMaximumLevelCount);
