@@ -1,6 +1,7 @@
 #include "content/SceneNameCard.h"
 
 #include "core/EventManagement.h"
+#include "core/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/ui/Button.h"
@@ -43,6 +44,7 @@ SceneNameCard* SceneNameCard::Build(const std::string& sceneName) {
     Place(canvas, {0, 0}, {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     canvas->AddComponent<engine::Canvas>();
     auto* card = canvas->AddComponent<SceneNameCard>();
+    card->sceneName_ = sceneName;
     card->title = Label(&canvas->transform(), sceneName, {0, 200}, {1000, 200}, 80);
 
     GameObject* button = GameObject::Create("BackButton", &canvas->transform());
@@ -66,6 +68,7 @@ void SceneNameCard::Back() {
     if (wentBack_) return;
     wentBack_ = true;
     bool plates = ZembloManager::instance && ZembloManager::instance->expertiseAB == 1;
+    if (plates && sceneName_ == LevelManager::SceneOf(LoadLevelType::NewPurchaseScene)) plates = false;
     EventManagement::onCallLoadLevel(plates ? LoadLevelType::NewPurchaseScene : LoadLevelType::PurchaseScene);
 }
 

@@ -160,6 +160,7 @@ TEST_F(RouterTest, TheRouterSurvivesTheSceneItOpens) {
 
 struct BackCase {
     int expertise;
+    const char* from;
     const char* hub;
 };
 
@@ -167,12 +168,14 @@ TEST_F(RouterTest, APlainTargetSceneLeadsBackToThePurchaseHubOfTheFlow) {
     services.ads->interstitialReady = false;
     auto* remote = engine::GameObject::Create("ZembloManager")->AddComponent<ZembloManager>();
     engine::GameObject::DontDestroyOnLoad(remote->gameObject());
-    for (BackCase c : {BackCase{0, "PurchaseScene"}, {1, "LicensePlateTest"}}) {
+    // The plate flow's own hub is not built yet: its card must not lead back to itself.
+    for (BackCase c : {BackCase{0, "FreeDriveV2", "PurchaseScene"}, {1, "FreeDriveV2", "LicensePlateTest"},
+                       {1, "LicensePlateTest", "PurchaseScene"}}) {
         remote->expertiseAB = c.expertise;
-        harness.Load("FreeDriveV2");
+        harness.Load(c.from);
         harness.Tap({540, 320});
         harness.Step();
-        EXPECT_EQ(Scene(), c.hub) << c.expertise;
+        EXPECT_EQ(Scene(), c.hub) << c.expertise << " from " << c.from;
     }
 }
 
