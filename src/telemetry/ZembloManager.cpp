@@ -189,11 +189,11 @@ void ZembloManager::SendPlayerTapsLoseItSecretCar(int carID) {
     Event("get_secretcar_skipped", Level(), {{"unlocked_car", Money::AddInt32(carID, 1)}});
 }
 
-// The hub's spendable balance is the money above the next wreck's price in both flows; a deficit is
-// sent as a negative amount rather than the wrapped unsigned value.
+// The hub's spendable balance as the hub shows it: the money above the next wreck's price, so a
+// deficit is 0 there and here, never the wrapped unsigned value.
 void ZembloManager::SendUpgrade(const char* name, const char* idKey, int upgrade_price, int id) {
     int64_t price = data ? std::max<int64_t>(0, data->carInfo.carBuyPrice) : 0;
-    double credi = static_cast<double>(Money::Difference(Balance(), static_cast<uint64_t>(price)));
+    double credi = static_cast<double>(Money::Above(Balance(), static_cast<uint64_t>(price)));
     Event(name, NextLevel(),
           {{"upgrade_price", int32_t{upgrade_price}}, {idKey, std::to_string(id)}, {"total_credit_amount", credi}});
 }

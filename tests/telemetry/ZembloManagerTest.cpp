@@ -292,13 +292,13 @@ TEST_F(ZembloManagerTest, ParametersKeepTheirOrderAndTypes) {
     }
 }
 
-// In a deficit the spendable balance is negative, not the wrapped unsigned number.
-TEST_F(ZembloManagerTest, AnUpgradeInADeficitSendsANegativeBalance) {
+// In a deficit the spendable balance is 0, as the hub shows it, not the wrapped unsigned number.
+TEST_F(ZembloManagerTest, AnUpgradeInADeficitSendsNoSpendableBalance) {
     ZembloManager* z = Quiet();
     data.money = 200;
     data.carInfo.carBuyPrice = 850;
     z->SendUpgradePaintMechanic(100, 1);
-    EXPECT_EQ(*Last().Param("total_credit_amount"), AnalyticsValue(-650.0));
+    EXPECT_EQ(*Last().Param("total_credit_amount"), AnalyticsValue(0.0));
 }
 
 TEST_F(ZembloManagerTest, EveryMarketplaceHandlerSendsItsOwnEventAtTheNextLevel) {
