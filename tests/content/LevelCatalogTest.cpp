@@ -69,6 +69,8 @@ TEST(LevelCatalogTest, AFaultyEntryNamesItsLevelAndField) {
         {"unknown stand turn", OneLevel(R"({"mechanic": "extra", "stand": "sideways"})"), {"\"Level 2\"", "\"stand\""}},
         {"scene no route opens", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 51", "car": 1)"),
          {"\"Level 51\""}},
+        {"number beyond what a double holds", OneLevel(R"({"mechanic": "move", "from": [0, 0, -7], "speed": 1e309})"),
+         {"not valid JSON", "1e309"}},
     };
     for (const BadEntry& c : cases) {
         SCOPED_TRACE(c.what);

@@ -70,7 +70,7 @@ LevelCatalog LevelCatalog::Parse(const std::string& text, const std::string& sou
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax fault or a number too large to hold
         throw CatalogueError(source + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array())
