@@ -39,8 +39,11 @@ void DataManager::Load(GameData& data) {
         return;
     }
     std::string text = StoredText();
-    engine::JsonReadResult read = engine::JsonRecord::ReadText(text, data);
-    if (!read) KeepDamaged(text, read.error);
+    GameData stored = data;
+    engine::JsonReadResult read = engine::JsonRecord::ReadText(text, stored);
+    if (!read) return KeepDamaged(text, read.error);
+    if (std::string fault = stored.Unplayable(); !fault.empty()) return KeepDamaged(text, fault);
+    data = std::move(stored);
 }
 
 void DataManager::RenumberOldSave(GameData& data) {

@@ -7,7 +7,8 @@ class DataManager {
 public:
     static void Save(const GameData& data);
     // Overwrites data from the stored record. No record: logs it and stores the current values.
-    // A record that cannot be read (not JSON, or a field of the wrong type) changes nothing: it is
+    // A record that cannot be read (not JSON, a field of the wrong type, or values the game cannot
+    // go on from, see GameData::Unplayable) changes nothing: it is
     // logged and kept under "data_damaged", and the next Save writes a sound record over it.
     static void Load(GameData& data);
 

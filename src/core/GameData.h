@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/CarInf.h"
@@ -38,6 +39,10 @@ struct GameData {
 
     // 200 slots, the first car counted as bought.
     static std::vector<bool> FirstSoldInfo();
+
+    // Why the game cannot go on from this record (a slot or level it never writes), or empty.
+    // Such a record leaves the garage without a car to buy, so it is treated like a damaged one.
+    std::string Unplayable() const;
 
     template <class V>
     void Visit(V& v) {

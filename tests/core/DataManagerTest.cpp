@@ -73,6 +73,11 @@ TEST_F(DataManagerTest, ADamagedRecordIsKeptAsideAndNothingOfItIsApplied) {
         R"({"carInfo": {"carID": 2, "offers": [1, "x"]}})",  // wrong type deep inside
         R"({"physicsPrice": [{"currentPrice": 1}]})",        // one tool instead of eight
         R"([1, 2, 3])",                                      // not an object
+        R"({"currentCarID": -3})",                           // a garage slot that does not exist
+        R"({"currentCarID": 200})",                          //
+        R"({"level": -1})",                                  // no car could ever be bought
+        R"({"carSoldInfo": [true, false]})",                 // fewer slots than the garage holds
+        R"({"carInfo": {"carID": -1}})",                     // prices of a car that does not exist
         "",                                                  //
     };
     for (const char* text : damaged) {
