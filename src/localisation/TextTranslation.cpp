@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <system_error>
 
 #include "core/GameData.h"
@@ -46,11 +47,22 @@ std::vector<std::string_view> Split(std::string_view text, const std::regex& sep
     return pieces;
 }
 
+// A language whose own file is gone reads the English texts; the player should hear why, once.
+void ReportEnglishInstead(const std::string& language, const std::string& path) {
+    static std::set<std::string> reported;
+    std::string own = TextTranslation::LanguagesFolder() + "/" + language + ".csv";
+    if (!TextTranslation::IsPlainWord(language) || path.empty() || path == own) return;
+    if (reported.insert(own).second)
+        engine::Log::Warning("language file " + own + " is missing; the texts are shown in English");
+}
+
 // The current language's file; an unreadable one is logged once until it reads again, not once
 // per text asked for.
 std::optional<std::string> ReadLanguageFile(std::string& path) {
     static std::optional<std::string> reported;
-    path = TextTranslation::LanguageFile(TextTranslation::LanguageName());
+    std::string language = TextTranslation::LanguageName();
+    path = TextTranslation::LanguageFile(language);
+    ReportEnglishInstead(language, path);
     std::optional<std::string> text = TextTranslation::ReadFileText(path);
     if (text) {
         reported.reset();

@@ -90,6 +90,18 @@ TEST_F(TextTranslationTest, AnUnreadableFileGivesEmptyTextsAndOneErrorUntilItRea
     EXPECT_EQ(engine::Log::Count(error), 2);
 }
 
+TEST_F(TextTranslationTest, AChosenLanguageWithoutItsFileSaysOnceThatEnglishIsShown) {
+    WriteLanguage("English", OneText("Hello"));
+    Data().selectLanguage = 8;
+    const std::string warning = "language file " + LanguagesFolder() + "/German.csv is missing; the texts are shown in English";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextTranslation::Read(1), "Hello");
+    EXPECT_EQ(engine::Log::Count(warning), 1);
+
+    Data().selectLanguage = 0;
+    EXPECT_EQ(TextTranslation::Read(1), "Hello");
+    EXPECT_EQ(engine::Log::Count(warning), 1) << "English has its file: nothing more to say";
+}
+
 TEST_F(TextTranslationTest, AFileSavedWithAByteOrderMarkKeepsItsFirstColumnName) {
     WriteLanguage("English", "\xEF\xBB\xBFText,ID\nHello,1\n");
     EXPECT_EQ(TextTranslation::Read(1), "Hello");
