@@ -103,7 +103,7 @@ void OfferScreen::GiftPanel(OneTimeOffersManage* offer, GameObject* root) {
     L::Dim(&panel->transform(), "Dark", 0.55f);
     offer->GiftPanel = panel;
     GameObject* ribbon = L::Panel(&panel->transform(), "Ribbon", {0.5f, 1}, {0, -330}, {760, 140}, L::kRed, 30);
-    L::Label(&ribbon->transform(), "Title", "SURPRISE!", kMiddle, {0, 4}, {700, 110}, 80, L::kWhite);
+    L::Translated(&ribbon->transform(), "Title", 64, "SURPRISE!", kMiddle, {0, 4}, {700, 110}, 80);
     GameObject* box = L::Node(&panel->transform(), "Box", kMiddle, {0, 60}, {620, 620});
     Picture(&box->transform(), "Rays", OfferArt::Rays(), {0, 0}, {980, 980})->gameObject()->AddComponent<Spinner>()
         ->degreesPerSecond = 18;
@@ -148,7 +148,7 @@ void OfferScreen::OfferPanel(OneTimeOffersManage* offer, GameObject* root) {
         ->degreesPerSecond = 10;
 
     GameObject* ribbon = L::Panel(p, "Ribbon", {0.5f, 1}, {0, -330}, {860, 150}, L::kRed, 30);
-    L::Label(&ribbon->transform(), "Title", "SPECIAL CAR", kMiddle, {0, 4}, {800, 120}, 84, L::kWhite);
+    L::Translated(&ribbon->transform(), "Title", 65, "SPECIAL CAR", kMiddle, {0, 4}, {800, 120}, 84);
     for (float x : {-470.0f, 470.0f})
         L::Icon(p, "Star", "star", {0.5f, 1}, {x, -330}, 110, L::kGold)->gameObject()->AddComponent<Spinner>()
             ->degreesPerSecond = 60;

@@ -115,7 +115,7 @@ void PurchaseHud::BuyButton(Transform* area, PurchaseManager* hub) {
     auto* button = root->AddComponent<engine::Button>();
     button->targetGraphic = face;
     button->disabledColor = Color(0.62f, 0.64f, 0.68f, 1);
-    L::Label(T(root), "Text", "Buy", kCentre, {40, 4}, {520, 120}, 84);
+    L::Translated(T(root), "Text", 34, "Buy", kCentre, {40, 4}, {520, 120}, 84);
     Picture(T(root), "Icon", PurchaseArt::Car(), {0, 0.5f}, {130, 4}, 110);
     button->onClick.Add(hub, [hub] { hub->BuyCarButton(); });
     hub->buyButton = button;

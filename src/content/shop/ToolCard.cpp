@@ -74,6 +74,20 @@ const char* ToolCard::Title(PhysicsType type) {
     return "Lever";
 }
 
+int ToolCard::TitleNumber(PhysicsType type) {
+    switch (type) {
+        case PhysicsType::grind: return 61;
+        case PhysicsType::paint: return 62;
+        case PhysicsType::hammer: return 40;
+        case PhysicsType::screw: return 41;
+        case PhysicsType::laser: return 42;
+        case PhysicsType::scrape: return 43;
+        case PhysicsType::foamWash: return 44;
+        case PhysicsType::lever: break;
+    }
+    return 45;
+}
+
 const char* ToolCard::IconName(PhysicsType type) {
     switch (type) {
         case PhysicsType::grind: return "Grinding";
@@ -151,7 +165,8 @@ void ToolCard::Header(engine::Transform* card, PhysicsType type, PhysicsShopMana
     engine::Transform* h = &header->transform();
     L::Box(h, "IconBack", {0, 0.5f}, {58, 0}, {80, 80}, Color(1, 1, 1, 0.1f), 24);
     L::Icon(h, "Icon", IconName(type), {0, 0.5f}, {58, 0}, 64, L::kWhite);
-    L::Label(h, "Name", Title(type), {0, 0.5f}, {250, 0}, {300, 64}, 40, L::kWhite, engine::TextAnchor::MiddleLeft);
+    engine::Text* name = L::Translated(h, "Name", TitleNumber(type), Title(type), {0, 0.5f}, {250, 0}, {300, 64}, 40);
+    name->alignment = engine::TextAnchor::MiddleLeft;
     GameObject* mark = L::Node(h, "Exclamation", {1, 0.5f}, {-44, 8}, {64, 64});
     auto* disc = mark->AddComponent<engine::Image>();
     disc->sprite = engine::Sprite::Circle(32);

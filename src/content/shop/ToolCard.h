@@ -22,7 +22,9 @@ public:
 
     static PhysicsUI* Build(engine::Transform* parent, engine::Vector2 position, PhysicsType type, GameData* data,
                             PhysicsShopManager* shop);
+    // The tool's name in English, and its text number in the language files.
     static const char* Title(PhysicsType type);
+    static int TitleNumber(PhysicsType type);
     static const char* IconName(PhysicsType type);
 
 private:

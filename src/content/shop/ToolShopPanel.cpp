@@ -175,8 +175,8 @@ void ToolShopPanel::InfoCloud(engine::Transform* sheet, PhysicsShopManager* shop
     GameObject* cloud = L::Panel(sheet, "InfoCloud", {0, 0}, {440, 330}, {760, 230}, Color(1, 1, 1, 1), 46);
     engine::Transform* c = &cloud->transform();
     L::Translated(c, "Title", 11, "Tool bonus:", kTop, {0, -50}, {700, 60}, 44, L::kInk);
-    L::Label(c, "Text", "Every chosen tool level adds its bonus to every car you sell.", kMiddle, {0, -30},
-             {700, 110}, 34, L::kInk);
+    L::Translated(c, "Text", 63, "Every chosen tool level adds its bonus to every car you sell.", kMiddle, {0, -30},
+                  {700, 110}, 34, L::kInk);
     auto* cloudAnim = cloud->AddComponent<engine::Animator>();
     auto scale = [cloud](float s) { cloud->transform().SetLocalScale({s, s, 1}); };
     cloudAnim->OnBool("open", true, 0.25f, [scale, cloud](float t) {
