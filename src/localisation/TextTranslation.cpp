@@ -47,11 +47,13 @@ std::vector<std::string_view> Split(std::string_view text, const std::regex& sep
     return pieces;
 }
 
-// A language whose own file is gone reads the English texts; the player should hear why, once.
+// A language the game ships whose file is gone reads the English texts; the player should hear
+// why, once. A device language the game has no texts for is the ordinary case and says nothing.
 void ReportEnglishInstead(const std::string& language, const std::string& path) {
     static std::set<std::string> reported;
     std::string own = TextTranslation::LanguagesFolder() + "/" + language + ".csv";
-    if (!TextTranslation::IsPlainWord(language) || path.empty() || path == own) return;
+    std::optional<LanguageType> shipped = LanguageTypeFromName(language);
+    if (!shipped || *shipped == LanguageType(0) || path.empty() || path == own) return;
     if (reported.insert(own).second)
         engine::Log::Warning("language file " + own + " is missing; the texts are shown in English");
 }

@@ -98,8 +98,13 @@ TEST_F(TextTranslationTest, AChosenLanguageWithoutItsFileSaysOnceThatEnglishIsSh
     EXPECT_EQ(engine::Log::Count(warning), 1);
 
     Data().selectLanguage = 0;
-    EXPECT_EQ(TextTranslation::Read(1), "Hello");
-    EXPECT_EQ(engine::Log::Count(warning), 1) << "English has its file: nothing more to say";
+    for (const char* device : {"English", "Greek", DeviceLanguage::kUnknown}) {
+        DeviceLanguage::Set(device);
+        EXPECT_EQ(TextTranslation::Read(1), "Hello");
+    }
+    int warnings = 0;
+    for (const auto& line : engine::Log::Lines()) warnings += line.text.find("is missing") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << "English has its file, and the game ships no Greek texts";
 }
 
 TEST_F(TextTranslationTest, AFileSavedWithAByteOrderMarkKeepsItsFirstColumnName) {
