@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/car/BuiltCarCache.h"
 #include "content/car/CarBodyShape.h"
 #include "content/car/CarFittings.h"
 #include "content/car/CarLayout.h"
@@ -57,12 +59,14 @@ public:
     Assembly(const CarModel& model, const CarBuildOptions& options)
         : model_(model), options_(options), shape_(model), layout_(shape_),
           paint_(model, options.look, options.wreckVariant, options.texelsPerMetre),
-          dice_{uint32_t(model.number + 1) * 2246822519u + uint32_t(options.wreckVariant) * 3266489917u} {}
+          dice_{uint32_t(model.number + 1) * 2246822519u + uint32_t(options.wreckVariant) * 3266489917u},
+          built_(BuiltCarCache::Find(model, options)) {}
 
     GameObject* Build(Transform* parent) {
         root_ = GameObject::Create("Car " + std::to_string(model_.number), parent);
-        screwMesh_ = CarFittings::Screw();
-        nutMesh_ = CarFittings::Nut();
+        if (!built_) making_ = std::make_shared<BuiltCar>();
+        screwMesh_ = built_ ? built_->screw : CarFittings::Screw();
+        nutMesh_ = built_ ? built_->nut : CarFittings::Nut();
         steel_ = paint_.Shared(CarFinish::Steel);
         AddShell();
         for (const PanelPlan& plan : layout_.panels()) AddPanel(plan);
@@ -71,6 +75,11 @@ public:
             if (fitting.kind != CarPartKind::LicensePlate) AddFitting(fitting);
         for (const FittingPlan& fitting : layout_.fittings())
             if (fitting.kind == CarPartKind::LicensePlate) AddFitting(fitting);  // must come last
+        if (making_) {
+            making_->screw = screwMesh_;
+            making_->nut = nutMesh_;
+            BuiltCarCache::Keep(model_, options_, std::move(making_));
+        }
         return root_;
     }
 
@@ -104,20 +113,37 @@ private:
         return dents;
     }
 
-    // Moves the mesh's origin to its middle and makes the part object there.
-    GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, std::shared_ptr<Mesh> mesh,
+    using MeshMaker = std::function<std::shared_ptr<Mesh>()>;
+
+    // The part's mesh (made, or the one this car was built with before) with its origin moved
+    // to its middle; the part object stands there.
+    BuiltPart Part(const MeshMaker& make) {
+        if (built_) return built_->parts.at(nextPart_++);
+        BuiltPart part{make()};
+        part.center = part.mesh->bounds().center;
+        for (Vector3& p : part.mesh->positions) p -= part.center;
+        part.mesh->MarkChanged();
+        return part;
+    }
+
+    GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, const MeshMaker& make,
                         Transform* parent, const Vector3& localOrigin, bool meshCollider = true) {
-        Vector3 center = mesh->bounds().center;
-        for (Vector3& p : mesh->positions) p -= center;
-        mesh->MarkChanged();
+        BuiltPart built = Part(make);
+        const std::shared_ptr<Mesh>& mesh = built.mesh;
         auto* part = GameObject::Create(name, parent);
-        part->transform().SetLocalPosition(localOrigin + center);
+        part->transform().SetLocalPosition(localOrigin + built.center);
         part->AddComponent<engine::MeshFilter>()->mesh = mesh;
-        Vector3 carSpace = root_->transform().InverseTransformPoint(part->transform().position());
-        // Materials are baked in car space so rust and dirt run on across neighbouring parts.
-        Quaternion toCar = glm::inverse(root_->transform().rotation()) * part->transform().rotation();
         auto* renderer = part->AddComponent<engine::MeshRenderer>();
-        renderer->sharedMaterial = paint_.Finish(finish, *Rotated(*mesh, toCar), carSpace, name);
+        if (built.texture) {
+            renderer->sharedMaterial = paint_.Dressed(finish, built.texture, name);
+        } else {
+            Vector3 carSpace = root_->transform().InverseTransformPoint(part->transform().position());
+            // Materials are baked in car space so rust and dirt run on across neighbouring parts.
+            Quaternion toCar = glm::inverse(root_->transform().rotation()) * part->transform().rotation();
+            renderer->sharedMaterial = paint_.Finish(finish, *Rotated(*mesh, toCar), carSpace, name);
+            built.texture = renderer->sharedMaterial->mainTexture;
+            making_->parts.push_back(built);
+        }
         if (meshCollider) part->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
         auto* tag = part->AddComponent<CarPart>();
         tag->kind = kind;
@@ -154,13 +180,14 @@ private:
     }
 
     void AddShell() {
-        auto mesh = CarPanels::Shell(shape_, layout_.RecessedAreas(), BodyDents());
-        AddPart(CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint, mesh, &root_->transform(), Vector3(0));
+        AddPart(CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint,
+                [&] { return CarPanels::Shell(shape_, layout_.RecessedAreas(), BodyDents()); }, &root_->transform(),
+                Vector3(0));
     }
 
     void AddPanel(const PanelPlan& plan) {
-        auto mesh = CarPanels::Panel(shape_, plan, PanelDents(plan));
-        AddPart(plan.name, plan.kind, plan.finish, mesh, &root_->transform(), Vector3(0));
+        AddPart(plan.name, plan.kind, plan.finish, [&] { return CarPanels::Panel(shape_, plan, PanelDents(plan)); },
+                &root_->transform(), Vector3(0));
         AddScrews(plan.name, plan.screws);
     }
 
@@ -172,9 +199,10 @@ private:
         wheel->AddComponent<CarPart>()->kind = CarPartKind::Wheel;
         float rim = model_.wheelRadius * model_.rimShare;
         AddPart(CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber,
-                CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth), &wheel->transform(), Vector3(0));
-        AddPart(CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim, CarFittings::Rim(rim, model_.tyreWidth, model_.spokes),
-                &wheel->transform(), Vector3(0));
+                [&] { return CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth); }, &wheel->transform(),
+                Vector3(0));
+        AddPart(CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim,
+                [&] { return CarFittings::Rim(rim, model_.tyreWidth, model_.spokes); }, &wheel->transform(), Vector3(0));
         for (int i = 0; i < model_.nuts; ++i) {
             auto* nut = GameObject::Create(std::string(CarPartNames::kNut) + " " + std::to_string(i + 1), &wheel->transform());
             nut->transform().SetLocalPosition(CarFittings::NutPosition(rim, model_.tyreWidth, i, model_.nuts));
@@ -184,19 +212,18 @@ private:
     }
 
     void AddFitting(const FittingPlan& plan) {
-        std::shared_ptr<Mesh> mesh;
         CarFinish finish = plan.finish;
-        switch (plan.kind) {
-            case CarPartKind::Mirror:
-                mesh = CarFittings::Mirror(plan.size, plan.left);
-                if (model_.blackTrim) finish = CarFinish::Trim;
-                break;
-            case CarPartKind::Exhaust: mesh = CarFittings::Exhaust(plan.size.x, plan.size.z); break;
-            case CarPartKind::Spoiler: mesh = CarFittings::Spoiler(model_.spoiler, plan.size, 0.2f); break;
-            default: mesh = CarFittings::Plate(plan.size); break;
-        }
+        if (plan.kind == CarPartKind::Mirror && model_.blackTrim) finish = CarFinish::Trim;
+        auto make = [&]() -> std::shared_ptr<Mesh> {
+            switch (plan.kind) {
+                case CarPartKind::Mirror: return CarFittings::Mirror(plan.size, plan.left);
+                case CarPartKind::Exhaust: return CarFittings::Exhaust(plan.size.x, plan.size.z);
+                case CarPartKind::Spoiler: return CarFittings::Spoiler(model_.spoiler, plan.size, 0.2f);
+                default: return CarFittings::Plate(plan.size);
+            }
+        };
         bool tube = plan.kind == CarPartKind::Exhaust;
-        GameObject* part = AddPart(plan.name, plan.kind, finish, mesh, &root_->transform(), plan.position, !tube);
+        GameObject* part = AddPart(plan.name, plan.kind, finish, make, &root_->transform(), plan.position, !tube);
         if (tube) {
             auto* capsule = part->AddComponent<engine::CapsuleCollider>();
             capsule->direction = 2;
@@ -220,6 +247,9 @@ private:
     CarLayout layout_;
     CarPaintShop paint_;
     Dice dice_;
+    std::shared_ptr<const BuiltCar> built_;  // this car as built before, if it was
+    std::shared_ptr<BuiltCar> making_;       // what this build makes, for the next time
+    size_t nextPart_ = 0;
     GameObject* root_ = nullptr;
     std::shared_ptr<Mesh> screwMesh_, nutMesh_;
     std::shared_ptr<engine::Material> steel_;

@@ -45,6 +45,8 @@ struct CarModel {
 
     engine::Color paint{0.8f, 0.1f, 0.1f, 1};
     engine::Color rim{0.75f, 0.76f, 0.78f, 1};
+
+    bool operator==(const CarModel&) const = default;
 };
 
 }  // namespace content

@@ -333,18 +333,24 @@ void CarPaintShop::Surface(CarFinish finish, Material& m) const {
 
 std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mesh, const Vector3& origin,
                                                const std::string& name) const {
-    auto m = std::make_shared<Material>();
-    m->name = name;
-    Surface(finish, *m);
     int size = TextureSize(mesh, texelsPerMetre_);
     const BakeCache::Key key = BakeCache::MakeKey(model_.number, static_cast<int>(look_), seed_, texelsPerMetre_,
                                                   static_cast<int>(finish), name, size, mesh, origin);
-    m->mainTexture = Baked().Find(key);
-    if (!m->mainTexture) {
-        m->mainTexture = Bake(mesh, origin, size, ShaderFor(finish));
-        m->mainTexture->name = name;
-        Baked().Keep(key, m->mainTexture);
+    std::shared_ptr<Texture> texture = Baked().Find(key);
+    if (!texture) {
+        texture = Bake(mesh, origin, size, ShaderFor(finish));
+        texture->name = name;
+        Baked().Keep(key, texture);
     }
+    return Dressed(finish, std::move(texture), name);
+}
+
+std::shared_ptr<Material> CarPaintShop::Dressed(CarFinish finish, std::shared_ptr<Texture> texture,
+                                                const std::string& name) const {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    Surface(finish, *m);
+    m->mainTexture = std::move(texture);
     return m;
 }
 

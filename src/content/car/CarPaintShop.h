@@ -27,6 +27,9 @@ public:
     // `origin` places the mesh in car space, where rust, dirt and fading are decided.
     std::shared_ptr<engine::Material> Finish(CarFinish finish, const engine::Mesh& mesh, const engine::Vector3& origin,
                                              const std::string& name) const;
+    // A part's material around a texture baked before for this car.
+    std::shared_ptr<engine::Material> Dressed(CarFinish finish, std::shared_ptr<engine::Texture> texture,
+                                              const std::string& name) const;
     // Small parts share one plain material per finish.
     std::shared_ptr<engine::Material> Shared(CarFinish finish) const;
 
