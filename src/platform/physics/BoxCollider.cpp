@@ -6,7 +6,7 @@
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) {
+std::shared_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) {
     builtCenter_ = center;
     builtSize_ = size;
     // A flat box is a common move area; Bullet needs some thickness to cast against it.

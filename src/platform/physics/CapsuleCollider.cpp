@@ -6,7 +6,7 @@
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) {
+std::shared_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) {
     builtCenter_ = center;
     builtRadius_ = radius;
     builtHeight_ = height;

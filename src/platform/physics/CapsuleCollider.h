@@ -14,7 +14,7 @@ public:
     int direction = 1;
 
 protected:
-    std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;
+    std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;
     Vector3 ShapeOffset(const Vector3& scale) const override { return builtCenter_ * scale; }
     bool ShapeOutdated() const override {
         return center != builtCenter_ || radius != builtRadius_ || height != builtHeight_ ||

@@ -31,7 +31,7 @@ void Collider::OnDisable() {
     if (world_) world_->Remove(this);
 }
 
-std::unique_ptr<btCollisionShape> Collider::BuildDynamicShape(const Vector3&) { return nullptr; }
+std::shared_ptr<btCollisionShape> Collider::BuildDynamicShape(const Vector3&) { return nullptr; }
 
 Rigidbody* Collider::attachedRigidbody() const { return world_ ? world_->AttachedBody(*this) : nullptr; }
 

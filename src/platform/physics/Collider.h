@@ -39,10 +39,10 @@ public:
 
 protected:
     // The shape in the collider's own frame with the object's scale applied; null when there is
-    // nothing to collide with (a mesh without triangles).
-    virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) = 0;
+    // nothing to collide with (a mesh without triangles). Shapes may be shared between colliders.
+    virtual std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) = 0;
     // A convex stand-in for moving bodies, which cannot collide with concave shapes.
-    virtual std::unique_ptr<btCollisionShape> BuildDynamicShape(const Vector3& scale);
+    virtual std::shared_ptr<btCollisionShape> BuildDynamicShape(const Vector3& scale);
     // Offset of the shape from the object's origin, in the object's unscaled local frame.
     virtual Vector3 ShapeOffset(const Vector3& scale) const { return Vector3(0); }
     // True when a setting that shapes the collider changed since the last build.

@@ -3,21 +3,14 @@
 #include <cmath>
 
 #include <btBulletCollisionCommon.h>
-#include <BulletCollision/CollisionShapes/btShapeHull.h>
-#include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/physics/RaycastHit.h"
-#include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/MeshShapes.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
 namespace engine {
 namespace {
-
-// Bullet's own advice for hulls: a few hundred points at most.
-constexpr int kMaxHullPoints = 255;
-constexpr float kQueryHullMargin = 0.001f;
-constexpr float kBodyHullMargin = 0.01f;
 
 Vector3 Barycentric(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
     Vector3 v0 = b - a, v1 = c - a, v2 = p - a;
@@ -45,91 +38,30 @@ bool MeshCollider::ShapeOutdated() const {
     return sharedMesh != builtMesh_ || convex != builtConvex_ || (sharedMesh && sharedMesh->version() != builtVersion_);
 }
 
-void MeshCollider::CopyTriangles() {
-    vertices_.clear();
-    uvs_.clear();
-    indices_.clear();
-    triangleSource_.clear();
-    if (!sharedMesh) return;
-    const Mesh& mesh = *sharedMesh;
-    vertices_.reserve(mesh.positions.size() * 3);
-    for (const Vector3& p : mesh.positions) {
-        vertices_.push_back(p.x);
-        vertices_.push_back(p.y);
-        vertices_.push_back(p.z);
-    }
-    uvs_ = mesh.uvs;
-    uvs_.resize(mesh.positions.size(), Vector2(0));
-    size_t n = mesh.positions.size();
-    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        if (a >= n || b >= n || c >= n) continue;
-        if (!detail::Finite(mesh.positions[a]) || !detail::Finite(mesh.positions[b]) ||
-            !detail::Finite(mesh.positions[c]))
-            continue;
-        indices_.insert(indices_.end(), {int(a), int(b), int(c)});
-        triangleSource_.push_back(int(t / 3));
-    }
-}
-
-std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) {
+std::shared_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) {
     builtMesh_ = sharedMesh;
     builtConvex_ = convex;
     builtVersion_ = sharedMesh ? sharedMesh->version() : 0;
-    triangles_.reset();
-    CopyTriangles();
-    if (indices_.empty()) return nullptr;
-    if (convex) return BuildHull(scale, kQueryHullMargin);
-
-    btIndexedMesh part;
-    part.m_numTriangles = int(indices_.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices_.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = int(vertices_.size() / 3);
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices_.data());
-    part.m_vertexStride = 3 * sizeof(float);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    triangles_ = std::make_unique<btTriangleIndexVertexArray>();
-    triangles_->addIndexedMesh(part, PHY_INTEGER);
-    // Scaling the interface rather than the shape keeps Bullet's fast BVH ray path.
-    triangles_->setScaling(detail::ToBt(scale));
-    return std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true, true);
+    shapes_ = sharedMesh ? detail::MeshShapes::For(sharedMesh, scale) : nullptr;
+    if (!shapes_ || shapes_->empty()) return nullptr;
+    return convex ? shapes_->QueryHull() : shapes_->Triangles();
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildDynamicShape(const Vector3& scale) {
-    if (indices_.empty()) return nullptr;
-    return BuildHull(scale, kBodyHullMargin);
-}
-
-std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale, float margin) const {
-    btConvexHullComputer hull;
-    hull.compute(vertices_.data(), 3 * sizeof(float), int(vertices_.size() / 3), 0, 0);
-    if (hull.vertices.size() < 1) return nullptr;
-    auto shape = std::make_unique<btConvexHullShape>();
-    for (int i = 0; i < hull.vertices.size(); ++i) shape->addPoint(hull.vertices[i], false);
-    shape->recalcLocalAabb();
-    if (shape->getNumPoints() > kMaxHullPoints) {
-        btShapeHull reduced(shape.get());
-        reduced.buildHull(0);
-        auto small = std::make_unique<btConvexHullShape>();
-        for (int i = 0; i < reduced.numVertices(); ++i) small->addPoint(reduced.getVertexPointer()[i], false);
-        small->recalcLocalAabb();
-        shape = std::move(small);
-    }
-    shape->setMargin(margin);
-    shape->setLocalScaling(detail::ToBt(scale));
-    return shape;
+std::shared_ptr<btCollisionShape> MeshCollider::BuildDynamicShape(const Vector3&) {
+    if (!shapes_ || shapes_->empty()) return nullptr;
+    return shapes_->BodyHull();
 }
 
 void MeshCollider::DescribeTriangleHit(int triangle, const Vector3& localPoint, RaycastHit& hit) const {
-    if (builtConvex_ || triangle < 0 || size_t(triangle) >= triangleSource_.size()) return;
-    const int* tri = &indices_[size_t(triangle) * 3];
-    auto at = [&](int i) { return Vector3(vertices_[i * 3], vertices_[i * 3 + 1], vertices_[i * 3 + 2]); };
+    if (builtConvex_ || !shapes_ || triangle < 0 || size_t(triangle) >= shapes_->triangleSource.size()) return;
+    const std::vector<float>& v = shapes_->vertices;
+    const std::vector<Vector2>& uvs = shapes_->uvs;
+    const int* tri = &shapes_->indices[size_t(triangle) * 3];
+    auto at = [&](int i) { return Vector3(v[i * 3], v[i * 3 + 1], v[i * 3 + 2]); };
     Vector3 bary = Barycentric(localPoint, at(tri[0]), at(tri[1]), at(tri[2]));
     hit.barycentricCoordinate = bary;
-    hit.textureCoord = uvs_[tri[0]] * bary.x + uvs_[tri[1]] * bary.y + uvs_[tri[2]] * bary.z;
-    hit.triangleIndex = triangleSource_[triangle];
+    hit.textureCoord = uvs[tri[0]] * bary.x + uvs[tri[1]] * bary.y + uvs[tri[2]] * bary.z;
+    hit.triangleIndex = shapes_->triangleSource[triangle];
 }
 
 }  // namespace engine

@@ -195,11 +195,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         if (s.inQueryWorld) impl_->query.removeCollisionObject(&s.queryObject);
         s.inQueryWorld = false;
         s.shape = c.BuildShape(scale);
-        s.dynamicShape = c.BuildDynamicShape(scale);
+        s.dynamicShape.reset();
+        s.dynamicShapeBuilt = false;
         s.scale = scale;
         s.shapeDirty = false;
         if (s.shape) {
-            s.shape->setUserPointer(&c);
             s.queryObject.setCollisionShape(s.shape.get());
             s.staticObject.setCollisionShape(s.shape.get());
         }
@@ -340,6 +340,10 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     auto compound = std::make_unique<btCompoundShape>(true, int(s.colliders.size()));
     for (Collider* c : s.colliders) {
         auto& cs = *c->state_;
+        if (!b.isKinematic && !cs.dynamicShapeBuilt) {
+            cs.dynamicShape = c->BuildDynamicShape(cs.scale);
+            cs.dynamicShapeBuilt = true;
+        }
         btCollisionShape* shape = !b.isKinematic && cs.dynamicShape ? cs.dynamicShape.get() : cs.shape.get();
         compound->addChildShape(toObject * cs.shapeTransform, shape);
     }

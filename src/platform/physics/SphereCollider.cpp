@@ -6,7 +6,7 @@
 
 namespace engine {
 
-std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) {
+std::shared_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) {
     builtCenter_ = center;
     builtRadius_ = radius;
     Vector3 s = glm::abs(scale);

@@ -19,8 +19,9 @@ namespace engine::detail {
 // casts see); a static solid collider also has an object in the simulation, while one that
 // belongs to a body is a child of that body's compound shape instead.
 struct ColliderState {
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionShape> dynamicShape;  // convex stand-in, only for concave shapes
+    std::shared_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> dynamicShape;  // convex stand-in, only for concave shapes
+    bool dynamicShapeBuilt = false;                   // made when a moving body first needs it
     btCollisionObject queryObject;
     btCollisionObject staticObject;
     bool inQueryWorld = false;
