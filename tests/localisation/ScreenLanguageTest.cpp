@@ -12,6 +12,8 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "localisation/LanguageType.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -57,12 +59,20 @@ bool HasThaiLetter(const std::string& text) {
     return false;
 }
 
-// The game's screens after a Thai first start, with the game's own language files.
-class ScreenLanguageTest : public LocalisationFixture, public ::testing::WithParamInterface<const char*> {
-  protected:
-    static constexpr const char* kOfferScene = "OfferInThai";
+const char* const kScreens[] = {"Auction", "AuctionToolBox", "AuctionTools", "PurchaseScene", "ToolShopPreview", "OfferScreen"};
 
-    ScreenLanguageTest() {
+std::vector<std::string> GameLanguages() {
+    std::vector<std::string> names;
+    for (int value = 1; value < kLanguageTypeCount; ++value) names.push_back(LanguageName(value));
+    return names;
+}
+
+// The game's screens after a first start on a device in the given language, with the game's own language files.
+class ScreenFixture : public LocalisationFixture {
+  protected:
+    static constexpr const char* kOfferScene = "OfferScreen";
+
+    ScreenFixture() {
         engine::SceneManager::Register(kOfferScene, [] {
             content::LevelHud::Options options;
             options.data = &content::GameAssets::Data();
@@ -70,8 +80,8 @@ class ScreenLanguageTest : public LocalisationFixture, public ::testing::WithPar
         });
     }
 
-    void OpenInThai(const std::string& scene) {
-        DeviceLanguage::Set("Thai");
+    void Open(const std::string& scene, const std::string& language) {
+        DeviceLanguage::Set(language);
         CopyPackagedLanguages();
         Data().level = 1;
         content::StartupScenes::CreateRunSingletons();
@@ -81,8 +91,10 @@ class ScreenLanguageTest : public LocalisationFixture, public ::testing::WithPar
     }
 };
 
+class ScreenLanguageTest : public ScreenFixture, public ::testing::WithParamInterface<const char*> {};
+
 TEST_P(ScreenLanguageTest, EveryTextIsInTheLanguageAndItsFont) {
-    OpenInThai(GetParam());
+    Open(GetParam(), "Thai");
     ASSERT_EQ(Data().selectLanguage, 14);
     LocalizationSettings* settings = LocalizationSettings::instance;
     ASSERT_NE(settings, nullptr);
@@ -101,8 +113,29 @@ TEST_P(ScreenLanguageTest, EveryTextIsInTheLanguageAndItsFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLanguageTest,
-                         ::testing::Values("Auction", "AuctionToolBox", "AuctionTools", "PurchaseScene",
-                                           "ToolShopPreview", "OfferInThai"),
+                         ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+class ScreenFitTest : public ScreenFixture,
+                      public ::testing::WithParamInterface<std::tuple<const char*, std::string>> {};
+
+// A one-line text shrinks to its box; one that is still wider at its smallest size runs over.
+TEST_P(ScreenFitTest, EveryOneLineTextFitsItsBox) {
+    Open(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    for (const ShownText& shown : AllTexts(harness.world())) {
+        const engine::Text* text = shown.text;
+        if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
+        if (text->horizontalOverflow != engine::HorizontalWrapMode::Overflow) continue;
+        float width = text->preferredWidth() * float(text->EffectiveFontSize()) / float(text->fontSize);
+        EXPECT_LE(width, text->GetComponent<engine::RectTransform>()->rect().width + 1)
+            << shown.object << ": \"" << text->text << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest, ::testing::Combine(::testing::ValuesIn(kScreens),
+                                                                   ::testing::ValuesIn(GameLanguages())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace

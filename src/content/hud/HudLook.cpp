@@ -142,8 +142,10 @@ engine::Button* HudLook::PillButton(Transform* parent, const std::string& name, 
     engine::Text* caption =
         Translated(&root->transform(), "Text", textNumber, fallback, {0.5f, 0.5f}, {(left - kMargin) / 2, 2},
                    {size.x - left - kMargin, size.y * 0.8f}, static_cast<int>(size.y * 0.42f));
-    // One line: a long word shrinks the caption instead of breaking in two.
+    // One line: a long word shrinks the caption instead of breaking in two, down to a third of the
+    // size, as a long translation beside an icon needs.
     caption->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    caption->resizeTextMinSize = caption->resizeTextMaxSize / 3;
     return button;
 }
 
