@@ -85,7 +85,10 @@ void GameManager::OpenAuctionLevel() {
         gameData->level += 1;
         levelCounted_ = true;
     }
-    if (LevelCarDrive() == 1) {
+    // The ride offer holds the end once; its decline comes back here and must lead on to the sale,
+    // or the "No, thanks" button would only offer the ride again.
+    if (LevelCarDrive() == 1 && !rideOffered_) {
+        rideOffered_ = true;
         EventManager::LevelCarDrive();
         return;
     }

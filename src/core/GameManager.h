@@ -53,4 +53,5 @@ class GameManager : public engine::Component {
     void ClickSound();
 
     bool levelCounted_ = false;  // this level has added its one to the level count
+    bool rideOffered_ = false;   // the drive variant has held this level's end for the ride once
 };

@@ -140,8 +140,9 @@ TEST_F(LevelEndTest, UnderTheDriveVariantTheEndScreenStaysUntilThePlayerDeclines
     EventManager::LevelCarDrive.Remove(this);
 }
 
-// The ride panel's decline runs the whole level end again; the level was counted already.
-TEST_F(LevelEndTest, DecliningTheRideAfterTheEndDoesNotCountTheLevelTwice) {
+// The ride panel's decline runs the whole level end again; the level was counted already, and
+// the end goes on to the sale instead of holding for the ride a second time.
+TEST_F(LevelEndTest, DecliningTheRideAfterTheEndDoesNotCountTheLevelTwiceAndOpensTheSale) {
     Remote("level_car_drive", 1);
     Data().level = 2;
     LoadQuickLevel();
@@ -149,7 +150,9 @@ TEST_F(LevelEndTest, DecliningTheRideAfterTheEndDoesNotCountTheLevelTwice) {
     harness.Step(5);
 
     Runner().DenyRide();
+    harness.Step();
     EXPECT_EQ(Data().level, 3);
+    EXPECT_EQ(Scene(), "Auction");
 }
 
 TEST_F(LevelEndTest, TheRideOpensTheFreeDriveLevelWithThisLevelsCar) {
