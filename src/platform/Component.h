@@ -46,9 +46,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The empty base versions mark the component, so the world's passes skip it from then on:
+    // most components (transforms, meshes, colliders, widgets) have nothing to do each frame.
+    virtual void Update() { idleInUpdate_ = true; }
+    virtual void FixedUpdate() { idleInFixedUpdate_ = true; }
+    virtual void LateUpdate() { idleInLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,6 +68,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
     bool startQueued_ = false;
+    bool idleInUpdate_ = false, idleInFixedUpdate_ = false, idleInLateUpdate_ = false;
 };
 
 }  // namespace engine

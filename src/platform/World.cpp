@@ -43,12 +43,14 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
         parent->children_.push_back(&raw->transform_);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
+    MembersChanged();
     return raw;
 }
 
 void World::OnComponentAdded(Component* c) {
     c->creationId_ = nextComponentId_++;
     components_.push_back(c);
+    MembersChanged();
     if (batchDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -88,6 +90,7 @@ void World::Deactivate(Component* c) {
 }
 
 void World::OnComponentEnabledChanged(Component* c) {
+    MembersChanged();
     if (!c->awoken_ || !c->owner_->activeInHierarchy()) return;
     if (c->enabled_)
         CallEnable(c);
@@ -111,6 +114,7 @@ void World::Propagate(GameObject* root) {
         bool now = o->activeSelf_ && parentActive;
         if (now == o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = now;
+        MembersChanged();
         // A hook may add components; walk the list as it was.
         std::vector<Component*> comps;
         comps.reserve(o->components_.size());
@@ -181,21 +185,21 @@ void World::RunPendingStarts() {
 void World::FixedUpdatePass() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (c && !c->idleInFixedUpdate_ && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
 void World::UpdatePass() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->Update();
+        if (c && !c->idleInUpdate_ && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void World::LateUpdatePass() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && !c->idleInLateUpdate_ && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 
@@ -207,12 +211,14 @@ void World::RequestDestroy(GameObject* object) {
         o->destroyRequested_ = true;
         for (auto& c : o->components_) c->destroyRequested_ = true;
     }
+    MembersChanged();
     pendingDestroy_.push_back(object);
 }
 
 void World::RequestDestroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    MembersChanged();
     pendingComponentDestroy_.push_back(component);
 }
 
@@ -234,6 +240,7 @@ void World::DestroyComponentNow(Component* c) {
     routines_.StopAll(c);
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
+    MembersChanged();
     std::erase(pendingStart_, c);
     std::erase(pendingAwake_, c);
     auto& list = o->components_;
@@ -257,6 +264,7 @@ void World::DestroyNow(GameObject* object) {
             for (auto& c : o->components_) comps.push_back(c.get());
             for (Component* c : comps) {
                 c->destroyRequested_ = true;
+                MembersChanged();
                 if (c->awoken_) {
                     if (o->activeInHierarchy_) CallDisable(c);
                     c->OnDestroy();
@@ -294,6 +302,7 @@ void World::CompactLists() {
     needsCompaction_ = false;
     auto freed = [](Component* c) { return !c || c->owner_->pendingFree_; };
     std::erase_if(components_, freed);
+    MembersChanged();
     std::erase_if(pendingStart_, freed);
     std::erase_if(pendingAwake_, freed);
     for (auto& o : objects_)

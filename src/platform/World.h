@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/RoutineScheduler.h"
@@ -78,6 +81,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
     void Collect(GameObject* root, std::vector<GameObject*>& out) const;
+
     void CompactLists();
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
@@ -98,6 +102,17 @@ private:
     uint64_t nextComponentId_ = 1;
     int batchDepth_ = 0;
     bool needsCompaction_ = false;
+
+    // What FindObjectsOfType found, kept until the version moves on. Everything that adds,
+    // removes, enables, disables, activates or destroys a component moves it: the UI and the
+    // cameras look for their kind every frame, and a scene holds thousands of components.
+    struct Found {
+        uint64_t version = 0;
+        std::vector<void*> items;  // each a T* of the type looked for
+    };
+    mutable std::map<std::pair<std::type_index, bool>, Found> found_;
+    uint64_t lookupVersion_ = 1;
+    void MembersChanged() { ++lookupVersion_; }
 };
 
 }  // namespace engine
@@ -108,10 +123,17 @@ namespace engine {
 
 template <typename T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    Found& found = found_[{std::type_index(typeid(T)), includeInactive}];
+    if (found.version != lookupVersion_) {
+        found.items.clear();
+        for (Component* c : components_)
+            if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+                if (auto* t = dynamic_cast<T*>(c)) found.items.push_back(t);
+        found.version = lookupVersion_;
+    }
     std::vector<T*> out;
-    for (Component* c : components_)
-        if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    out.reserve(found.items.size());
+    for (void* item : found.items) out.push_back(static_cast<T*>(item));
     return out;
 }
 
