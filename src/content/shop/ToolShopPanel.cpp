@@ -205,7 +205,7 @@ void ToolShopPanel::OpenButton(engine::Transform* spot, PhysicsShopManager* shop
 void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* shop) {
     auto side = [column](const char* name, int index, Color color, const char* icon, int text, const char* fallback) {
         engine::Button* button = L::RoundButton(column, name, kTop, {0, -56 - 180.0f * index}, 112, color, icon);
-        L::Translated(&button->transform(), "Caption", text, fallback, {0.5f, 0}, {0, -22}, {220, 40}, 28);
+        L::Translated(&button->transform(), "Caption", text, fallback, {0.5f, 0}, {0, -28}, {220, 44}, 28);
         return button;
     };
     OnClick(side("GarageButton", 0, L::kBlue, "Body", 47, "Garage"), shop, &PhysicsShopManager::GarageButton);
@@ -232,7 +232,7 @@ void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* s
     shade->raycastTarget = false;
     Picture(&lock->transform(), "Padlock", AuctionArt::Lock(), {0, 0}, 70);
     L::Icon(&special->transform(), "Icon", "star", kMiddle, {0, 0}, 66, L::kWhite);
-    L::Translated(&special->transform(), "Caption", 38, "Free", {0.5f, 0}, {0, -22}, {220, 40}, 28);
+    L::Translated(&special->transform(), "Caption", 38, "Free", {0.5f, 0}, {0, -28}, {220, 44}, 28);
     lock->transform().SetAsFirstSibling();
     shop->Instagram = special;
 }
