@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/render/Texture.h"
 
@@ -17,6 +18,18 @@ float RoundedCoverage(float px, float py, float w, float h, float r) {
     return std::clamp(0.5f - d, 0.0f, 1.0f);
 }
 
+// Rounded boxes and discs of one radius are drawn once: every HUD button asks for one, on every
+// scene load. Nothing draws on a sprite's texture, so one texture serves every sprite made here.
+std::shared_ptr<Texture> Drawn(std::map<int, std::shared_ptr<Texture>>& kept, int radius, int size) {
+    std::shared_ptr<Texture>& tex = kept[radius];
+    if (tex) return tex;
+    tex = std::make_shared<Texture>(size, size, Color(1, 1, 1, 0));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            tex->SetPixel(x, y, Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, float(size), float(size), float(radius))));
+    return tex;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::string name) {
@@ -28,24 +41,17 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::st
 }
 
 std::shared_ptr<Sprite> Sprite::RoundedRect(int cornerRadius) {
+    static std::map<int, std::shared_ptr<Texture>> kept;
     int r = std::max(1, cornerRadius);
-    int n = r * 2 + 2;
-    auto tex = std::make_shared<Texture>(n, n, Color(1, 1, 1, 0));
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            tex->SetPixel(x, y, Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, float(n), float(n), float(r))));
-    auto s = Create(tex, "RoundedRect");
+    auto s = Create(Drawn(kept, r, r * 2 + 2), "RoundedRect");
     s->border = Vector4(static_cast<float>(r));
     return s;
 }
 
 std::shared_ptr<Sprite> Sprite::Circle(int radius) {
+    static std::map<int, std::shared_ptr<Texture>> kept;
     int r = std::max(1, radius);
-    auto tex = std::make_shared<Texture>(r * 2, r * 2, Color(1, 1, 1, 0));
-    for (int y = 0; y < r * 2; ++y)
-        for (int x = 0; x < r * 2; ++x)
-            tex->SetPixel(x, y, Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, r * 2.0f, r * 2.0f, float(r))));
-    return Create(tex, "Circle");
+    return Create(Drawn(kept, r, r * 2), "Circle");
 }
 
 Vector2 Sprite::uvMin() const {
