@@ -183,23 +183,33 @@ void World::RunPendingStarts() {
 }
 
 void World::FixedUpdatePass() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !c->idleInFixedUpdate_ && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunPass(fixedUpdateList_, &Component::idleInFixedUpdate_, &Component::FixedUpdate);
 }
 
-void World::UpdatePass() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !c->idleInUpdate_ && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->Update();
-    }
-}
+void World::UpdatePass() { RunPass(updateList_, &Component::idleInUpdate_, &Component::Update); }
 
-void World::LateUpdatePass() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !c->idleInLateUpdate_ && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled()) c->LateUpdate();
+void World::LateUpdatePass() { RunPass(lateUpdateList_, &Component::idleInLateUpdate_, &Component::LateUpdate); }
+
+// Calls hook on every started, enabled component in creation order, as a walk over
+// components_ would, without visiting the idle ones. Once a hook adds, removes or switches
+// components the rest of the pass walks components_ itself.
+void World::RunPass(PassList& list, bool Component::*idle, void (Component::*hook)()) {
+    auto due = [idle](const Component* c) {
+        return c && !(c->*idle) && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled();
+    };
+    if (list.version != lookupVersion_) {
+        list.entries.clear();
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (components_[i] && !(components_[i]->*idle)) list.entries.emplace_back(i, components_[i]);
+        list.version = lookupVersion_;
+    }
+    for (size_t k = 0; k < list.entries.size(); ++k) {
+        const auto [index, c] = list.entries[k];
+        if (due(c)) (c->*hook)();
+        if (list.version == lookupVersion_) continue;
+        for (size_t i = index + 1; i < components_.size(); ++i)
+            if (Component* next = components_[i]; due(next)) (next->*hook)();
+        return;
     }
 }
 

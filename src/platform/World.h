@@ -82,6 +82,14 @@ private:
     void DestroyComponentNow(Component* c);
     void Collect(GameObject* root, std::vector<GameObject*>& out) const;
 
+    // The components a per-frame pass may call (not yet found idle there) with their places in
+    // components_, made again whenever the version moves on.
+    struct PassList {
+        uint64_t version = 0;
+        std::vector<std::pair<size_t, Component*>> entries;
+    };
+    void RunPass(PassList& list, bool Component::*idle, void (Component::*hook)());
+    PassList fixedUpdateList_, updateList_, lateUpdateList_;
     void CompactLists();
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
