@@ -126,7 +126,9 @@ int GameApp::Run() {
 
     while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
         if (window && !window->PumpEvents()) break;
-        engine.RunFrame(window ? window->NextFrameTime() : -1.0f);
+        // A screenshot of frame N must show the same moment on every machine, so it steps fixed frames.
+        bool wallClock = window && !options_.frameTime && options_.screenshotFile.empty();
+        engine.RunFrame(wallClock ? window->NextFrameTime() : -1.0f);
         if (window && window->screenshotFinished()) {
             if (!window->screenshotError().empty()) {
                 std::fprintf(stderr, "scrapyard: %s\n", window->screenshotError().c_str());

@@ -3,6 +3,7 @@
 #include "ads/ADManager.h"
 #include "content/AnalyticsStartScene.h"
 #include "content/GameAssets.h"
+#include "content/StartupSplash.h"
 #include "core/GameDataManager.h"
 #include "core/LevelManager.h"
 #include "core/LoadZembloScene.h"
@@ -25,6 +26,7 @@ void StartupScenes::Register() {
 
 void StartupScenes::BuildBoot() {
     GameObject::Create("Main Camera");
+    StartupSplash::Build();
     GameObject::Create("LoadZemblo")->AddComponent<LoadZembloScene>();
 }
 
@@ -32,6 +34,7 @@ void StartupScenes::BuildAnalyticsStart() { GameObject::Create("ZembloStart")->A
 
 void StartupScenes::BuildLoading() {
     GameObject::Create("Main Camera");
+    StartupSplash::Build();
     CreateRunSingletons();
     GameObject::Create("LoadingScene")->AddComponent<LoadingScene>()->gameData = &GameAssets::Data();
 }

@@ -17,8 +17,8 @@ namespace {
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 
-std::string RunGame(const std::string& args, int* exitCode) {
-    std::string command = std::string(SCRAPYARD_EXECUTABLE) + " " + args + " 2>/dev/null";
+std::string RunGame(const std::string& args, int* exitCode, const std::string& environment = "") {
+    std::string command = environment + std::string(SCRAPYARD_EXECUTABLE) + " " + args + " 2>/dev/null";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
@@ -81,6 +81,20 @@ struct LanguageRunCase {
 
 // Not only the start-up scene: any first scene finds the language files copied, and the device
 // language given on the command line is the one the level's chooser stores.
+// A picture of frame N shows the game N/60 s in, however fast the machine draws: 300 frames are
+// past the 4.5 s of start-up.
+TEST(HeadlessRunTest, AScreenshotFrameIsTheSameMomentOnEveryMachine) {
+    TempFolder folder;
+    std::string trace = folder.File("trace.jsonl");
+    int exitCode = -1;
+    RunGame("--data-dir " + folder.Path() + " --trace " + trace + " --screenshot " + folder.File("shot.png") +
+                " --at-frame 300",
+            &exitCode, "SDL_VIDEODRIVER=offscreen ");
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("shot.png")));
+    EXPECT_EQ(ScenesOfTrace(trace), (std::vector<std::string>{"Boot", "zemblo_scene", "Loading", "Level 1"}));
+}
+
 TEST(HeadlessRunTest, ALevelOpenedDirectlyHasItsLanguageFilesAndTheGivenDeviceLanguage) {
     for (LanguageRunCase c : {LanguageRunCase{"German", 8}, {"Thai", 14}, {"../German", 0}}) {
         TempFolder folder;

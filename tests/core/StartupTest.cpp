@@ -11,6 +11,8 @@
 #include "core/PrefKeys.h"
 #include "platform/JsonRecord.h"
 #include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 #include "telemetry/ZembloManager.h"
 
@@ -64,6 +66,23 @@ TEST_F(StartupTest, TheFirstSceneLeadsThroughTheAnalyticsStartToLevelOne) {
     EXPECT_EQ(engine::Log::Count(DataManager::kNoRecordLine), 1);
     EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::data), engine::JsonRecord::WriteText(Data()));
     EXPECT_EQ(Time::targetFrameRate(), 60);
+}
+
+// The seconds of start-up are not a black screen: the game's name over an opaque backdrop.
+TEST_F(StartupTest, TheStartUpScenesShowTheGamesName) {
+    for (const char* scene : {"Boot", "Loading"}) {
+        harness.Load(scene);
+        harness.Step();
+        engine::GameObject* splash = harness.Find("Splash");
+        ASSERT_NE(splash, nullptr) << scene;
+        EXPECT_TRUE(splash->activeInHierarchy()) << scene;
+        engine::Transform* title = splash->transform().Find("Title");
+        ASSERT_NE(title, nullptr) << scene;
+        EXPECT_EQ(title->gameObject()->GetComponent<engine::Text>()->text, "SCRAPYARD") << scene;
+        engine::Transform* backdrop = splash->transform().Find("Background");
+        ASSERT_NE(backdrop, nullptr) << scene;
+        EXPECT_FLOAT_EQ(backdrop->gameObject()->GetComponent<engine::Image>()->color.a, 1.0f) << scene;
+    }
 }
 
 TEST_F(StartupTest, AReturningPlayerGoesToThePurchaseSceneWhateverTheLevelOrder) {
