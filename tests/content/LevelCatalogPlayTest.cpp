@@ -179,6 +179,25 @@ TEST_F(CatalogueLevel, ThePaintOnTheOldPartStaysOnTheRestoredCar) {
     EXPECT_EQ(restored->GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture.get(), &layer);
 }
 
+// The five-step reward row belongs to the playing HUD: shown while the stages run, gone with the
+// bar once the level-complete ribbon is up.
+TEST_F(CatalogueLevel, TheRewardRowLeavesWithThePlayingHud) {
+    Open("Level 1");
+    PlayUntil([] { return StageManager::instance->currentStageID >= 1; });
+    engine::GameObject* row = harness.Find("RewardProgress");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->activeInHierarchy()) << "shown during the stages";
+    engine::Transform* winPanel = harness.Find("HUD")->transform().Find("WinPanel");
+    ASSERT_NE(winPanel, nullptr);
+    engine::GameObject* win = winPanel->gameObject();
+    PlayUntil([&] { return win->activeInHierarchy(); });
+    ASSERT_TRUE(win->activeInHierarchy());
+    int frames = 0;
+    PlayUntil([&] { return ++frames > 45; });  // the bar leaves half a second after the ribbon comes
+    ASSERT_TRUE(win->activeInHierarchy());
+    EXPECT_FALSE(row->activeInHierarchy()) << "hidden with the bar while the ribbon shows";
+}
+
 class PaintByFinger : public CatalogueLevel, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {

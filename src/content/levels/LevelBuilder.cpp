@@ -16,6 +16,7 @@
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/StageManager.h"
+#include "core/UIManager.h"
 #include "mechanics/GamePhysic.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -111,7 +112,8 @@ void LevelBuilder::Build(const LevelEntry& level) {
         runner->popUp = BuildPopUp(hud.canvas);
         OfferScreen::Build(hud, OfferScreen::CarOfScene(level.scene), level.car);
     } else {
-        RewardSteps::Build(hud.canvas, &GameAssets::Data());
+        // Under the in-game panel, so it leaves with the bar instead of lying across the win ribbon.
+        RewardSteps::Build(hud.ui->p_inGamePanel, &GameAssets::Data());
     }
 }
 
