@@ -50,7 +50,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 void World::OnComponentAdded(Component* c) {
     c->creationId_ = nextComponentId_++;
     components_.push_back(c);
-    MembersChanged();
+    ListChanged();
     if (batchDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -191,22 +191,22 @@ void World::UpdatePass() { RunPass(updateList_, &Component::idleInUpdate_, &Comp
 void World::LateUpdatePass() { RunPass(lateUpdateList_, &Component::idleInLateUpdate_, &Component::LateUpdate); }
 
 // Calls hook on every started, enabled component in creation order, as a walk over
-// components_ would, without visiting the idle ones. Once a hook adds, removes or switches
-// components the rest of the pass walks components_ itself.
+// components_ would, without visiting the idle ones. Once a hook adds or removes components
+// the rest of the pass walks components_ itself.
 void World::RunPass(PassList& list, bool Component::*idle, void (Component::*hook)()) {
     auto due = [idle](const Component* c) {
         return c && !(c->*idle) && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled();
     };
-    if (list.version != lookupVersion_) {
+    if (list.version != listVersion_) {
         list.entries.clear();
         for (size_t i = 0; i < components_.size(); ++i)
             if (components_[i] && !(components_[i]->*idle)) list.entries.emplace_back(i, components_[i]);
-        list.version = lookupVersion_;
+        list.version = listVersion_;
     }
     for (size_t k = 0; k < list.entries.size(); ++k) {
         const auto [index, c] = list.entries[k];
         if (due(c)) (c->*hook)();
-        if (list.version == lookupVersion_) continue;
+        if (list.version == listVersion_) continue;
         for (size_t i = index + 1; i < components_.size(); ++i)
             if (Component* next = components_[i]; due(next)) (next->*hook)();
         return;
@@ -250,7 +250,7 @@ void World::DestroyComponentNow(Component* c) {
     routines_.StopAll(c);
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
-    MembersChanged();
+    ListChanged();
     std::erase(pendingStart_, c);
     std::erase(pendingAwake_, c);
     auto& list = o->components_;
@@ -312,7 +312,7 @@ void World::CompactLists() {
     needsCompaction_ = false;
     auto freed = [](Component* c) { return !c || c->owner_->pendingFree_; };
     std::erase_if(components_, freed);
-    MembersChanged();
+    ListChanged();
     std::erase_if(pendingStart_, freed);
     std::erase_if(pendingAwake_, freed);
     for (auto& o : objects_)

@@ -83,7 +83,8 @@ private:
     void Collect(GameObject* root, std::vector<GameObject*>& out) const;
 
     // The components a per-frame pass may call (not yet found idle there) with their places in
-    // components_, made again whenever the version moves on.
+    // components_, made again whenever components_ changes. Whether one is enabled, active or
+    // being destroyed is asked as the pass reaches it.
     struct PassList {
         uint64_t version = 0;
         std::vector<std::pair<size_t, Component*>> entries;
@@ -120,7 +121,12 @@ private:
     };
     mutable std::map<std::pair<std::type_index, bool>, Found> found_;
     uint64_t lookupVersion_ = 1;
+    uint64_t listVersion_ = 1;  // moves on when components_ gains, loses or moves an entry
     void MembersChanged() { ++lookupVersion_; }
+    void ListChanged() {
+        ++listVersion_;
+        ++lookupVersion_;
+    }
 };
 
 }  // namespace engine
