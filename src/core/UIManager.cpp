@@ -127,7 +127,7 @@ void UIManager::NextCheckList() {
             if (i >= 0) SetChildActive(t_checkList->GetChild(i), "Open", true);
         if (gift < boxes - 1 && gift + 1 >= 0) SetChildActive(t_checkList->GetChild(gift + 1), "Select", true);
     }
-    if (boxes == gift + 1) StartCoroutine(OpenGift());
+    if (gift == boxes - 1) StartCoroutine(OpenGift());  // not gift + 1: a stored count may sit at the limit
 }
 
 engine::Routine UIManager::OpenGift() {
