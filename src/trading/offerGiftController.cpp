@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/Money.h"
 #include "core/PrefKeys.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Services.h"
@@ -31,7 +32,7 @@ void offerGiftController::ImportData() {
         increase = Mod(gameData->offerCounter, kSalesPerGift);
         fill = 0.2f * static_cast<float>(increase);
     } else {
-        increase = Mod(gameData->offerCounter - 1, kSalesPerGift);
+        increase = Mod(Money::AddInt32(gameData->offerCounter, -1), kSalesPerGift);
         if (Mod(gameData->offerCounter, kSalesPerGift) == 0) {
             if (giftImage) giftImage->SetFillAmount(0);
             percent = 0;
