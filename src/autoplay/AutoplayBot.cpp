@@ -117,7 +117,7 @@ size_t AutoplayBot::Fingerprint() const {
 
 void AutoplayBot::Sold(const SaleRecord& record) {
     sales_.push_back(record);
-    watch_.Milestone();
+    watch_.Milestone(engine::Time::unscaledTimeAsDouble());
     loadCountAtLastSale_ = engine::SceneManager::loadCount();
     engine::Trace::Write("autoplay", {{"sold", carsSold()},
                                       {"car", record.car},
@@ -140,8 +140,10 @@ void AutoplayBot::GiveUp(double now) {
     std::string where = acting_ ? acting_->Where() : "'" + engine::SceneManager::GetActiveSceneName() + "'";
     std::string buttons;
     for (const std::string& name : look_.Names()) buttons += (buttons.empty() ? "" : ", ") + name;
-    stuckMessage_ = "autoplay: stuck for " + std::to_string(static_cast<int>(watch_.StillFor(now))) +
-                    " s in " + where +
+    bool circling = watch_.StillFor(now) < watch_.limit();
+    double still = circling ? watch_.NoMilestoneFor(now) : watch_.StillFor(now);
+    stuckMessage_ = std::string(circling ? "autoplay: no car sold for " : "autoplay: stuck for ") +
+                    std::to_string(static_cast<int>(still)) + " s in " + where +
                     (buttons.empty() ? ", no button to press" : ", buttons on screen: " + buttons);
     engine::Trace::Write("autoplay", {{"stuck", stuckMessage_}});
     options_.complain(stuckMessage_);

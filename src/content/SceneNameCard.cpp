@@ -1,8 +1,11 @@
 #include "content/SceneNameCard.h"
 
+#include "content/GameAssets.h"
 #include "core/EventManagement.h"
+#include "core/GameData.h"
 #include "core/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -67,8 +70,13 @@ void SceneNameCard::OnDisable() {
 void SceneNameCard::Back() {
     if (wentBack_) return;
     wentBack_ = true;
+    // The plate flow's own hub is what is missing: the player goes on with the car the record holds,
+    // as the sale does in that flow, instead of being sent back to this card.
+    if (sceneName_ == LevelManager::SceneOf(LoadLevelType::NewPurchaseScene)) {
+        engine::SceneManager::LoadScene(LevelManager::LevelSceneOfCar(GameAssets::Data().currentCarID));
+        return;
+    }
     bool plates = ZembloManager::instance && ZembloManager::instance->expertiseAB == 1;
-    if (plates && sceneName_ == LevelManager::SceneOf(LoadLevelType::NewPurchaseScene)) plates = false;
     EventManagement::onCallLoadLevel(plates ? LoadLevelType::NewPurchaseScene : LoadLevelType::PurchaseScene);
 }
 

@@ -12,8 +12,8 @@ class Text;
 namespace content {
 
 // What a scene that is not built yet shows: its name, and a button back to the purchase hub of the
-// player's flow (through the router, like any routed change). When the missing scene is that hub
-// itself, the button opens the other hub, so the loop of cars goes on.
+// player's flow (through the router, like any routed change). When the missing scene is the plate
+// flow's hub itself, the button opens the level of the record's car, so the loop of cars goes on.
 class SceneNameCard : public engine::Component {
 public:
     engine::Text* title = nullptr;

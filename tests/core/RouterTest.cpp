@@ -168,9 +168,10 @@ TEST_F(RouterTest, APlainTargetSceneLeadsBackToThePurchaseHubOfTheFlow) {
     services.ads->interstitialReady = false;
     auto* remote = engine::GameObject::Create("ZembloManager")->AddComponent<ZembloManager>();
     engine::GameObject::DontDestroyOnLoad(remote->gameObject());
-    // The plate flow's own hub is not built yet: its card must not lead back to itself.
+    // The plate flow's own hub is not built yet: its card leads on to the record's car, not to itself.
+    content::GameAssets::Data().currentCarID = 2;
     for (BackCase c : {BackCase{0, "FreeDriveV2", "PurchaseScene"}, {1, "FreeDriveV2", "LicensePlateTest"},
-                       {1, "LicensePlateTest", "PurchaseScene"}}) {
+                       {1, "LicensePlateTest", "Level 3"}}) {
         remote->expertiseAB = c.expertise;
         harness.Load(c.from);
         harness.Tap({540, 320});
