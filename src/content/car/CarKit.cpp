@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/car/BuiltCarCache.h"
@@ -76,6 +77,8 @@ public:
         for (const FittingPlan& fitting : layout_.fittings())
             if (fitting.kind == CarPartKind::LicensePlate) AddFitting(fitting);  // must come last
         if (making_) {
+            paint_.BakeOrdered();
+            for (const auto& [part, material] : baking_) making_->parts[part].texture = material->mainTexture;
             making_->screw = screwMesh_;
             making_->nut = nutMesh_;
             BuiltCarCache::Keep(model_, options_, std::move(making_));
@@ -140,8 +143,8 @@ private:
             Vector3 carSpace = root_->transform().InverseTransformPoint(part->transform().position());
             // Materials are baked in car space so rust and dirt run on across neighbouring parts.
             Quaternion toCar = glm::inverse(root_->transform().rotation()) * part->transform().rotation();
-            renderer->sharedMaterial = paint_.Finish(finish, *Rotated(*mesh, toCar), carSpace, name);
-            built.texture = renderer->sharedMaterial->mainTexture;
+            renderer->sharedMaterial = paint_.Order(finish, Rotated(*mesh, toCar), carSpace, name);
+            baking_.push_back({making_->parts.size(), renderer->sharedMaterial});
             making_->parts.push_back(built);
         }
         if (meshCollider) part->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
@@ -249,6 +252,7 @@ private:
     Dice dice_;
     std::shared_ptr<const BuiltCar> built_;  // this car as built before, if it was
     std::shared_ptr<BuiltCar> making_;       // what this build makes, for the next time
+    std::vector<std::pair<size_t, std::shared_ptr<engine::Material>>> baking_;  // parts waiting for their texture
     size_t nextPart_ = 0;
     GameObject* root_ = nullptr;
     std::shared_ptr<Mesh> screwMesh_, nutMesh_;

@@ -1,10 +1,13 @@
 #include "content/car/CarPaintShop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -75,6 +78,97 @@ float Rust(const Vector3& p, float seed) {
 
 Color RustColor(const Vector3& p) { return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2)); }
 
+constexpr int32_t kNoTriangle = -1;
+constexpr size_t kTexelsPerBand = 16384;  // enough work to be worth a thread
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Store(uint8_t* texel, const Color& c) {
+    texel[0] = ToByte(c.r);
+    texel[1] = ToByte(c.g);
+    texel[2] = ToByte(c.b);
+    texel[3] = ToByte(c.a);
+}
+
+Color Load(const uint8_t* texel) { return {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f}; }
+
+// Threads for baking; other work shares the machine, so not every core.
+int Cores() {
+    static const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return cores;
+}
+
+// Runs work(rowBegin, rowEnd) over the rows of a size x size texture, in bands on the machine's
+// cores. Every texel is written by one band only, so the result does not depend on the count.
+void InBands(int size, int maxBands, const std::function<void(int, int)>& work) {
+    const int bands = std::clamp(int(size_t(size) * size / kTexelsPerBand), 1, maxBands);
+    if (bands == 1) return work(0, size);
+    std::vector<std::thread> threads;
+    for (int b = 1; b < bands; ++b) threads.emplace_back(work, size * b / bands, size * (b + 1) / bands);
+    work(0, size / bands);
+    for (std::thread& thread : threads) thread.join();
+}
+
+// One mesh triangle in texel space: which texels it covers and what it shows there.
+class TexelTriangle {
+public:
+    TexelTriangle(const Mesh& mesh, size_t first, int size)
+        : i0(mesh.indices[first]), i1(mesh.indices[first + 1]), i2(mesh.indices[first + 2]),
+          a(mesh.uvs[i0] * float(size)), b(mesh.uvs[i1] * float(size)), c(mesh.uvs[i2] * float(size)),
+          area((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)),
+          x0(std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))))),
+          x1(std::min(size - 1, int(std::ceil(std::max({a.x, b.x, c.x}))))),
+          y0(std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))))),
+          y1(std::min(size - 1, int(std::ceil(std::max({a.y, b.y, c.y}))))) {}
+
+    bool valid() const { return std::abs(area) >= 1e-12f; }
+    bool Covers(int x, int y) const {
+        const Vector3 w = Weights(x, y);
+        return !(w[0] < kEdge || w[1] < kEdge || w[2] < kEdge);
+    }
+    Color Shade(const Mesh& mesh, const Vector3& origin, int x, int y, const CarPaintShop::Shader& shader) const {
+        const Vector3 w = Weights(x, y);
+        Vector3 pos = origin + mesh.positions[i0] * w[0] + mesh.positions[i1] * w[1] + mesh.positions[i2] * w[2];
+        Vector3 n = mesh.normals[i0] * w[0] + mesh.normals[i1] * w[1] + mesh.normals[i2] * w[2];
+        float len = glm::length(n);
+        return shader(pos, len > 1e-9f ? n / len : engine::kUp);
+    }
+
+private:
+    static constexpr float kEdge = -1e-4f;
+    Vector3 Weights(int x, int y) const {
+        Vector2 p(x + 0.5f, y + 0.5f);
+        float w0 = ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x)) / area;
+        float w1 = ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x)) / area;
+        return {w0, w1, 1 - w0 - w1};
+    }
+
+    uint32_t i0, i1, i2;
+    Vector2 a, b, c;
+    float area;
+
+public:
+    int x0, x1, y0, y1;
+};
+
+// Fills a gap texel with the mean of its set neighbours (alpha 0); false when it has none.
+bool BleedTexel(uint8_t* pixels, const std::vector<uint8_t>& set, int size, int x, int y) {
+    Color sum(0);
+    int count = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= size || ny >= size || !set[size_t(ny) * size + nx]) continue;
+            sum += Load(pixels + (size_t(ny) * size + nx) * 4);
+            ++count;
+        }
+    if (count == 0) return false;
+    Color c = sum / float(count);
+    c.a = 0;
+    Store(pixels + (size_t(y) * size + x) * 4, c);
+    return true;
+}
+
 // Baked textures of the models built last. The purchase row shows the wrecks around the next car
 // on every visit, a level builds its car's wreck and restored body and the sale builds the
 // restored one again; baking is most of that work, and its result depends on nothing but what the
@@ -131,6 +225,49 @@ BakeCache& Baked() {
     return cache;
 }
 
+// Draws shader(position, normal) into the texels each triangle covers, then bleeds the colours into
+// the gaps, on up to maxBands threads.
+std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, int size, const CarPaintShop::Shader& shader,
+                                     int maxBands) {
+    auto texture = std::make_shared<Texture>(size, size, Color(0));
+    // The triangle each texel shows: the last one drawn over it. Shading only that one skips the
+    // texels that neighbouring triangles would shade twice along their shared edges.
+    std::vector<int32_t> owner(size_t(size) * size, kNoTriangle);
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const TexelTriangle tri(mesh, t, size);
+        if (!tri.valid()) continue;
+        for (int y = tri.y0; y <= tri.y1; ++y)
+            for (int x = tri.x0; x <= tri.x1; ++x)
+                if (tri.Covers(x, y)) owner[size_t(y) * size + x] = int32_t(t);
+    }
+    uint8_t* pixels = texture->pixels();
+    InBands(size, maxBands, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int32_t t = owner[size_t(y) * size + x];
+                if (t == kNoTriangle) continue;
+                Color color = TexelTriangle(mesh, size_t(t), size).Shade(mesh, origin, x, y, shader);
+                color.a = 1;
+                Store(pixels + (size_t(y) * size + x) * 4, color);
+            }
+    });
+    std::vector<uint8_t> set(size_t(size) * size);
+    for (size_t i = 0; i < set.size(); ++i) set[i] = owner[i] != kNoTriangle;
+    // Bleed colours a few texels into the gaps so filtering at chart edges stays clean. A pass
+    // reads only texels set before it and writes only gaps, so its rows are independent.
+    for (int pass = 0; pass < kBleed; ++pass) {
+        std::vector<uint8_t> next = set;
+        InBands(size, maxBands, [&](int rowBegin, int rowEnd) {
+            for (int y = rowBegin; y < rowEnd; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (!set[size_t(y) * size + x] && BleedTexel(pixels, set, size, x, y)) next[size_t(y) * size + x] = 1;
+        });
+        set = std::move(next);
+    }
+    texture->MarkAllDirty();
+    return texture;
+}
+
 }  // namespace
 
 CarPaintShop::CarPaintShop(const CarModel& model, CarLook look, int variant, float texelsPerMetre)
@@ -153,59 +290,7 @@ int CarPaintShop::TextureSize(const Mesh& mesh, float texelsPerMetre) {
 }
 
 std::shared_ptr<Texture> CarPaintShop::Bake(const Mesh& mesh, const Vector3& origin, int size, const Shader& shader) {
-    auto texture = std::make_shared<Texture>(size, size, Color(0));
-    std::vector<uint8_t> set(size_t(size) * size, 0);
-    const float eps = -1e-4f;
-    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        uint32_t i0 = mesh.indices[t], i1 = mesh.indices[t + 1], i2 = mesh.indices[t + 2];
-        Vector2 a = mesh.uvs[i0] * float(size), b = mesh.uvs[i1] * float(size), c = mesh.uvs[i2] * float(size);
-        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-        if (std::abs(area) < 1e-12f) continue;
-        int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
-        int x1 = std::min(size - 1, int(std::ceil(std::max({a.x, b.x, c.x}))));
-        int y0 = std::max(0, int(std::floor(std::min({a.y, b.y, c.y}))));
-        int y1 = std::min(size - 1, int(std::ceil(std::max({a.y, b.y, c.y}))));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                Vector2 p(x + 0.5f, y + 0.5f);
-                float w0 = ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x)) / area;
-                float w1 = ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x)) / area;
-                float w2 = 1 - w0 - w1;
-                if (w0 < eps || w1 < eps || w2 < eps) continue;
-                Vector3 pos = origin + mesh.positions[i0] * w0 + mesh.positions[i1] * w1 + mesh.positions[i2] * w2;
-                Vector3 n = mesh.normals[i0] * w0 + mesh.normals[i1] * w1 + mesh.normals[i2] * w2;
-                float len = glm::length(n);
-                Color color = shader(pos, len > 1e-9f ? n / len : engine::kUp);
-                color.a = 1;
-                texture->SetPixel(x, y, color);
-                set[size_t(y) * size + x] = 1;
-            }
-    }
-    // Bleed colours a few texels into the gaps so filtering at chart edges stays clean.
-    for (int pass = 0; pass < kBleed; ++pass) {
-        std::vector<uint8_t> next = set;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                if (set[size_t(y) * size + x]) continue;
-                Color sum(0);
-                int count = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= size || ny >= size || !set[size_t(ny) * size + nx]) continue;
-                        sum += texture->GetPixel(nx, ny);
-                        ++count;
-                    }
-                if (count == 0) continue;
-                Color c = sum / float(count);
-                c.a = 0;
-                texture->SetPixel(x, y, c);
-                next[size_t(y) * size + x] = 1;
-            }
-        set = std::move(next);
-    }
-    texture->MarkAllDirty();
-    return texture;
+    return BakeInBands(mesh, origin, size, shader, Cores());
 }
 
 Color CarPaintShop::BaseColor(CarFinish finish) const {
@@ -343,6 +428,49 @@ std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mes
         Baked().Keep(key, texture);
     }
     return Dressed(finish, std::move(texture), name);
+}
+
+std::shared_ptr<Material> CarPaintShop::Order(CarFinish finish, std::shared_ptr<const Mesh> mesh, const Vector3& origin,
+                                              const std::string& name) {
+    const int size = TextureSize(*mesh, texelsPerMetre_);
+    std::shared_ptr<Material> material = Dressed(finish, nullptr, name);
+    orders_.push_back({material, std::move(mesh), origin, finish, size});
+    return material;
+}
+
+void CarPaintShop::BakeOrdered() {
+    // Parts already baked, and parts alike (same key) in this order, share one texture as they
+    // would when finished one by one.
+    std::vector<BakeCache::Key> keys;
+    std::vector<size_t> toBake;
+    std::map<BakeCache::Key, size_t> firstWithKey;
+    for (size_t i = 0; i < orders_.size(); ++i) {
+        const Ordered& o = orders_[i];
+        keys.push_back(BakeCache::MakeKey(model_.number, static_cast<int>(look_), seed_, texelsPerMetre_,
+                                          static_cast<int>(o.finish), o.material->name, o.size, *o.mesh, o.origin));
+        if (!Baked().Find(keys.back()) && firstWithKey.emplace(keys.back(), i).second) toBake.push_back(i);
+    }
+    // Largest first, so no thread is left with a big texture at the end; a big one (the body) is
+    // split into bands as well, or it alone would take as long as all the others.
+    std::stable_sort(toBake.begin(), toBake.end(), [&](size_t a, size_t b) { return orders_[a].size > orders_[b].size; });
+    std::vector<std::shared_ptr<Texture>> baked(orders_.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t n; (n = next++) < toBake.size();) {
+            const Ordered& o = orders_[toBake[n]];
+            baked[toBake[n]] = BakeInBands(*o.mesh, o.origin, o.size, ShaderFor(o.finish), Cores());
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < std::min(Cores(), int(toBake.size())); ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i : toBake) {
+        baked[i]->name = orders_[i].material->name;
+        Baked().Keep(keys[i], baked[i]);
+    }
+    for (size_t i = 0; i < orders_.size(); ++i) orders_[i].material->mainTexture = Baked().Find(keys[i]);
+    orders_.clear();
 }
 
 std::shared_ptr<Material> CarPaintShop::Dressed(CarFinish finish, std::shared_ptr<Texture> texture,

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/car/CarLayout.h"
 #include "content/car/CarModel.h"
@@ -27,6 +29,11 @@ public:
     // `origin` places the mesh in car space, where rust, dirt and fading are decided.
     std::shared_ptr<engine::Material> Finish(CarFinish finish, const engine::Mesh& mesh, const engine::Vector3& origin,
                                              const std::string& name) const;
+    // As Finish, but the material gets its texture at BakeOrdered, which bakes every part ordered
+    // so far side by side on the machine's cores. Each texture is the one Finish would make.
+    std::shared_ptr<engine::Material> Order(CarFinish finish, std::shared_ptr<const engine::Mesh> mesh,
+                                            const engine::Vector3& origin, const std::string& name);
+    void BakeOrdered();
     // A part's material around a texture baked before for this car.
     std::shared_ptr<engine::Material> Dressed(CarFinish finish, std::shared_ptr<engine::Texture> texture,
                                               const std::string& name) const;
@@ -42,6 +49,14 @@ public:
     static int TextureSize(const engine::Mesh& mesh, float texelsPerMetre);
 
 private:
+    struct Ordered {
+        std::shared_ptr<engine::Material> material;
+        std::shared_ptr<const engine::Mesh> mesh;
+        engine::Vector3 origin;
+        CarFinish finish;
+        int size;
+    };
+
     Shader ShaderFor(CarFinish finish) const;
     void Surface(CarFinish finish, engine::Material& m) const;
     engine::Color BaseColor(CarFinish finish) const;
@@ -50,6 +65,7 @@ private:
     CarLook look_;
     float seed_;
     float texelsPerMetre_;
+    std::vector<Ordered> orders_;
 };
 
 }  // namespace content
