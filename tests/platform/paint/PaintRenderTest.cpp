@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/window/Window.h"
+#include "support/RenderWindowTest.h"
 
 namespace painttest {
 namespace {
@@ -26,36 +27,8 @@ std::shared_ptr<Material> Unlit(Color c) {
 // The paint stage's look, end to end: a spray tool sweeps the left half of a part whose layer was
 // cleared over a grey replica; the frame shows paint there and the replica elsewhere.
 // SCRAPYARD_SHOTS=DIR also writes DIR/paint_half.png.
-class PaintRenderTest : public ::testing::Test {
+class PaintRenderTest : public testing_support::RenderWindowTest {
 protected:
-    std::unique_ptr<Window> window;  // outlives the engine's renderer
-    std::unique_ptr<Harness> h;
-    Renderer* renderer = nullptr;
-
-    void SetUp() override {
-        std::string error;
-        WindowOptions o;
-        o.width = 270;
-        o.height = 480;
-        o.vsync = false;
-        o.resizable = false;
-        window = Window::Open(o, &error);
-        if (!window) GTEST_SKIP() << "no window here (" << error << "): run under xvfb-run or SDL_VIDEODRIVER=offscreen";
-        h = std::make_unique<Harness>();
-        auto r = std::make_unique<Renderer>(*window);
-        renderer = r.get();
-        h->engine().AddSystem(std::move(r));
-        auto* camGo = GameObject::Create("Main Camera");
-        camGo->tag = "MainCamera";
-        camGo->AddComponent<Camera>()->SetClearColor(kBlue);
-        camGo->transform().SetPosition({0, 0, -5});
-        GameObject::Create("Sun")->AddComponent<Light>()->transform().SetForward({0, 0, 1});
-    }
-    void TearDown() override {
-        h.reset();
-        window.reset();
-    }
-
     PaintableTexture* ClearedPartOverReplica() {
         auto mesh = FullQuad();
         PaintableTexture* part = MakePart(mesh, 256, Solid(4, 4, kWhite));

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Window.h"
+#include "support/RenderWindowTest.h"
 
 namespace engine {
 namespace {
@@ -50,38 +51,9 @@ std::shared_ptr<Mesh> Cube(float half) {
     return m;
 }
 
-// A small window (a quarter of the logical screen) with the renderer on a headless-clocked engine.
-class RenderPixelTest : public ::testing::Test {
+// Pixels read back from a real frame.
+class RenderPixelTest : public testing_support::RenderWindowTest {
 protected:
-    std::unique_ptr<Window> window;  // outlives the engine's renderer
-    std::unique_ptr<Harness> h;
-    Renderer* renderer = nullptr;
-
-    void SetUp() override {
-        std::string error;
-        WindowOptions o;
-        o.width = 270;
-        o.height = 480;
-        o.vsync = false;
-        o.resizable = false;
-        window = Window::Open(o, &error);
-        if (!window) GTEST_SKIP() << "no window here (" << error << "): run under xvfb-run or SDL_VIDEODRIVER=offscreen";
-        h = std::make_unique<Harness>();
-        auto r = std::make_unique<Renderer>(*window);
-        renderer = r.get();
-        h->engine().AddSystem(std::move(r));
-        auto* camGo = GameObject::Create("Main Camera");
-        camGo->tag = "MainCamera";
-        auto* cam = camGo->AddComponent<Camera>();
-        cam->SetClearColor(kBlue);
-        camGo->transform().SetPosition({0, 0, -5});
-        GameObject::Create("Sun")->AddComponent<Light>()->transform().SetForward({0, 0, 1});  // head on
-    }
-    void TearDown() override {
-        h.reset();
-        window.reset();
-    }
-
     MeshRenderer* Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 pos, Transform* parent = nullptr) {
         auto* go = GameObject::Create("Part", parent);
         go->transform().SetLocalPosition(pos);
