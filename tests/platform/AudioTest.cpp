@@ -202,6 +202,23 @@ TEST(ClipSynthTest, EveryClipIsThereWithSaneLevels) {
     EXPECT_TRUE(Log::Contains("audio: no synthesised clip named 'no-such-sound'"));
 }
 
+TEST(ClipSynthTest, ClipsMadeTogetherMatchClipsMadeOneByOne) {
+    ClipSynth::SynthesizeAll();
+    for (const std::string& name : ClipSynth::Names()) {
+        SCOPED_TRACE(name);
+        AudioClipPtr kept = ClipSynth::Get(name);
+        AudioClipPtr alone = ClipSynth::Make(name);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(alone, nullptr);
+        EXPECT_EQ(kept->name(), name);
+        EXPECT_EQ(kept->samples(), alone->samples());
+        EXPECT_EQ(ClipSynth::Get(name), kept);
+    }
+    AudioClipPtr music = ClipSynth::Get("music");
+    ClipSynth::SynthesizeAll();
+    EXPECT_EQ(ClipSynth::Get("music"), music);
+}
+
 TEST(ClipSynthTest, WavFilesHoldTheClipExactly) {
     testing_support::TempFolder folder;
     ASSERT_TRUE(ClipSynth::WriteAll(folder.Path()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,14 @@ public:
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name) const;
 
 private:
+    // Where a shape can reach, in icon units; pixels outside it are left alone.
+    struct Reach {
+        engine::Vector2 lo{-1e9f}, hi{1e9f};
+    };
+    static Reach Around(engine::Vector2 center, engine::Vector2 extent);
+    IconPainter& Shape(const Distance& distance, Reach reach);
+    void Blend(uint8_t* pixel, float coverage) const;
+
     int size_;
     std::shared_ptr<engine::Texture> texture_;
     engine::Color color_{1};

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -515,8 +519,33 @@ AudioClipPtr ClipSynth::Make(std::string_view name) {
     return std::make_shared<const AudioClip>(std::string(name), buffer.ToPcm(plan.peak));
 }
 
+// Clips share nothing while they are made, so they are made side by side, the longest first; the
+// cache is filled on the calling thread only.
 void ClipSynth::SynthesizeAll() {
-    for (const std::string& name : Names()) Get(name);
+    std::vector<std::string> missing;
+    for (const std::string& name : Names())
+        if (Cache().find(name) == Cache().end()) missing.push_back(name);
+    std::stable_sort(missing.begin(), missing.end(), [](const std::string& a, const std::string& b) {
+        return Plans().find(a)->second.seconds > Plans().find(b)->second.seconds;
+    });
+    Sine();  // built once, before any worker reads it
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<AudioClipPtr> made(missing.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < missing.size(); i = next++) made[i] = Make(missing[i]);
+    };
+    std::vector<std::future<void>> running;
+    try {
+        for (unsigned w = 1; w < std::min<size_t>(workers, missing.size()); ++w)
+            running.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones running and this one share the rest.
+    }
+    work();
+    for (auto& job : running) job.get();
+    for (size_t i = 0; i < missing.size(); ++i)
+        if (made[i]) Cache().emplace(missing[i], made[i]);
 }
 
 bool ClipSynth::WriteAll(const std::string& folder, std::string* error) {
