@@ -61,10 +61,10 @@ void main() {
         vec3 diffuse = albedo.rgb * (1.0 - uMetallic * 0.8);
         vec3 h = normalize(l + v);
         float shininess = exp2(10.0 * uSmoothness + 1.0);
-        float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * uSmoothness;
+        float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * uSmoothness;
         vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
         float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSmoothness * 0.25;
-        rgb = diffuse * (ambient + uLightColor * wrapped) + uLightColor * specColor * spec * step(0.0, dot(n, l))
+        rgb = diffuse * (ambient + uLightColor * wrapped) + uLightColor * specColor * specular * step(0.0, dot(n, l))
             + ambient * fresnel;
     }
     rgb += uEmission;
