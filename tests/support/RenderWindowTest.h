@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
 #include "platform/window/Window.h"
 
 namespace testing_support {
@@ -46,6 +48,24 @@ protected:
         h.reset();
         window.reset();
     }
+
+    // Steps one frame and reads it back.
+    const engine::Picture& Frame() {
+        renderer->RequestCapture();
+        h->Step();
+        return renderer->capture();
+    }
+    // x, y as fractions of the picture from the top left.
+    static engine::Color At(const engine::Picture& img, float fx, float fy) {
+        const uint8_t* p = img.Pixel(int(fx * (img.width - 1)), int(fy * (img.height - 1)));
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
 };
+
+inline void ExpectColor(engine::Color got, engine::Color want, float tol, const char* where) {
+    EXPECT_NEAR(got.r, want.r, tol) << where;
+    EXPECT_NEAR(got.g, want.g, tol) << where;
+    EXPECT_NEAR(got.b, want.b, tol) << where;
+}
 
 }  // namespace testing_support

@@ -27,6 +27,8 @@ std::shared_ptr<Material> Unlit(Color c) {
 // The paint stage's look, end to end: a spray tool sweeps the left half of a part whose layer was
 // cleared over a grey replica; the frame shows paint there and the replica elsewhere.
 // SCRAPYARD_SHOTS=DIR also writes DIR/paint_half.png.
+using testing_support::ExpectColor;
+
 class PaintRenderTest : public testing_support::RenderWindowTest {
 protected:
     PaintableTexture* ClearedPartOverReplica() {
@@ -66,22 +68,7 @@ protected:
         painter.SetEnabled(false);
     }
 
-    const Picture& Frame() {
-        renderer->RequestCapture();
-        h->Step();
-        return renderer->capture();
-    }
-    static Color At(const Picture& img, float fx, float fy) {
-        const uint8_t* p = img.Pixel(int(fx * (img.width - 1)), int(fy * (img.height - 1)));
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
 };
-
-void ExpectColor(Color got, Color want, float tol, const char* where) {
-    EXPECT_NEAR(got.r, want.r, tol) << where;
-    EXPECT_NEAR(got.g, want.g, tol) << where;
-    EXPECT_NEAR(got.b, want.b, tol) << where;
-}
 
 TEST_F(PaintRenderTest, SprayedHalfShowsPaintAndTheRestShowsTheReplica) {
     PaintableTexture* part = ClearedPartOverReplica();

@@ -52,6 +52,8 @@ std::shared_ptr<Mesh> Cube(float half) {
 }
 
 // Pixels read back from a real frame.
+using testing_support::ExpectColor;
+
 class RenderPixelTest : public testing_support::RenderWindowTest {
 protected:
     MeshRenderer* Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 pos, Transform* parent = nullptr) {
@@ -69,23 +71,7 @@ protected:
         m->shader = "Unlit/Color";
         return m;
     }
-    const Picture& Frame() {
-        renderer->RequestCapture();
-        h->Step();
-        return renderer->capture();
-    }
-    // x, y as fractions of the picture from the top left.
-    static Color At(const Picture& img, float fx, float fy) {
-        const uint8_t* p = img.Pixel(int(fx * (img.width - 1)), int(fy * (img.height - 1)));
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
 };
-
-void ExpectColor(Color got, Color want, float tol, const char* where) {
-    EXPECT_NEAR(got.r, want.r, tol) << where;
-    EXPECT_NEAR(got.g, want.g, tol) << where;
-    EXPECT_NEAR(got.b, want.b, tol) << where;
-}
 
 TEST_F(RenderPixelTest, OpaqueRedCubeInFrontOfBlue) {
     auto lit = std::make_shared<Material>();
