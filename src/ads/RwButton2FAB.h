@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/OpenCloseForABTest.h"
+#include "ui/OpenCloseForABTest.h"
 
 class ButtonEffectX;
 struct BoolSO;

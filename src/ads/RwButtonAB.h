@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ads/OpenCloseForABTest.h"
+#include "ui/OpenCloseForABTest.h"
 
 class ButtonEffectX;
 struct BoolSO;

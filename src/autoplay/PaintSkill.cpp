@@ -2,7 +2,7 @@
 
 #include "autoplay/BotContext.h"
 #include "content/demo/SweepPath.h"
-#include "core/CamMove.h"
+#include "level/CamMove.h"
 #include "mechanics/PaintV2.h"
 #include "platform/GameObject.h"
 #include "platform/Trace.h"

@@ -1,6 +1,6 @@
 #include "content/SceneAudio.h"
 
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"

@@ -3,7 +3,7 @@
 #include "content/GameAssets.h"
 #include "core/EventManagement.h"
 #include "core/GameData.h"
-#include "core/LevelManager.h"
+#include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"

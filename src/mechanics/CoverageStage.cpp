@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/LevelBar.h"
-#include "core/StageManager.h"
-#include "core/UIManager.h"
+#include "level/LevelBar.h"
+#include "level/StageManager.h"
+#include "level/UIManager.h"
 #include "mechanics/GamePhysic.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"

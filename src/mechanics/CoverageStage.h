@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "mechanics/IFizikler.h"
-#include "mechanics/IUpgradeable.h"
+#include "core/stage/IFizikler.h"
+#include "core/stage/IUpgradeable.h"
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 

@@ -1,7 +1,7 @@
 #include "mechanics/ExtraPhysic.h"
 
-#include "core/AudioManager.h"
-#include "core/StageManager.h"
+#include "level/AudioManager.h"
+#include "level/StageManager.h"
 #include "mechanics/Stand.h"
 #include "platform/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "mechanics/ExtraFunctionsVariable.h"
-#include "mechanics/IFizikler.h"
+#include "core/stage/IFizikler.h"
 #include "platform/Component.h"
 
 // A scripted stage: starts every function of its list at once and ends when the last one that

@@ -1,6 +1,6 @@
 #include "mechanics/FollowAnObject.h"
 
-#include "core/CamMove.h"
+#include "level/CamMove.h"
 #include "platform/Input.h"
 #include "platform/Mathf.h"
 #include "platform/Time.h"

@@ -1,6 +1,6 @@
 #include "mechanics/MovePhysic.h"
 
-#include "core/StageManager.h"
+#include "level/StageManager.h"
 #include "mechanics/RopeViewControl.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

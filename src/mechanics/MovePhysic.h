@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mechanics/IFizikler.h"
+#include "core/stage/IFizikler.h"
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 

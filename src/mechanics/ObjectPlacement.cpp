@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/AudioManager.h"
-#include "core/StageManager.h"
+#include "level/AudioManager.h"
+#include "level/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -57,6 +57,12 @@ engine::Rigidbody* FirstChildBody(const GameObject& entry) {
 }
 
 }  // namespace
+
+void ObjectPlacement::PrepareAtLevelStart() {
+    if (!put) return;
+    for (GameObject* part : PutCarParts)
+        if (part) part->SetActive(false);
+}
 
 void ObjectPlacement::Start() {
     speed = kRunSpeed;

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "mechanics/IFizikler.h"
+#include "core/stage/IFizikler.h"
+#include "core/stage/IStagePreparation.h"
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 
@@ -14,7 +15,7 @@ class Transform;
 // A stage that plays by itself: takes old parts off (shake, drop, carry away by `direction`,
 // hide), then puts new parts on (slide in from `direction` away, shake). The stage ends once every
 // part of both lists has finished.
-class ObjectPlacement : public engine::Component, public IFizikler {
+class ObjectPlacement : public engine::Component, public IFizikler, public IStagePreparation {
   public:
     engine::Vector3 direction{0};  // carried away by this offset; put parts slide in from it
     float speed = 2;               // raised to 5 at start
@@ -34,6 +35,8 @@ class ObjectPlacement : public engine::Component, public IFizikler {
 
     const char* fizikName() const override { return "placement"; }
 
+    // New parts stay out of sight until this stage puts them on.
+    void PrepareAtLevelStart() override;
     void Start() override;
     void Update() override;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/AudioManager.h"
-#include "core/UIManager.h"
+#include "level/AudioManager.h"
+#include "level/UIManager.h"
 #include "mechanics/ToolLevel.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"

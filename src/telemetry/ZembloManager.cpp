@@ -5,7 +5,6 @@
 
 #include "core/GameData.h"
 #include "core/Money.h"
-#include "core/StageManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -143,22 +142,17 @@ void ZembloManager::SendPlayerCompletesLevel(const std::string& levelType) {
 
 // ---- custom events with parameters
 
-void ZembloManager::SendStage(const char* name, const std::string& stage_name) {
-    StageManager* stages = StageManager::instance;
-    if (!stages) {
-        engine::Log::Warning(std::string(name) + " was asked for outside a restoration level; not sent");
-        return;
-    }
-    Event(name, NextLevel(), {{"current_stage", int32_t{stages->zembloStageCounter}}, {"stage_name", stage_name}});
-    ++stages->zembloStageCounter;
+void ZembloManager::SendStage(const char* name, const std::string& stage_name, int& stageCounter) {
+    Event(name, NextLevel(), {{"current_stage", int32_t{stageCounter}}, {"stage_name", stage_name}});
+    ++stageCounter;
 }
 
-void ZembloManager::SendPlayerCompleteStagePercent(const std::string& stage_name) {
-    SendStage("stage_finished_completely", stage_name);
+void ZembloManager::SendPlayerCompleteStagePercent(const std::string& stage_name, int& stageCounter) {
+    SendStage("stage_finished_completely", stage_name, stageCounter);
 }
 
-void ZembloManager::SendPlayerTapsNextStageBtn() {
-    SendStage("next_stage_tapped", StageManager::instance ? StageManager::instance->stageName : std::string());
+void ZembloManager::SendPlayerTapsNextStageBtn(const std::string& stage_name, int& stageCounter) {
+    SendStage("next_stage_tapped", stage_name, stageCounter);
 }
 
 void ZembloManager::SendOffer(const char* name, int carprice, int offerAmount, int offerOrder) {

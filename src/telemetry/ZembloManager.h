@@ -60,8 +60,9 @@ public:
     void SendPlayerCompletesLevel(const std::string& levelType);
 
     // Custom events with parameters.
-    void SendPlayerCompleteStagePercent(const std::string& stage_name);
-    void SendPlayerTapsNextStageBtn();
+    // Both send the level's running stage number and then advance it.
+    void SendPlayerCompleteStagePercent(const std::string& stage_name, int& stageCounter);
+    void SendPlayerTapsNextStageBtn(const std::string& stage_name, int& stageCounter);
     void SendShownOffer(int carprice, int offerAmount, int offerOrder);
     void SendPlayerTapsNextOffer(int carprice, int offerAmount, int offerOrder);
     void SendPlayerTapsBestOffer(int carprice, int offerAmount, int offerOrder);
@@ -197,7 +198,7 @@ private:
     void Transaction(int32_t level, int64_t amount, int64_t balance, const char* source);
     void SendOffer(const char* name, int carprice, int offerAmount, int offerOrder);
     void SendUpgrade(const char* name, const char* idKey, int upgrade_price, int id);
-    void SendStage(const char* name, const std::string& stage_name);
+    void SendStage(const char* name, const std::string& stage_name, int& stageCounter);
     void SendMarketplace(const char* name);
     void SendMarketplace(const char* name, engine::AnalyticsParam param);
     void KeepKnownVariants();

@@ -4,13 +4,13 @@
 #include <numeric>
 
 #include "ads/ADManager.h"
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
-#include "core/LevelManager.h"
+#include "level/LevelManager.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
 #include "localisation/LocalizationSettings.h"
@@ -28,9 +28,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "trading/Economy.h"
-#include "trading/ValueConverter.h"
-#include "upgrades/physicPanelController.h"
+#include "core/Economy.h"
+#include "core/ValueConverter.h"
+#include "core/IToolRewardPanel.h"
 
 AuctionManager* AuctionManager::instance = nullptr;
 

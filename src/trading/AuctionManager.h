@@ -10,7 +10,7 @@
 #include "platform/MathTypes.h"
 
 class AudioManager;
-class physicPanelController;
+class IToolRewardPanel;
 struct GameData;
 namespace engine {
 class Animator;
@@ -32,7 +32,7 @@ public:
     static constexpr int kModelCount = 50;
 
     GameData* gameData = nullptr;
-    physicPanelController* animCont = nullptr;
+    IToolRewardPanel* animCont = nullptr;
     AudioManager* audioManager = nullptr;
     engine::GameObject* cars = nullptr;  // one child per car model, index = model number
     engine::Transform* finishPos = nullptr;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ads/ADManager.h"
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManagement.h"
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "level/GameManager.h"
 #include "core/PrefKeys.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
-#include "core/LevelManager.h"
+#include "level/LevelManager.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
 #include "localisation/LocalizationSettings.h"
@@ -22,13 +22,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "trading/Economy.h"
+#include "core/Economy.h"
 #include "trading/MapPanel.h"
 #include "trading/Slot.h"
-#include "trading/ValueConverter.h"
+#include "core/ValueConverter.h"
 #include "trading/offerGiftController.h"
 #include "ui/StringSO.h"
-#include "upgrades/PhysicsShopManager.h"
+#include "core/ToolShopGate.h"
 
 PurchaseManager* PurchaseManager::instance = nullptr;
 

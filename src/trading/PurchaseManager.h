@@ -11,7 +11,7 @@
 #include "platform/Prefab.h"
 
 class AudioManager;
-class PhysicsShopManager;
+class ToolShopGate;
 class offerGiftController;
 struct GameData;
 struct StringSO;
@@ -38,7 +38,7 @@ public:
 
     GameData* gameData = nullptr;
     AudioManager* audioManager = nullptr;
-    PhysicsShopManager* physicsMan = nullptr;  // swipes count only while the shop is closed
+    ToolShopGate* physicsMan = nullptr;  // swipes count only while the shop is closed
     offerGiftController* offerGift = nullptr;
     int maximumLevelCount = 200;
     engine::Transform* DirtySlot = nullptr;  // wreck slots are made under it

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/OpenCloseForABTest.h"
+#include "ui/OpenCloseForABTest.h"
 
 // A test switch that always shows its first design.
 class TestDeneme : public OpenCloseForABTest {

@@ -4,11 +4,11 @@
 
 #include "ads/ADManager.h"
 #include "ads/RwButtonAB.h"
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/Money.h"
-#include "core/SettingsManager.h"
+#include "level/SettingsManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "trading/ValueConverter.h"
+#include "core/ValueConverter.h"
 #include "ui/BoolSO.h"
 
 PhysicsShopManager* PhysicsShopManager::instance = nullptr;

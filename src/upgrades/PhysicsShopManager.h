@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/ToolShopGate.h"
 #include "platform/Component.h"
 #include "upgrades/ShopBalance.h"
 
@@ -20,7 +21,7 @@ class Text;
 // The tool shop panel of the hubs: opening and closing it, the money video once per car, the
 // marks on affordable first upgrades, the lock covers over the tools still in reward boxes, and
 // the garage, marketplace and special-car buttons. The tool cards themselves are PhysicsUI.
-class PhysicsShopManager : public engine::Component {
+class PhysicsShopManager : public engine::Component, public ToolShopGate {
 public:
     static PhysicsShopManager* instance;
     static constexpr int kLockCount = 4;
@@ -50,9 +51,6 @@ public:
 
     bool wait = false;
     bool firstTutorial = false;
-    // The hub may take swipes: the panel is closed and still.
-    bool ready = true;
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -1,7 +1,7 @@
 #include "upgrades/PhysicsUI.h"
 
 #include "ads/ADManager.h"
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/Money.h"

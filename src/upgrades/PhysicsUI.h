@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "mechanics/PhysicsType.h"
+#include "core/stage/PhysicsType.h"
 #include "platform/Component.h"
 
 class AudioManager;

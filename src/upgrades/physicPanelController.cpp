@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManagement.h"
 #include "core/GameData.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "trading/Economy.h"
+#include "core/Economy.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/IToolRewardPanel.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -17,7 +18,7 @@ class Text;
 
 // The tool reward box after a sale: a quarter more of it fills with every car sold; the full box
 // opens on a tap and names the tools it unlocks; then the next car comes, as after the sale.
-class physicPanelController : public engine::Component {
+class physicPanelController : public engine::Component, public IToolRewardPanel {
 public:
     // Animator bools "boxAnim", "boxEffect", "openBox", "physicAnim", "physicOpen".
     engine::Animator* anim = nullptr;
@@ -45,7 +46,7 @@ public:
 
     void Start() override;
 
-    void BoxAnim();
+    void BoxAnim() override;
     void unlockSystem();
     void OpenBoxAnim();
     void openBox();

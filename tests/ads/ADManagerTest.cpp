@@ -5,7 +5,7 @@
 
 #include "ads/ADManager.h"
 #include "core/EventManagement.h"
-#include "core/LevelManager.h"
+#include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "support/GameFixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/OpenCloseForABTest.h"
+#include "ui/OpenCloseForABTest.h"
 #include "ads/RwButton2FABDriveBut.h"
 #include "ads/RwButton2FABTimerBut.h"
 #include "ads/RwButtonAB.h"

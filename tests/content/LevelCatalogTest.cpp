@@ -12,7 +12,7 @@
 
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
-#include "core/LoadingScene.h"
+#include "level/LoadingScene.h"
 #include "platform/FolderPackedFiles.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "content/hud/HudLook.h"
 #include "content/hud/LevelHud.h"
-#include "core/LevelBar.h"
-#include "core/StageManager.h"
-#include "core/UIManager.h"
+#include "level/LevelBar.h"
+#include "level/StageManager.h"
+#include "level/UIManager.h"
 #include "localisation/LocalisationFixture.h"
 #include "localisation/LocalizationSettings.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "core/CamMove.h"
+#include "level/CamMove.h"
 #include "mechanics/FollowAnObject.h"
 #include "mechanics/FollowSetter.h"
 #include "platform/GameObject.h"

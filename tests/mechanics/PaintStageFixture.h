@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/hud/LevelHud.h"
-#include "core/StageManager.h"
+#include "level/StageManager.h"
 #include "mechanics/GamePhysic.h"
 #include "mechanics/PaintV2.h"
 #include "platform/GameObject.h"

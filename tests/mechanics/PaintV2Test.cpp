@@ -6,10 +6,10 @@
 
 #include "PaintStageFixture.h"
 #include "content/demo/SweepPath.h"
-#include "core/AudioManager.h"
-#include "core/LevelBar.h"
+#include "level/AudioManager.h"
+#include "level/LevelBar.h"
 #include "core/PrefKeys.h"
-#include "core/UIManager.h"
+#include "level/UIManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RecordingHaptics.h"
 #include "platform/VectorMath.h"

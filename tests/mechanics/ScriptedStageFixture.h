@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
-#include "core/StageManager.h"
+#include "level/AudioManager.h"
+#include "level/StageManager.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"

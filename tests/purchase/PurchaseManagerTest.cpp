@@ -9,7 +9,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "purchase/PurchaseFixture.h"
-#include "trading/ValueConverter.h"
+#include "core/ValueConverter.h"
 #include "ui/DeveloperMode.h"
 #include "upgrades/PhysicsShopManager.h"
 

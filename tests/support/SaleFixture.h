@@ -5,7 +5,7 @@
 #include "ads/ADManager.h"
 #include "content/GameAssets.h"
 #include "core/GameData.h"
-#include "core/LevelManager.h"
+#include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -13,7 +13,7 @@
 #include "support/GameFixture.h"
 #include "telemetry/ZembloManager.h"
 #include "trading/AuctionManager.h"
-#include "trading/ValueConverter.h"
+#include "core/ValueConverter.h"
 #include "upgrades/physicPanelController.h"
 
 namespace game_testing {

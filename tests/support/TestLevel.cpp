@@ -1,9 +1,9 @@
 #include "support/TestLevel.h"
 
 #include "content/GameAssets.h"
-#include "core/CamMove.h"
-#include "core/GameManager.h"
-#include "core/StageManager.h"
+#include "level/CamMove.h"
+#include "level/GameManager.h"
+#include "level/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Camera.h"

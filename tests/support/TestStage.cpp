@@ -1,6 +1,6 @@
 #include "support/TestStage.h"
 
-#include "core/StageManager.h"
+#include "level/StageManager.h"
 
 namespace game_testing {
 

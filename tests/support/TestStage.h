@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mechanics/IFizikler.h"
+#include "core/stage/IFizikler.h"
 #include "platform/Component.h"
 
 namespace game_testing {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mechanics/IUpgradeable.h"
+#include "core/stage/IUpgradeable.h"
 #include "mechanics/PhysicLevelData.h"
 #include "support/TestStage.h"
 

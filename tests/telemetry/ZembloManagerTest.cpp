@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/StageManager.h"
+#include "level/StageManager.h"
 #include "platform/AnalyticsRecord.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -163,10 +163,9 @@ TEST_F(ZembloManagerTest, LevelStartAndCompletionOfOneLevelCarryTheSameNumber) {
 TEST_F(ZembloManagerTest, TheStageCounterRunsOneTwoThreeAndStartsAgainInTheNextLevel) {
     ZembloManager* z = Quiet();
     auto* stages = engine::GameObject::Create("STAGES")->AddComponent<StageManager>();
-    z->SendPlayerCompleteStagePercent("Paint");
-    z->SendPlayerCompleteStagePercent("Grind");
-    stages->stageName = "Hammer";
-    z->SendPlayerTapsNextStageBtn();
+    z->SendPlayerCompleteStagePercent("Paint", stages->zembloStageCounter);
+    z->SendPlayerCompleteStagePercent("Grind", stages->zembloStageCounter);
+    z->SendPlayerTapsNextStageBtn("Hammer", stages->zembloStageCounter);
 
     const auto& records = services.analytics->Records();
     ASSERT_EQ(records.size(), 3u);
@@ -178,18 +177,13 @@ TEST_F(ZembloManagerTest, TheStageCounterRunsOneTwoThreeAndStartsAgainInTheNextL
         EXPECT_EQ(records[i].params, (engine::AnalyticsParams{{"current_stage", int32_t{i + 1}},
                                                               {"stage_name", std::string(stageNames[i])}}));
     }
+    EXPECT_EQ(stages->zembloStageCounter, 4);
 
     harness.Load("Level 6");
-    engine::GameObject::Create("STAGES")->AddComponent<StageManager>();
+    auto* next = engine::GameObject::Create("STAGES")->AddComponent<StageManager>();
     services.analytics->Clear();
-    z->SendPlayerCompleteStagePercent("Wash");
+    z->SendPlayerCompleteStagePercent("Wash", next->zembloStageCounter);
     EXPECT_EQ(*Last().Param("current_stage"), AnalyticsValue(int32_t{1}));
-}
-
-TEST_F(ZembloManagerTest, StageRecordsOutsideALevelAreNotSent) {
-    ZembloManager* z = Quiet();
-    z->SendPlayerCompleteStagePercent("Paint");
-    EXPECT_TRUE(services.analytics->Records().empty());
 }
 
 struct TransactionCase {

@@ -20,8 +20,9 @@
 #include "platform/ui/Text.h"
 #include "localisation/TextTranslation.h"
 #include "support/SaleFixture.h"
-#include "trading/Economy.h"
+#include "core/Economy.h"
 #include "ui/DeveloperMode.h"
+#include "upgrades/physicPanelController.h"
 
 namespace {
 
@@ -309,7 +310,9 @@ TEST_F(AuctionManagerTest, WhileToolsAreLockedTheCountHandsOverToTheRewardBox) {
     AuctionManager* sale = OpenSale();
     Sell();
     NoThanks();
-    ASSERT_TRUE(harness.StepUntil([&] { return sale->animCont->boxArea->activeSelf(); }, 400));
+    auto* box = dynamic_cast<physicPanelController*>(sale->animCont);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(harness.StepUntil([&] { return box->boxArea->activeSelf(); }, 400));
     EXPECT_TRUE(routed.empty());
     EXPECT_EQ(Data().currentCarID, 0);  // the panel moves on by itself
 }

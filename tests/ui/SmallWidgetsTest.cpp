@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ads/OpenCloseForABTest.h"
+#include "ui/OpenCloseForABTest.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Input.h"

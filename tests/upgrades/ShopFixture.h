@@ -5,7 +5,7 @@
 #include "content/SceneAudio.h"
 #include "content/hud/HudLook.h"
 #include "content/shop/ToolShopPanel.h"
-#include "core/AudioManager.h"
+#include "level/AudioManager.h"
 #include "core/PrefKeys.h"
 #include "platform/Screen.h"
 #include "platform/audio/AudioSource.h"

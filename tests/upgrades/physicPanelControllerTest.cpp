@@ -28,12 +28,12 @@ protected:
         AuctionManager* sale = OpenSale();
         if (!sale) return nullptr;
         engine::Services::Haptics().SetEnabled(true);
-        return sale->animCont;
+        return dynamic_cast<physicPanelController*>(sale->animCont);
     }
     physicPanelController* Reopen() {
         harness.Load("Auction");
         harness.Step();
-        return AuctionManager::instance->animCont;
+        return dynamic_cast<physicPanelController*>(AuctionManager::instance->animCont);
     }
 
     // The percentage texts as they change, from BoxAnim until `done` holds.

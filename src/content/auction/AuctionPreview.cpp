@@ -40,7 +40,8 @@ engine::Routine AuctionPreview::Play() {
     co_await engine::Seconds{0.3f};
     sale->NoThanksSell();
     if (step != Step::Tools) co_return;
-    physicPanelController* box = sale->animCont;
+    auto* box = dynamic_cast<physicPanelController*>(sale->animCont);
+    if (!box) co_return;
     co_await engine::Until{[box] { return box->openBoxButton && box->openBoxButton->activeSelf(); }};
     co_await engine::Seconds{0.5f};
     box->OpenBoxAnim();

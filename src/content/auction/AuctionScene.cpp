@@ -26,6 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "trading/AuctionManager.h"
+#include "upgrades/physicPanelController.h"
 #include "ui/DeveloperMode.h"
 #include "ui/FPS.h"
 #include "ui/ScreenShot.h"

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Text.h"
 #include "trading/AuctionManager.h"
-#include "trading/ValueConverter.h"
+#include "core/ValueConverter.h"
 
 namespace content {
 

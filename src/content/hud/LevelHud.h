@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/InfoImage.h"
+#include "level/InfoImage.h"
 
 class AudioManager;
 class HapticManager;

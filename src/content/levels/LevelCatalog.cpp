@@ -10,8 +10,8 @@
 #include "content/levels/StageFields.h"
 #include "content/levels/StageKit.h"
 #include "content/levels/StageSequence.h"
-#include "core/LevelManager.h"
-#include "core/LoadingScene.h"
+#include "level/LevelManager.h"
+#include "level/LoadingScene.h"
 #include "platform/IPackedFiles.h"
 #include "platform/Services.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/InfoImage.h"
+#include "level/InfoImage.h"
 
 namespace content {
 

@@ -5,6 +5,7 @@
 #include "content/shop/ToolShopPanel.h"
 #include "content/shop/ToolShopPreview.h"
 #include "trading/PurchaseManager.h"
+#include "upgrades/PhysicsShopManager.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "trading/ValueConverter.h"
+#include "core/ValueConverter.h"
 #include "ui/ButtonEffectX.h"
 #include "upgrades/PhysicsShopManager.h"
 #include "upgrades/PhysicsUI.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mechanics/PhysicsType.h"
+#include "core/stage/PhysicsType.h"
 #include "platform/MathTypes.h"
 
 class PhysicsShopManager;

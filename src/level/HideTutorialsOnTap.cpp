@@ -1,0 +1,63 @@
+#include "level/HideTutorialsOnTap.h"
+
+#include "core/GameData.h"
+#include "core/PrefKeys.h"
+#include "level/UIManager.h"
+#include "localisation/LocalizationSettings.h"
+#include "localisation/TextTranslation.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
+
+const char* TutorialTypeName(TutorialType type) {
+    switch (type) {
+        case TutorialType::TapAndHold: return "TapAndHold";
+        case TutorialType::TapTap: return "TapTap";
+        case TutorialType::Swipe: return "Swipe";
+        case TutorialType::SwipeUp: return "SwipeUp";
+    }
+    return "";
+}
+
+int TutorialTextNumber(TutorialString tutorial) {
+    switch (tutorial) {
+        case TutorialString::GrindTutorial: return 1;
+        case TutorialString::PaintTutorial: return 2;
+        case TutorialString::HammerTutorial: return 3;
+        case TutorialString::FoamTutorial: return 5;
+        case TutorialString::WashTutorial: return 6;
+    }
+    return 0;
+}
+
+bool HideTutorialsOnTap::TutorialsOver() const {
+    const GameData* data = gameData ? gameData : (UIManager::instance ? UIManager::instance->gameData : nullptr);
+    int level = data ? data->level : 0;
+    return level > 30 || engine::PlayerPrefs::HasKey(PrefKeys::GameLoop);
+}
+
+void HideTutorialsOnTap::Start() {
+    UIManager* hud = UIManager::instance;
+    if (TutorialsOver() || !hud) return;
+    if (hud->p_tutorialPanel) hud->p_tutorialPanel->SetActive(true);
+    TypeTutorial();
+    hud->AllTutorialClose();
+    if (hud->anmt_tutorialAnimator) hud->anmt_tutorialAnimator->SetBool(TutorialTypeName(tutorialType), true);
+    StartCoroutine(Hide());
+}
+
+void HideTutorialsOnTap::TypeTutorial() {
+    engine::Text* caption = UIManager::instance ? UIManager::instance->txt_Swipe : nullptr;
+    if (!caption) return;
+    if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*caption);
+    caption->text = TextTranslation::Read(TutorialTextNumber(tutorial));
+}
+
+engine::Routine HideTutorialsOnTap::Hide() {
+    if (OnClickContinue)
+        while (!engine::Input::GetMouseButtonDown(0)) co_await engine::NextFrame{};
+    co_await engine::RealSeconds{2};
+    if (UIManager::instance) UIManager::instance->AllTutorialClose();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Sideways: one feature reaching into another.
+#include "upgrades/physicPanelController.h"
