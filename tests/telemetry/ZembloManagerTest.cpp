@@ -666,4 +666,37 @@ TEST_F(ZembloManagerTest, EveryOperationWritesTheRecordTheDashboardsKnow) {
     }
 }
 
+// A call whose values do not line up with the event's parameters would put a value under the wrong
+// key or type on a dashboard; it is refused whole, with an error line.
+TEST_F(ZembloManagerTest, ValuesThatDoNotFitTheEventAreRefused) {
+    ZembloManager* z = Quiet();
+    struct Case {
+        const char* what;
+        std::function<void(ZembloManager&)> send;
+    };
+    const Case cases[] = {
+        {"a value short",
+         [](ZembloManager& m) { m.Send(ZembloEvents::kShopRwUpgrade, {std::string("Paint")}); }},
+        {"a value over", [](ZembloManager& m) { m.Send(ZembloEvents::kMpEnterClicked, {1}); }},
+        {"text for an integer",
+         [](ZembloManager& m) {
+             m.Send(ZembloEvents::kShopRwUpgrade, {2, std::string("Paint")});
+         }},
+        {"a real for an integer",
+         [](ZembloManager& m) { m.Send(ZembloEvents::kPlayerTapsGetSecretCar, {2.0}); }},
+        {"a real for text", [](ZembloManager& m) { m.Send(ZembloEvents::kPlayerStartsPlayLevel, {1.0}); }},
+        {"a real balance",
+         [](ZembloManager& m) {
+             m.Send(ZembloEvents::kSpendsMoneyBuyCar, {850, 1650.0});
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        c.send(*z);
+        EXPECT_TRUE(services.analytics->Records().empty()) << c.what;
+        ASSERT_EQ(engine::Log::Lines().size(), 1u) << c.what;
+        EXPECT_EQ(engine::Log::Lines()[0].level, engine::LogLevel::Error) << c.what;
+    }
+}
+
 }  // namespace
