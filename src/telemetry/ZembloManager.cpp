@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 
 #include "core/GameData.h"
 #include "core/Money.h"
@@ -9,6 +11,7 @@
 #include "platform/Services.h"
 
 using engine::AnalyticsParams;
+using engine::AnalyticsValue;
 
 ZembloManager* ZembloManager::instance = nullptr;
 
@@ -23,6 +26,74 @@ void KeepKnown(int& field, const char* key, std::initializer_list<int> known, in
     engine::Log::Warning(std::string("Remote value ") + key + "=" + std::to_string(field) +
                          " is not a known variant; using " + std::to_string(fallback));
     field = fallback;
+}
+
+// The value as a parameter of that type goes out: a whole number may go out as its decimal text or
+// as a real. Nothing is narrowed; a value of another kind does not fit.
+std::optional<AnalyticsValue> AsParam(const ZembloEvent::Value& value, ZembloEvent::Type type) {
+    using Type = ZembloEvent::Type;
+    if (const auto* text = std::get_if<std::string>(&value); text && type == Type::Text) return *text;
+    if (const auto* real = std::get_if<double>(&value); real && type == Type::Real) return *real;
+    const auto* whole = std::get_if<int32_t>(&value);
+    if (!whole) return std::nullopt;
+    switch (type) {
+        case Type::Text:
+            return std::to_string(*whole);
+        case Type::Integer:
+            return *whole;
+        case Type::Real:
+            return static_cast<double>(*whole);
+        case Type::Integer64:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> AsInteger64(const ZembloEvent::Value& value) {
+    if (const auto* whole = std::get_if<int32_t>(&value)) return *whole;
+    if (const auto* wide = std::get_if<int64_t>(&value)) return *wide;
+    return std::nullopt;
+}
+
+int64_t Negated(int64_t amount) {
+    return amount == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -amount;
+}
+
+std::string Label(const ZembloEvent& event) {
+    if (event.kind == ZembloEvent::Kind::Transaction) return std::string("transaction ") + event.source;
+    if (event.kind == ZembloEvent::Kind::Custom) return event.name;
+    return engine::ToString(event.kind);
+}
+
+void Refuse(const ZembloEvent& event, const std::string& why) {
+    engine::Log::Error("Telemetry " + Label(event) + " not sent: " + why);
+}
+
+std::optional<AnalyticsParams> ParamsOf(const ZembloEvent& event,
+                                        std::initializer_list<ZembloEvent::Value> values) {
+    AnalyticsParams params;
+    const ZembloEvent::Value* value = values.begin();
+    for (size_t i = 0; i < event.paramCount; ++i, ++value) {
+        std::optional<AnalyticsValue> sent = AsParam(*value, event.params[i].type);
+        if (!sent) {
+            Refuse(event, std::string("\"") + event.params[i].key + "\" is given a value of another type");
+            return std::nullopt;
+        }
+        params.push_back({event.params[i].key, std::move(*sent)});
+    }
+    return params;
+}
+
+void SendTransaction(const ZembloEvent& event, int32_t level, const ZembloEvent::Value& amountValue,
+                     const ZembloEvent::Value& balanceValue) {
+    std::optional<int64_t> amount = AsInteger64(amountValue);
+    std::optional<int64_t> balance = AsInteger64(balanceValue);
+    if (!amount || !balance) {
+        Refuse(event, "amount and balance must be whole numbers");
+        return;
+    }
+    if (event.amount == ZembloEvent::Amount::Spent) amount = Negated(*amount);
+    engine::Services::Analytics().Transaction("money", level, *amount, *balance, event.source);
 }
 
 }  // namespace
@@ -70,335 +141,322 @@ int32_t ZembloManager::NextLevel() const { return Money::AddInt32(Level(), 1); }
 
 uint64_t ZembloManager::Balance() const { return data ? data->money : 0; }
 
-void ZembloManager::Event(const char* name, int32_t level, AnalyticsParams params) {
-    engine::Services::Analytics().CustomEvent(name, level, params);
+// The hub's spendable balance as the hub shows it: the money above the next wreck's price, so a
+// deficit is 0 there and here, never the wrapped unsigned value.
+double ZembloManager::SpendableBalance() const {
+    int64_t price = data ? std::max<int64_t>(0, data->carInfo.carBuyPrice) : 0;
+    return static_cast<double>(Money::Above(Balance(), static_cast<uint64_t>(price)));
 }
 
-void ZembloManager::Transaction(int32_t level, int64_t amount, int64_t balance, const char* source) {
-    engine::Services::Analytics().Transaction("money", level, amount, balance, source);
+void ZembloManager::Send(const ZembloEvent& event, std::initializer_list<ZembloEvent::Value> values) {
+    if (values.size() != event.paramCount) {
+        Refuse(event, "takes " + std::to_string(event.paramCount) + " values, was given " +
+                          std::to_string(values.size()));
+        return;
+    }
+    int32_t level = event.level == ZembloEvent::Level::Next ? NextLevel() : Level();
+    if (event.kind == ZembloEvent::Kind::Transaction) {
+        SendTransaction(event, level, values.begin()[0], values.begin()[1]);
+        return;
+    }
+    std::optional<AnalyticsParams> params = ParamsOf(event, values);
+    if (!params) return;
+    engine::IAnalytics& analytics = engine::Services::Analytics();
+    switch (event.kind) {
+        case ZembloEvent::Kind::Custom:
+            analytics.CustomEvent(event.name, level, *params);
+            break;
+        case ZembloEvent::Kind::LevelStarted:
+            analytics.LevelStarted(level, *params);
+            break;
+        case ZembloEvent::Kind::LevelCompleted:
+            analytics.LevelCompleted(level, *params);
+            break;
+        case ZembloEvent::Kind::Transaction:
+            break;
+    }
 }
 
 // ---- transactions
 
-void ZembloManager::SendPlayerOpenApp() { Transaction(Level(), 0, Money::ToInt64(Balance()), "initial"); }
+void ZembloManager::SendPlayerOpenApp() {
+    Send(ZembloEvents::kPlayerOpenApp, {0, Money::ToInt64(Balance())});
+}
 
 void ZembloManager::SendTapsClaimButton(int earnedMoneyAmount, uint64_t totalMoneyAmount) {
-    Transaction(Level(), earnedMoneyAmount, Money::ToInt64(totalMoneyAmount), "level_completed_claimx3");
+    Send(ZembloEvents::kTapsClaimButton, {earnedMoneyAmount, Money::ToInt64(totalMoneyAmount)});
 }
 
 void ZembloManager::SendEarnsMoneyTapping(int offer_amount, uint64_t totalMoneyAmount) {
-    Transaction(Level(), offer_amount, Money::ToInt64(totalMoneyAmount), "sell_car");
+    Send(ZembloEvents::kEarnsMoneyTapping, {offer_amount, Money::ToInt64(totalMoneyAmount)});
 }
 
 void ZembloManager::SendSpendsMoneyBuyCar(int car_price, uint64_t totalMoneyAmount) {
-    Transaction(NextLevel(), -int64_t{car_price}, Money::ToInt64(totalMoneyAmount), "buy_car");
+    Send(ZembloEvents::kSpendsMoneyBuyCar, {car_price, Money::ToInt64(totalMoneyAmount)});
 }
 
 void ZembloManager::SendPlayerSpendsMoney(int upgrade_price) {
-    Transaction(NextLevel(), -int64_t{upgrade_price}, Money::ToInt64(Balance()), "shop_upgrade");
+    Send(ZembloEvents::kPlayerSpendsMoney, {upgrade_price, Money::ToInt64(Balance())});
 }
 
 void ZembloManager::SendPlayerSpendMoneyGarage(int customise_price, uint64_t totalMoneyAmount) {
-    Transaction(NextLevel(), -int64_t{customise_price}, Money::ToInt64(totalMoneyAmount), "garage_customise ");
+    Send(ZembloEvents::kPlayerSpendMoneyGarage, {customise_price, Money::ToInt64(totalMoneyAmount)});
 }
 
 void ZembloManager::SendPlayerTappingRwMoney(int rw_money_amount, uint64_t totalMoneyAmount) {
-    Transaction(NextLevel(), rw_money_amount, Money::ToInt64(totalMoneyAmount), "garage_get_money");
+    Send(ZembloEvents::kPlayerTappingRwMoney, {rw_money_amount, Money::ToInt64(totalMoneyAmount)});
 }
 
 void ZembloManager::SendEarnsMoneyRwBtn(int rw_money_amount, uint64_t totalMoneyAmount) {
-    Transaction(NextLevel(), rw_money_amount, Money::ToInt64(totalMoneyAmount), "shop_get_money");
+    Send(ZembloEvents::kEarnsMoneyRwBtn, {rw_money_amount, Money::ToInt64(totalMoneyAmount)});
 }
 
 void ZembloManager::SendPersonalGarageCustomizeMoney(int priceValue, int credi) {
-    Transaction(NextLevel(), -int64_t{priceValue}, credi, "personal_garage_customise");
+    Send(ZembloEvents::kPersonalGarageCustomizeMoney, {priceValue, credi});
 }
 
 void ZembloManager::SendPersonalGarageRwMoney(int rw_money_amount, int credi) {
-    Transaction(NextLevel(), rw_money_amount, credi, "personal_garage_get_money");
+    Send(ZembloEvents::kPersonalGarageRwMoney, {rw_money_amount, credi});
 }
 
 void ZembloManager::SendDriveEarnMoney(int earnedMoneyAmount) {
-    Transaction(NextLevel(), earnedMoneyAmount, Money::ToInt64(Balance()), "drive_normal_claim");
+    Send(ZembloEvents::kDriveEarnMoney, {earnedMoneyAmount, Money::ToInt64(Balance())});
 }
 
 void ZembloManager::SendDriveClaimEarnMoney(int earnedMoneyAmount) {
-    Transaction(NextLevel(), earnedMoneyAmount, Money::ToInt64(Balance()), "drive_claimx3_claim");
+    Send(ZembloEvents::kDriveClaimEarnMoney, {earnedMoneyAmount, Money::ToInt64(Balance())});
 }
 
 void ZembloManager::SendBuyPersonalGarageCar(int personal_car_price, int credi) {
-    Transaction(NextLevel(), -int64_t{personal_car_price}, credi, "personal_garage_car_buy");
+    Send(ZembloEvents::kBuyPersonalGarageCar, {personal_car_price, credi});
 }
 
 // ---- level records
 
 void ZembloManager::SendPlayerStartsPlayLevel(const std::string& levelType) {
-    engine::Services::Analytics().LevelStarted(NextLevel(), {{"level_type", levelType}});
+    Send(ZembloEvents::kPlayerStartsPlayLevel, {levelType});
 }
 
 void ZembloManager::SendPlayerCompletesLevel(const std::string& levelType) {
-    engine::Services::Analytics().LevelCompleted(Level(), {{"level_type", levelType}});
+    Send(ZembloEvents::kPlayerCompletesLevel, {levelType});
 }
 
 // ---- custom events with parameters
 
-void ZembloManager::SendStage(const char* name, const std::string& stage_name, int& stageCounter) {
-    Event(name, NextLevel(), {{"current_stage", int32_t{stageCounter}}, {"stage_name", stage_name}});
+void ZembloManager::SendStage(const ZembloEvent& event, const std::string& stage_name, int& stageCounter) {
+    Send(event, {int32_t{stageCounter}, stage_name});
     ++stageCounter;
 }
 
 void ZembloManager::SendPlayerCompleteStagePercent(const std::string& stage_name, int& stageCounter) {
-    SendStage("stage_finished_completely", stage_name, stageCounter);
+    SendStage(ZembloEvents::kPlayerCompleteStagePercent, stage_name, stageCounter);
 }
 
 void ZembloManager::SendPlayerTapsNextStageBtn(const std::string& stage_name, int& stageCounter) {
-    SendStage("next_stage_tapped", stage_name, stageCounter);
-}
-
-void ZembloManager::SendOffer(const char* name, int carprice, int offerAmount, int offerOrder) {
-    Event(name, Level(),
-          {{"car_price", std::to_string(carprice)},
-           {"offer_amount", std::to_string(offerAmount)},
-           {"offer_order", int32_t{offerOrder}},
-           {"totalMoneyAmount", static_cast<double>(Balance())}});
+    SendStage(ZembloEvents::kPlayerTapsNextStageBtn, stage_name, stageCounter);
 }
 
 void ZembloManager::SendShownOffer(int carprice, int offerAmount, int offerOrder) {
-    SendOffer("offer_screen_shown", carprice, offerAmount, offerOrder);
+    Send(ZembloEvents::kShownOffer, {carprice, offerAmount, offerOrder, static_cast<double>(Balance())});
 }
 
 void ZembloManager::SendPlayerTapsNextOffer(int carprice, int offerAmount, int offerOrder) {
-    SendOffer("next_offer_tapped", carprice, offerAmount, offerOrder);
+    Send(ZembloEvents::kPlayerTapsNextOffer,
+         {carprice, offerAmount, offerOrder, static_cast<double>(Balance())});
 }
 
 void ZembloManager::SendPlayerTapsBestOffer(int carprice, int offerAmount, int offerOrder) {
-    SendOffer("best_offer_tapped", carprice, offerAmount, offerOrder);
+    Send(ZembloEvents::kPlayerTapsBestOffer,
+         {carprice, offerAmount, offerOrder, static_cast<double>(Balance())});
 }
 
 void ZembloManager::SendPlayerTapsGetSecretCar(int carID) {
-    Event("get_secretcar_tapped", Level(), {{"unlocked_car", Money::AddInt32(carID, 1)}});
+    Send(ZembloEvents::kPlayerTapsGetSecretCar, {Money::AddInt32(carID, 1)});
 }
 
 void ZembloManager::SendPlayerTapsLoseItSecretCar(int carID) {
-    Event("get_secretcar_skipped", Level(), {{"unlocked_car", Money::AddInt32(carID, 1)}});
-}
-
-// The hub's spendable balance as the hub shows it: the money above the next wreck's price, so a
-// deficit is 0 there and here, never the wrapped unsigned value.
-void ZembloManager::SendUpgrade(const char* name, const char* idKey, int upgrade_price, int id) {
-    int64_t price = data ? std::max<int64_t>(0, data->carInfo.carBuyPrice) : 0;
-    double credi = static_cast<double>(Money::Above(Balance(), static_cast<uint64_t>(price)));
-    Event(name, NextLevel(),
-          {{"upgrade_price", int32_t{upgrade_price}}, {idKey, std::to_string(id)}, {"total_credit_amount", credi}});
+    Send(ZembloEvents::kPlayerTapsLoseItSecretCar, {Money::AddInt32(carID, 1)});
 }
 
 void ZembloManager::SendUpgradeGrindMechanic(int upgrade_price, int grinder_id) {
-    SendUpgrade("grinder_upgrade", "grinder_id", upgrade_price, grinder_id);
+    Send(ZembloEvents::kUpgradeGrindMechanic, {upgrade_price, grinder_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradePaintMechanic(int upgrade_price, int paint_id) {
-    SendUpgrade("paint_upgrade", "paint_id", upgrade_price, paint_id);
+    Send(ZembloEvents::kUpgradePaintMechanic, {upgrade_price, paint_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradeHammerMechanic(int upgrade_price, int hammer_id) {
-    SendUpgrade("hammer_upgrade", "hammer_id", upgrade_price, hammer_id);
+    Send(ZembloEvents::kUpgradeHammerMechanic, {upgrade_price, hammer_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradeDrillMechanic(int upgrade_price, int drill_id) {
-    SendUpgrade("drill_upgrade", "drill_id", upgrade_price, drill_id);
+    Send(ZembloEvents::kUpgradeDrillMechanic, {upgrade_price, drill_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradeLaserMechanic(int upgrade_price, int laser_id) {
-    SendUpgrade("laser_upgrade", "laser_id", upgrade_price, laser_id);
+    Send(ZembloEvents::kUpgradeLaserMechanic, {upgrade_price, laser_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradeSpatulaMechanic(int upgrade_price, int spatula_id) {
-    SendUpgrade("spatula_upgrade", "spatula_id", upgrade_price, spatula_id);
+    Send(ZembloEvents::kUpgradeSpatulaMechanic, {upgrade_price, spatula_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradeFomWashMechanic(int upgrade_price, int foam_washing_id) {
-    SendUpgrade("foam_washing_upgrade", "foam_washing_id", upgrade_price, foam_washing_id);
+    Send(ZembloEvents::kUpgradeFomWashMechanic, {upgrade_price, foam_washing_id, SpendableBalance()});
 }
 
 void ZembloManager::SendUpgradeCrowbarMechanic(int upgrade_price, int crowbar_id) {
-    SendUpgrade("crowbar_upgrade", "crowbar_id", upgrade_price, crowbar_id);
+    Send(ZembloEvents::kUpgradeCrowbarMechanic, {upgrade_price, crowbar_id, SpendableBalance()});
 }
 
 void ZembloManager::SendShopRwUpgrade(const std::string& mechanic_type, int mechanic_id) {
-    Event("mechanic_rw_upgrade", NextLevel(), {{"mechanic_type", mechanic_type}, {"mechanic_id", int32_t{mechanic_id}}});
+    Send(ZembloEvents::kShopRwUpgrade, {mechanic_type, mechanic_id});
 }
 
 void ZembloManager::SendPlayerTapsDriveBtn(int secret_car_id) {
-    Event("drive_button_tapped", NextLevel(), {{"secret_car_id", int32_t{secret_car_id}}});
+    Send(ZembloEvents::kPlayerTapsDriveBtn, {secret_car_id});
 }
 
 void ZembloManager::SendPersonalGarageDriveButton(int personal_car_id) {
-    Event("drive_button_tapped", NextLevel(), {{"personal_car_id", int32_t{personal_car_id}}});
+    Send(ZembloEvents::kPersonalGarageDriveButton, {personal_car_id});
 }
 
 void ZembloManager::SendPlayerCustomiseMoney(int secret_car_id, const std::string& customise_type,
                                              const std::string& customise_id, int customise_price,
                                              int total_credit_amount) {
-    Event("car_money_customise", NextLevel(),
-          {{"secret_car_id", static_cast<double>(secret_car_id)},
-           {"customise_type", customise_type},
-           {"customise_id", customise_id},
-           {"customise_price", int32_t{customise_price}},
-           {"total_credit_amount", int32_t{total_credit_amount}}});
+    Send(ZembloEvents::kPlayerCustomiseMoney,
+         {secret_car_id, customise_type, customise_id, customise_price, total_credit_amount});
 }
 
-void ZembloManager::SendPlayerCustomiseReward(int secret_car_id, const std::string& customise_type, int customise_id) {
-    Event("car_rw_customise", NextLevel(),
-          {{"secret_car_id", int32_t{secret_car_id}},
-           {"customise_type", customise_type},
-           {"customise_id", int32_t{customise_id}}});
+void ZembloManager::SendPlayerCustomiseReward(int secret_car_id, const std::string& customise_type,
+                                              int customise_id) {
+    Send(ZembloEvents::kPlayerCustomiseReward, {secret_car_id, customise_type, customise_id});
 }
 
-void ZembloManager::SendPersonalCarDriveInfo(int personal_car_id, int front_bumper_id, int rear_bumper_id, int rim_id,
-                                             int spoiler_id, int exhaust_id, int hood_ventilation_id,
-                                             int rocker_panel_id) {
-    Event("personal_drive_mode_starts", NextLevel(),
-          {{"personal_car_id", int32_t{personal_car_id}},
-           {"front_bumper_id", int32_t{front_bumper_id}},
-           {"rear_bumper_id", int32_t{rear_bumper_id}},
-           {"rim_id", int32_t{rim_id}},
-           {"spoiler_id", int32_t{spoiler_id}},
-           {"exhaust_id", int32_t{exhaust_id}},
-           {"hood_ventilation_id", int32_t{hood_ventilation_id}},
-           {"rocker_panel_id", int32_t{rocker_panel_id}}});
+void ZembloManager::SendPersonalCarDriveInfo(int personal_car_id, int front_bumper_id, int rear_bumper_id,
+                                             int rim_id, int spoiler_id, int exhaust_id,
+                                             int hood_ventilation_id, int rocker_panel_id) {
+    Send(ZembloEvents::kPersonalCarDriveInfo, {personal_car_id, front_bumper_id, rear_bumper_id, rim_id,
+                                               spoiler_id, exhaust_id, hood_ventilation_id, rocker_panel_id});
 }
 
 void ZembloManager::SendPersonalCarBuy(int personal_car_id) {
-    Event("buy_personalcar_button_tapped", NextLevel(), {{"personal_car_id", int32_t{personal_car_id}}});
+    Send(ZembloEvents::kPersonalCarBuy, {personal_car_id});
 }
 
-void ZembloManager::SendPersonalCarCustomize(int personal_car_id, int customise_id, const std::string& customise_type,
-                                             int customise_price, int credi) {
-    Event("personalcar_money_customise", NextLevel(),
-          {{"personal_car_id", int32_t{personal_car_id}},
-           {"customise_id", int32_t{customise_id}},
-           {"customise_price", Money::ToInt32(-int64_t{customise_price})},
-           {"customise_type", customise_type},
-           {"total_credit_amount", int32_t{credi}}});
+// The price goes out negative, as a spending.
+void ZembloManager::SendPersonalCarCustomize(int personal_car_id, int customise_id,
+                                             const std::string& customise_type, int customise_price,
+                                             int credi) {
+    Send(ZembloEvents::kPersonalCarCustomize,
+         {personal_car_id, customise_id, Money::ToInt32(-int64_t{customise_price}), customise_type, credi});
 }
 
 void ZembloManager::SendPersonalCarCustomizeRW(int personal_car_id, int customise_id,
                                                const std::string& customise_type) {
-    Event("rw", NextLevel(),
-          {{"personal_car_id", int32_t{personal_car_id}},
-           {"customise_id", int32_t{customise_id}},
-           {"customise_type", customise_type}});
+    Send(ZembloEvents::kPersonalCarCustomizeRW, {personal_car_id, customise_id, customise_type});
 }
 
 // ---- custom events without parameters
 
-void ZembloManager::SendPlayerTapsGarageBtn() { Event("garage_button_tapped", NextLevel()); }
-void ZembloManager::SendPlayerTapsClaim() { Event("claim_x3_tapped", Level()); }
-void ZembloManager::SendPlayerSkipClaimOffer() { Event("claim_x3_skipped", Level()); }
-void ZembloManager::SendInterstitialImpression() { Event("interstitial_ad_impression", Level()); }
-void ZembloManager::SendClaimRewardImpression() { Event("rw_claimx3_ad_impression", Level()); }
-void ZembloManager::SendBestOfferPickImpression() { Event("rw_bestoffer_ad_impression", Level()); }
-void ZembloManager::SendSecretCarImpression() { Event("rw_secretcar_ad_impression", Level()); }
-void ZembloManager::SendTapsBannerAd() { Event("banner_ad_tapped", Level()); }
-void ZembloManager::SendTapsInterstitialAd() { Event("interstitial_ad_tapped", Level()); }
-void ZembloManager::SendTapsRewardedAd() { Event("rewarded_ad_tapped", Level()); }
-void ZembloManager::SendShopTap() { Event("shop_button_tapped", NextLevel()); }
-void ZembloManager::SendShopUpgradeRwImpression() { Event("rw_shopupgrade_ad_impression", NextLevel()); }
-void ZembloManager::SendTapsGetMoneyRwShop() { Event("getmoney_shop_tapped", NextLevel()); }
-void ZembloManager::SendTapsGetMoneyRwGarage() { Event("getmoney_garage_tapped", NextLevel()); }
-void ZembloManager::SendGarageCustomizationRwImpression() {
-    Event("rw_garage_customization_ad_impression", NextLevel());
-}
-void ZembloManager::SendGarageCarDriveRwImpression() { Event("rw_car_drive_ad_impression", NextLevel()); }
-void ZembloManager::SendGetMoneyRwImpression() { Event("rw_getmoney_ad_impression", NextLevel()); }
-void ZembloManager::SendTapPersonalGarage() { Event("personal_garage_button_tapped", NextLevel()); }
-void ZembloManager::SendPersonalGarageRwTap() { Event("getmoney_personalgarage_tapped", NextLevel()); }
-void ZembloManager::SendTapClaim() { Event("drive_claim_x3_tapped", NextLevel()); }
-void ZembloManager::SendTapNormalClaim() { Event("drive_claim_x3_skipped", NextLevel()); }
-void ZembloManager::SendPersonalCarCustomizeShowRW() {
-    Event("rw_personalgarage_customization_ad_impression", NextLevel());
-}
-void ZembloManager::SendShopShowRW() { Event("rw_getmoney_ad_impression", NextLevel()); }
-void ZembloManager::SendDriveClaimShowRW() { Event("rw_drive_claimx3_ad_impression", NextLevel()); }
+void ZembloManager::SendPlayerTapsGarageBtn() { Send(ZembloEvents::kPlayerTapsGarageBtn); }
+void ZembloManager::SendPlayerTapsClaim() { Send(ZembloEvents::kPlayerTapsClaim); }
+void ZembloManager::SendPlayerSkipClaimOffer() { Send(ZembloEvents::kPlayerSkipClaimOffer); }
+void ZembloManager::SendInterstitialImpression() { Send(ZembloEvents::kInterstitialImpression); }
+void ZembloManager::SendClaimRewardImpression() { Send(ZembloEvents::kClaimRewardImpression); }
+void ZembloManager::SendBestOfferPickImpression() { Send(ZembloEvents::kBestOfferPickImpression); }
+void ZembloManager::SendSecretCarImpression() { Send(ZembloEvents::kSecretCarImpression); }
+void ZembloManager::SendTapsBannerAd() { Send(ZembloEvents::kTapsBannerAd); }
+void ZembloManager::SendTapsInterstitialAd() { Send(ZembloEvents::kTapsInterstitialAd); }
+void ZembloManager::SendTapsRewardedAd() { Send(ZembloEvents::kTapsRewardedAd); }
+void ZembloManager::SendShopTap() { Send(ZembloEvents::kShopTap); }
+void ZembloManager::SendShopUpgradeRwImpression() { Send(ZembloEvents::kShopUpgradeRwImpression); }
+void ZembloManager::SendTapsGetMoneyRwShop() { Send(ZembloEvents::kTapsGetMoneyRwShop); }
+void ZembloManager::SendTapsGetMoneyRwGarage() { Send(ZembloEvents::kTapsGetMoneyRwGarage); }
+void ZembloManager::SendGarageCustomizationRwImpression() { Send(ZembloEvents::kGarageCustomizationRwImpression); }
+void ZembloManager::SendGarageCarDriveRwImpression() { Send(ZembloEvents::kGarageCarDriveRwImpression); }
+void ZembloManager::SendGetMoneyRwImpression() { Send(ZembloEvents::kGetMoneyRwImpression); }
+void ZembloManager::SendTapPersonalGarage() { Send(ZembloEvents::kTapPersonalGarage); }
+void ZembloManager::SendPersonalGarageRwTap() { Send(ZembloEvents::kPersonalGarageRwTap); }
+void ZembloManager::SendTapClaim() { Send(ZembloEvents::kTapClaim); }
+void ZembloManager::SendTapNormalClaim() { Send(ZembloEvents::kTapNormalClaim); }
+void ZembloManager::SendPersonalCarCustomizeShowRW() { Send(ZembloEvents::kPersonalCarCustomizeShowRW); }
+void ZembloManager::SendShopShowRW() { Send(ZembloEvents::kShopShowRW); }
+void ZembloManager::SendDriveClaimShowRW() { Send(ZembloEvents::kDriveClaimShowRW); }
 
 // ---- marketplace click handlers
 
-void ZembloManager::SendMarketplace(const char* name) { Event(name, NextLevel()); }
-
-void ZembloManager::SendMarketplace(const char* name, engine::AnalyticsParam param) {
-    Event(name, NextLevel(), {std::move(param)});
-}
-
-void ZembloManager::MpEnterClicked() { SendMarketplace("mpl_enter_clicked"); }
-void ZembloManager::MpExitClicked() { SendMarketplace("mpl_exit_clicked"); }
-void ZembloManager::MpBuyButtonClicked() { SendMarketplace("mpl_buybutton_clicked"); }
-void ZembloManager::MpMpClick() { SendMarketplace("mpl_mp_click"); }
-void ZembloManager::MpBuyButtonInfoClicked() { SendMarketplace("mpl_buybutton_info_clicked"); }
-void ZembloManager::MpBuyButtonInfoBuyClicked() { SendMarketplace("mpl_buybutton_info_buy_clicked"); }
-void ZembloManager::MpBuyButtonInfoBuyYesClicked() { SendMarketplace("mpl_buybutton_info_buy_yes_clicked"); }
-void ZembloManager::MpBuyButtonInfoBuyNoClicked() { SendMarketplace("mpl_buybutton_info_buy_no_clicked"); }
-void ZembloManager::MpBuyButtonInfoRateClicked(int rate) { SendMarketplace("mpl_buybutton_info_rate_clicked", {"RateClick", int32_t{rate}}); }
-void ZembloManager::MpBuyButtonInfoRateOkClicked() { SendMarketplace("mpl_buybutton_info_rate_ok_clicked"); }
-void ZembloManager::MpBuyButtonInfoExitClicked() { SendMarketplace("mpl_buybutton_info_exit_clicked"); }
-void ZembloManager::MpBuyButtonGalleryClicked() { SendMarketplace("mpl_buybutton_gallery_clicked"); }
-void ZembloManager::MpBuyButtonLeaderboardClicked() { SendMarketplace("mpl_buybutton_leaderboard_clicked"); }
-void ZembloManager::MpBuyButtonLeaderboardMostClicked() { SendMarketplace("mpl_buybutton_leaderboard_mostpop_clicked"); }
-void ZembloManager::MpBuyButtonLeaderboardTopClicked() { SendMarketplace("mpl_buybutton_leaderboard_toprated_clicked"); }
-void ZembloManager::MpBuyButtonProfileClicked() { SendMarketplace("mpl_buybutton_profile_clicked"); }
-void ZembloManager::MpBuyButtonProfileListedClicked() { SendMarketplace("mpl_buybutton_profile_listed_clicked"); }
-void ZembloManager::MpBuyButtonProfileOwnedClicked() { SendMarketplace("mpl_buybutton_profile_owned_clicked"); }
-void ZembloManager::MpBuyButtonProfileSoldClicked() { SendMarketplace("mpl_buybutton_profile_sold_clicked"); }
-void ZembloManager::MpBuyButtonProfileNameClicked() { SendMarketplace("mpl_buybutton_profile_namechange_clicked"); }
-void ZembloManager::MpBuyButtonBuyGoldClicked() { SendMarketplace("mpl_buybutton_buygold_clicked"); }
-void ZembloManager::MpBuyButtonPurchaseClicked(const std::string& value) { SendMarketplace("mpl_buygold_purchase_clicked", {"Package", value}); }
-void ZembloManager::MpGalleryClicked() { SendMarketplace("mpl_gallery_clicked"); }
-void ZembloManager::MpGalleryExitClicked() { SendMarketplace("mpl_gallery_exit_clicked"); }
-void ZembloManager::MpGalleryBuyClicked(int carID) { SendMarketplace("mpl_gallery_buy_clicked", {"RateClick", int32_t{carID}}); }
-void ZembloManager::MpModifyClicked() { SendMarketplace("mpl_modify_clicked"); }
-void ZembloManager::MpModifyExitClicked() { SendMarketplace("mpl_modify_exit_clicked"); }
-void ZembloManager::MpModifyCarColorClicked(int colorID) { SendMarketplace("mpl_modify_carcolor_clicked", {"CarColorID", int32_t{colorID}}); }
-void ZembloManager::MpModifyWheelColorClicked(int wheelColorID) { SendMarketplace("mpl_modify_wheelcolor_clicked", {"RimColorID", int32_t{wheelColorID}}); }
-void ZembloManager::MpModifyFrontBumperClicked(int frontBumperID) { SendMarketplace("mpl_modify_frontbumper_clicked", {"FrontBumperID", int32_t{frontBumperID}}); }
-void ZembloManager::MpModifyRearBumperClicked(int rearBumperID) { SendMarketplace("mpl_modify_rearbumper_clicked", {"RearBumperID", int32_t{rearBumperID}}); }
-void ZembloManager::MpModifySpoilerClicked(int spoilerID) { SendMarketplace("mpl_modify_spoiler_clicked", {"SpoilerID", int32_t{spoilerID}}); }
-void ZembloManager::MpModifyExhaustClicked(int exhaustID) { SendMarketplace("mpl_modify_exhaust_clicked", {"ExhaustID", int32_t{exhaustID}}); }
-void ZembloManager::MpModifyRimClicked(int rimID) { SendMarketplace("mpl_modify_rim_clicked", {"RimID", int32_t{rimID}}); }
-void ZembloManager::MpModifyHoodClicked(int hoodID) { SendMarketplace("mpl_modify_hood_clicked", {"HoodID", int32_t{hoodID}}); }
-void ZembloManager::MpModifyCeilingClicked(int ceilingID) { SendMarketplace("mpl_modify_ceiling_clicked", {"CeilingID", int32_t{ceilingID}}); }
-void ZembloManager::MpModifyFrontLightClicked(int frontLightID) { SendMarketplace("mpl_modify_frontlight_clicked", {"FrontLightID", int32_t{frontLightID}}); }
-void ZembloManager::MpModifyRearLightClicked(int rearLightID) { SendMarketplace("mpl_modify_rearlight_clicked", {"RearLightID", int32_t{rearLightID}}); }
-void ZembloManager::MpModifyGlassColorClicked(int glassColorID) { SendMarketplace("mpl_modify_glasscolor_clicked", {"GlassColorID", int32_t{glassColorID}}); }
-void ZembloManager::MpModifyNeonClicked(int neonID) { SendMarketplace("mpl_modify_neon_clicked", {"NeonID", int32_t{neonID}}); }
-void ZembloManager::MpModifyCarColorBought(int piece) { SendMarketplace("mpl_modify_carcolor_bought", {"CarColorUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyWheelColorBought(int piece) { SendMarketplace("mpl_modify_wheelcolor_bought", {"WheelColorUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyFrontBumperBought(int piece) { SendMarketplace("mpl_modify_frontbumper_bought", {"FrontBumperUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyRearBumperBought(int piece) { SendMarketplace("mpl_modify_rearbumper_bought", {"RearBumperUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifySpoilerBought(int piece) { SendMarketplace("mpl_modify_spoiler_bought", {"SpoilerUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyExhaustBought(int piece) { SendMarketplace("mpl_modify_exhaust_bought", {"ExhaustUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyRimBought(int piece) { SendMarketplace("mpl_modify_rim_bought", {"RimUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyHoodBought(int piece) { SendMarketplace("mpl_modify_hood_bought", {"HoodUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyCeilingBought(int piece) { SendMarketplace("mpl_modify_ceiling_bought", {"CeilingUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyFrontLightBought(int piece) { SendMarketplace("mpl_modify_frontlight_bought", {"FrontLightUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyRearLightBought(int piece) { SendMarketplace("mpl_modify_rearlight_bought", {"RearLightUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyGlassColorBought(int piece) { SendMarketplace("mpl_modify_glasscolor_bought", {"GlassColorUnlock", int32_t{piece}}); }
-void ZembloManager::MpModifyNeonBought(int piece) { SendMarketplace("mpl_modify_neon_bought", {"NeonUnlock", int32_t{piece}}); }
-void ZembloManager::MpSellClicked() { SendMarketplace("mpl_sell_clicked"); }
-void ZembloManager::MpSellDescChangeClicked() { SendMarketplace("mpl_sell_descchange_clicked"); }
-void ZembloManager::MpSellPriceChangeClicked() { SendMarketplace("mpl_sell_pricechange_clicked"); }
-void ZembloManager::MpSellSellClicked() { SendMarketplace("mpl_sell_sell_clicked"); }
-void ZembloManager::MpSellExitClicked() { SendMarketplace("mpl_sell_exit_clicked"); }
-void ZembloManager::MpSellStopClicked() { SendMarketplace("mpl_stopsell_clicked"); }
-void ZembloManager::MpRotateClick() { SendMarketplace("mpl_rotateicon_clicked"); }
-void ZembloManager::MpCarColorTapClick() { SendMarketplace("mpl_carcolor_tapclick"); }
-void ZembloManager::MpWheelColorTapClick() { SendMarketplace("mpl_wheelcolor_tapclick"); }
-void ZembloManager::MpFrontBumperTapClick() { SendMarketplace("mpl_frontbumper_tapclick"); }
-void ZembloManager::MpRearBumperTapClick() { SendMarketplace("mpl_rearbumper_tapclick"); }
-void ZembloManager::MpSpoilerTapClick() { SendMarketplace("mpl_spoiler_tapclick"); }
-void ZembloManager::MpExhaustTapClick() { SendMarketplace("mpl_exhaust_tapclick"); }
-void ZembloManager::MpRimTapClick() { SendMarketplace("mpl_rim_tapclick"); }
-void ZembloManager::MpHoodTapClick() { SendMarketplace("mpl_hood_tapclick"); }
-void ZembloManager::MpCeilingTapClick() { SendMarketplace("mpl_ceiling_tapclick"); }
-void ZembloManager::MpFrontLightTapClick() { SendMarketplace("mpl_frontlights_tapclick"); }
-void ZembloManager::MpRearLightTapClick() { SendMarketplace("mpl_rearlights_tapclick"); }
-void ZembloManager::MpGlassColorTapClick() { SendMarketplace("mpl_glasscolor_tapclick"); }
-void ZembloManager::MpNeonTapClick() { SendMarketplace("mpl_neon_tapclick"); }
+void ZembloManager::MpEnterClicked() { Send(ZembloEvents::kMpEnterClicked); }
+void ZembloManager::MpExitClicked() { Send(ZembloEvents::kMpExitClicked); }
+void ZembloManager::MpBuyButtonClicked() { Send(ZembloEvents::kMpBuyButtonClicked); }
+void ZembloManager::MpMpClick() { Send(ZembloEvents::kMpMpClick); }
+void ZembloManager::MpBuyButtonInfoClicked() { Send(ZembloEvents::kMpBuyButtonInfoClicked); }
+void ZembloManager::MpBuyButtonInfoBuyClicked() { Send(ZembloEvents::kMpBuyButtonInfoBuyClicked); }
+void ZembloManager::MpBuyButtonInfoBuyYesClicked() { Send(ZembloEvents::kMpBuyButtonInfoBuyYesClicked); }
+void ZembloManager::MpBuyButtonInfoBuyNoClicked() { Send(ZembloEvents::kMpBuyButtonInfoBuyNoClicked); }
+void ZembloManager::MpBuyButtonInfoRateClicked(int rate) { Send(ZembloEvents::kMpBuyButtonInfoRateClicked, {rate}); }
+void ZembloManager::MpBuyButtonInfoRateOkClicked() { Send(ZembloEvents::kMpBuyButtonInfoRateOkClicked); }
+void ZembloManager::MpBuyButtonInfoExitClicked() { Send(ZembloEvents::kMpBuyButtonInfoExitClicked); }
+void ZembloManager::MpBuyButtonGalleryClicked() { Send(ZembloEvents::kMpBuyButtonGalleryClicked); }
+void ZembloManager::MpBuyButtonLeaderboardClicked() { Send(ZembloEvents::kMpBuyButtonLeaderboardClicked); }
+void ZembloManager::MpBuyButtonLeaderboardMostClicked() { Send(ZembloEvents::kMpBuyButtonLeaderboardMostClicked); }
+void ZembloManager::MpBuyButtonLeaderboardTopClicked() { Send(ZembloEvents::kMpBuyButtonLeaderboardTopClicked); }
+void ZembloManager::MpBuyButtonProfileClicked() { Send(ZembloEvents::kMpBuyButtonProfileClicked); }
+void ZembloManager::MpBuyButtonProfileListedClicked() { Send(ZembloEvents::kMpBuyButtonProfileListedClicked); }
+void ZembloManager::MpBuyButtonProfileOwnedClicked() { Send(ZembloEvents::kMpBuyButtonProfileOwnedClicked); }
+void ZembloManager::MpBuyButtonProfileSoldClicked() { Send(ZembloEvents::kMpBuyButtonProfileSoldClicked); }
+void ZembloManager::MpBuyButtonProfileNameClicked() { Send(ZembloEvents::kMpBuyButtonProfileNameClicked); }
+void ZembloManager::MpBuyButtonBuyGoldClicked() { Send(ZembloEvents::kMpBuyButtonBuyGoldClicked); }
+void ZembloManager::MpBuyButtonPurchaseClicked(const std::string& value) { Send(ZembloEvents::kMpBuyButtonPurchaseClicked, {value}); }
+void ZembloManager::MpGalleryClicked() { Send(ZembloEvents::kMpGalleryClicked); }
+void ZembloManager::MpGalleryExitClicked() { Send(ZembloEvents::kMpGalleryExitClicked); }
+void ZembloManager::MpGalleryBuyClicked(int carID) { Send(ZembloEvents::kMpGalleryBuyClicked, {carID}); }
+void ZembloManager::MpModifyClicked() { Send(ZembloEvents::kMpModifyClicked); }
+void ZembloManager::MpModifyExitClicked() { Send(ZembloEvents::kMpModifyExitClicked); }
+void ZembloManager::MpModifyCarColorClicked(int colorID) { Send(ZembloEvents::kMpModifyCarColorClicked, {colorID}); }
+void ZembloManager::MpModifyWheelColorClicked(int wheelColorID) { Send(ZembloEvents::kMpModifyWheelColorClicked, {wheelColorID}); }
+void ZembloManager::MpModifyFrontBumperClicked(int frontBumperID) { Send(ZembloEvents::kMpModifyFrontBumperClicked, {frontBumperID}); }
+void ZembloManager::MpModifyRearBumperClicked(int rearBumperID) { Send(ZembloEvents::kMpModifyRearBumperClicked, {rearBumperID}); }
+void ZembloManager::MpModifySpoilerClicked(int spoilerID) { Send(ZembloEvents::kMpModifySpoilerClicked, {spoilerID}); }
+void ZembloManager::MpModifyExhaustClicked(int exhaustID) { Send(ZembloEvents::kMpModifyExhaustClicked, {exhaustID}); }
+void ZembloManager::MpModifyRimClicked(int rimID) { Send(ZembloEvents::kMpModifyRimClicked, {rimID}); }
+void ZembloManager::MpModifyHoodClicked(int hoodID) { Send(ZembloEvents::kMpModifyHoodClicked, {hoodID}); }
+void ZembloManager::MpModifyCeilingClicked(int ceilingID) { Send(ZembloEvents::kMpModifyCeilingClicked, {ceilingID}); }
+void ZembloManager::MpModifyFrontLightClicked(int frontLightID) { Send(ZembloEvents::kMpModifyFrontLightClicked, {frontLightID}); }
+void ZembloManager::MpModifyRearLightClicked(int rearLightID) { Send(ZembloEvents::kMpModifyRearLightClicked, {rearLightID}); }
+void ZembloManager::MpModifyGlassColorClicked(int glassColorID) { Send(ZembloEvents::kMpModifyGlassColorClicked, {glassColorID}); }
+void ZembloManager::MpModifyNeonClicked(int neonID) { Send(ZembloEvents::kMpModifyNeonClicked, {neonID}); }
+void ZembloManager::MpModifyCarColorBought(int piece) { Send(ZembloEvents::kMpModifyCarColorBought, {piece}); }
+void ZembloManager::MpModifyWheelColorBought(int piece) { Send(ZembloEvents::kMpModifyWheelColorBought, {piece}); }
+void ZembloManager::MpModifyFrontBumperBought(int piece) { Send(ZembloEvents::kMpModifyFrontBumperBought, {piece}); }
+void ZembloManager::MpModifyRearBumperBought(int piece) { Send(ZembloEvents::kMpModifyRearBumperBought, {piece}); }
+void ZembloManager::MpModifySpoilerBought(int piece) { Send(ZembloEvents::kMpModifySpoilerBought, {piece}); }
+void ZembloManager::MpModifyExhaustBought(int piece) { Send(ZembloEvents::kMpModifyExhaustBought, {piece}); }
+void ZembloManager::MpModifyRimBought(int piece) { Send(ZembloEvents::kMpModifyRimBought, {piece}); }
+void ZembloManager::MpModifyHoodBought(int piece) { Send(ZembloEvents::kMpModifyHoodBought, {piece}); }
+void ZembloManager::MpModifyCeilingBought(int piece) { Send(ZembloEvents::kMpModifyCeilingBought, {piece}); }
+void ZembloManager::MpModifyFrontLightBought(int piece) { Send(ZembloEvents::kMpModifyFrontLightBought, {piece}); }
+void ZembloManager::MpModifyRearLightBought(int piece) { Send(ZembloEvents::kMpModifyRearLightBought, {piece}); }
+void ZembloManager::MpModifyGlassColorBought(int piece) { Send(ZembloEvents::kMpModifyGlassColorBought, {piece}); }
+void ZembloManager::MpModifyNeonBought(int piece) { Send(ZembloEvents::kMpModifyNeonBought, {piece}); }
+void ZembloManager::MpSellClicked() { Send(ZembloEvents::kMpSellClicked); }
+void ZembloManager::MpSellDescChangeClicked() { Send(ZembloEvents::kMpSellDescChangeClicked); }
+void ZembloManager::MpSellPriceChangeClicked() { Send(ZembloEvents::kMpSellPriceChangeClicked); }
+void ZembloManager::MpSellSellClicked() { Send(ZembloEvents::kMpSellSellClicked); }
+void ZembloManager::MpSellExitClicked() { Send(ZembloEvents::kMpSellExitClicked); }
+void ZembloManager::MpSellStopClicked() { Send(ZembloEvents::kMpSellStopClicked); }
+void ZembloManager::MpRotateClick() { Send(ZembloEvents::kMpRotateClick); }
+void ZembloManager::MpCarColorTapClick() { Send(ZembloEvents::kMpCarColorTapClick); }
+void ZembloManager::MpWheelColorTapClick() { Send(ZembloEvents::kMpWheelColorTapClick); }
+void ZembloManager::MpFrontBumperTapClick() { Send(ZembloEvents::kMpFrontBumperTapClick); }
+void ZembloManager::MpRearBumperTapClick() { Send(ZembloEvents::kMpRearBumperTapClick); }
+void ZembloManager::MpSpoilerTapClick() { Send(ZembloEvents::kMpSpoilerTapClick); }
+void ZembloManager::MpExhaustTapClick() { Send(ZembloEvents::kMpExhaustTapClick); }
+void ZembloManager::MpRimTapClick() { Send(ZembloEvents::kMpRimTapClick); }
+void ZembloManager::MpHoodTapClick() { Send(ZembloEvents::kMpHoodTapClick); }
+void ZembloManager::MpCeilingTapClick() { Send(ZembloEvents::kMpCeilingTapClick); }
+void ZembloManager::MpFrontLightTapClick() { Send(ZembloEvents::kMpFrontLightTapClick); }
+void ZembloManager::MpRearLightTapClick() { Send(ZembloEvents::kMpRearLightTapClick); }
+void ZembloManager::MpGlassColorTapClick() { Send(ZembloEvents::kMpGlassColorTapClick); }
+void ZembloManager::MpNeonTapClick() { Send(ZembloEvents::kMpNeonTapClick); }

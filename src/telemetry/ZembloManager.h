@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
-#include "platform/AnalyticsRecord.h"
 #include "platform/Component.h"
+#include "telemetry/ZembloEvent.h"
+#include "telemetry/ZembloEvents.h"
 
 struct GameData;
 
 // The A/B variants, read once from the remote configuration when the run starts, and every
 // telemetry record the game sends. One instance lives for the whole run; every scene reads
-// `instance`. Event names, parameter keys and their order are the dashboards' contract.
+// `instance`. What each event is on the wire lives in ZembloEvents; the operations below only hand
+// their values to Send.
 class ZembloManager : public engine::Component {
 public:
     static ZembloManager* instance;
@@ -39,6 +42,10 @@ public:
 
     // Sends the app-open record, then reads every remote value.
     void OnOpen();
+
+    // The record of event with values in the order of its parameters (a transaction: amount, then
+    // balance). Values that do not fit the event are refused with an error line, and nothing is sent.
+    void Send(const ZembloEvent& event, std::initializer_list<ZembloEvent::Value> values = {});
 
     // Money transactions (currency "money").
     void SendPlayerOpenApp();
@@ -194,12 +201,7 @@ private:
     int32_t Level() const;      // L: the level count now
     int32_t NextLevel() const;  // L + 1
     uint64_t Balance() const;   // M
-    void Event(const char* name, int32_t level, engine::AnalyticsParams params = {});
-    void Transaction(int32_t level, int64_t amount, int64_t balance, const char* source);
-    void SendOffer(const char* name, int carprice, int offerAmount, int offerOrder);
-    void SendUpgrade(const char* name, const char* idKey, int upgrade_price, int id);
-    void SendStage(const char* name, const std::string& stage_name, int& stageCounter);
-    void SendMarketplace(const char* name);
-    void SendMarketplace(const char* name, engine::AnalyticsParam param);
+    double SpendableBalance() const;
+    void SendStage(const ZembloEvent& event, const std::string& stage_name, int& stageCounter);
     void KeepKnownVariants();
 };
