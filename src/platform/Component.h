@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "platform/Object.h"
@@ -46,11 +47,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The empty base versions mark the component, so the world's passes skip it from then on:
-    // most components (transforms, meshes, colliders, widgets) have nothing to do each frame.
-    virtual void Update() { idleInUpdate_ = true; }
-    virtual void FixedUpdate() { idleInFixedUpdate_ = true; }
-    virtual void LateUpdate() { idleInLateUpdate_ = true; }
+    // The world's passes call these only on components whose type overrides them (decided when
+    // the component is added): most components (meshes, colliders, widgets) have nothing to do
+    // each frame. An override may call these base versions freely.
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -68,7 +70,23 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
     bool startQueued_ = false;
-    bool idleInUpdate_ = false, idleInFixedUpdate_ = false, idleInLateUpdate_ = false;
+    bool runsUpdate_ = false, runsFixedUpdate_ = false, runsLateUpdate_ = false;  // from the type
+};
+
+// Whether T leaves a per-frame hook as Component's own: naming the hook through T gives
+// Component's member exactly when no class between them overrides it. A hook T's users cannot
+// name (private, overloaded) counts as overridden.
+template <typename T>
+concept InheritsBaseUpdate = requires {
+    { &T::Update } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
+concept InheritsBaseFixedUpdate = requires {
+    { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
+concept InheritsBaseLateUpdate = requires {
+    { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
 };
 
 }  // namespace engine

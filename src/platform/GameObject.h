@@ -88,6 +88,10 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    Component* base = raw;  // the world's passes hold only the components whose type has work there
+    base->runsUpdate_ = !InheritsBaseUpdate<T>;
+    base->runsFixedUpdate_ = !InheritsBaseFixedUpdate<T>;
+    base->runsLateUpdate_ = !InheritsBaseLateUpdate<T>;
     AttachComponent(std::move(component));
     return raw;
 }

@@ -183,24 +183,24 @@ void World::RunPendingStarts() {
 }
 
 void World::FixedUpdatePass() {
-    RunPass(fixedUpdateList_, &Component::idleInFixedUpdate_, &Component::FixedUpdate);
+    RunPass(fixedUpdateList_, &Component::runsFixedUpdate_, &Component::FixedUpdate);
 }
 
-void World::UpdatePass() { RunPass(updateList_, &Component::idleInUpdate_, &Component::Update); }
+void World::UpdatePass() { RunPass(updateList_, &Component::runsUpdate_, &Component::Update); }
 
-void World::LateUpdatePass() { RunPass(lateUpdateList_, &Component::idleInLateUpdate_, &Component::LateUpdate); }
+void World::LateUpdatePass() { RunPass(lateUpdateList_, &Component::runsLateUpdate_, &Component::LateUpdate); }
 
 // Calls hook on every started, enabled component in creation order, as a walk over
-// components_ would, without visiting the idle ones. Once a hook adds or removes components
-// the rest of the pass walks components_ itself.
-void World::RunPass(PassList& list, bool Component::*idle, void (Component::*hook)()) {
-    auto due = [idle](const Component* c) {
-        return c && !(c->*idle) && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled();
+// components_ would, without visiting the ones whose type leaves the hook empty. Once a hook
+// adds or removes components the rest of the pass walks components_ itself.
+void World::RunPass(PassList& list, bool Component::*runs, void (Component::*hook)()) {
+    auto due = [runs](const Component* c) {
+        return c && c->*runs && c->started_ && !c->destroyRequested_ && c->isActiveAndEnabled();
     };
     if (list.version != listVersion_) {
         list.entries.clear();
         for (size_t i = 0; i < components_.size(); ++i)
-            if (components_[i] && !(components_[i]->*idle)) list.entries.emplace_back(i, components_[i]);
+            if (components_[i] && components_[i]->*runs) list.entries.emplace_back(i, components_[i]);
         list.version = listVersion_;
     }
     for (size_t k = 0; k < list.entries.size(); ++k) {

@@ -82,14 +82,14 @@ private:
     void DestroyComponentNow(Component* c);
     void Collect(GameObject* root, std::vector<GameObject*>& out) const;
 
-    // The components a per-frame pass may call (not yet found idle there) with their places in
+    // The components whose type overrides a per-frame pass's hook, with their places in
     // components_, made again whenever components_ changes. Whether one is enabled, active or
     // being destroyed is asked as the pass reaches it.
     struct PassList {
         uint64_t version = 0;
         std::vector<std::pair<size_t, Component*>> entries;
     };
-    void RunPass(PassList& list, bool Component::*idle, void (Component::*hook)());
+    void RunPass(PassList& list, bool Component::*runs, void (Component::*hook)());
     PassList fixedUpdateList_, updateList_, lateUpdateList_;
     void CompactLists();
 

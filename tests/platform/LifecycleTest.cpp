@@ -13,6 +13,60 @@ using namespace engine;
 
 namespace {
 
+// Count one hook each and keep the work of the class they derive from, as most overrides should.
+template <typename Base>
+struct UpdateCounter : Base {
+    int calls = 0;
+    void Update() override {
+        ++calls;
+        Base::Update();
+    }
+};
+template <typename Base>
+struct FixedUpdateCounter : Base {
+    int calls = 0;
+    void FixedUpdate() override {
+        ++calls;
+        Base::FixedUpdate();
+    }
+};
+template <typename Base>
+struct LateUpdateCounter : Base {
+    int calls = 0;
+    void LateUpdate() override {
+        ++calls;
+        Base::LateUpdate();
+    }
+};
+struct Quiet : Component {};  // overrides nothing
+template <typename Base>
+struct Inherits : Base {};  // adds nothing to the hooks it inherits
+
+class HiddenUpdate : public Component {
+public:
+    int calls = 0;
+
+private:
+    void Update() override { ++calls; }
+};
+struct OverloadedUpdate : Component {
+    int calls = 0;
+    void Update() override { ++calls; }
+    void Update(int steps) { calls += steps; }
+};
+
+// Only a type that leaves a hook as it is keeps the component out of that pass.
+static_assert(InheritsBaseUpdate<Quiet> && InheritsBaseFixedUpdate<Quiet> && InheritsBaseLateUpdate<Quiet>);
+static_assert(InheritsBaseUpdate<Inherits<Quiet>>);
+static_assert(!InheritsBaseUpdate<UpdateCounter<Quiet>> && InheritsBaseFixedUpdate<UpdateCounter<Quiet>> &&
+              InheritsBaseLateUpdate<UpdateCounter<Quiet>>);
+static_assert(!InheritsBaseFixedUpdate<FixedUpdateCounter<Component>> &&
+              InheritsBaseUpdate<FixedUpdateCounter<Component>> &&
+              InheritsBaseLateUpdate<FixedUpdateCounter<Component>>);
+static_assert(!InheritsBaseLateUpdate<Inherits<LateUpdateCounter<Component>>> &&
+              InheritsBaseUpdate<Inherits<LateUpdateCounter<Component>>>);
+static_assert(!InheritsBaseUpdate<HiddenUpdate> && !InheritsBaseUpdate<OverloadedUpdate>);
+
 std::vector<std::string>* g_calls = nullptr;
 
 // Writes every hook it receives into the shared call list as "<label>.<Hook>".
@@ -253,6 +307,36 @@ TEST_F(LifecycleTest, FixedUpdateRunsFiftyTimesASecondOfScaledTime) {
         local.Step(c.frames);
         EXPECT_NEAR(r->fixedUpdates, c.expectedSteps, 1) << c.frameTime << " x" << c.timeScale;
     }
+}
+
+template <typename T>
+int* AddCounted(GameObject* object) {
+    return &object->AddComponent<T>()->calls;
+}
+
+TEST_F(LifecycleTest, OverridesRunEveryFrameWhateverTheyCallAndWhereverTheyAreDeclared) {
+    struct Case {
+        const char* what;
+        int* (*add)(GameObject*);
+    };
+    const Case cases[] = {
+        {"Update calling Component's", AddCounted<UpdateCounter<Component>>},
+        {"Update calling a base that has none", AddCounted<UpdateCounter<Quiet>>},
+        {"Update inherited from a base", AddCounted<Inherits<UpdateCounter<Component>>>},
+        {"Update, private", AddCounted<HiddenUpdate>},
+        {"Update, overloaded", AddCounted<OverloadedUpdate>},
+        {"FixedUpdate calling Component's", AddCounted<FixedUpdateCounter<Component>>},
+        {"FixedUpdate calling a base that has none", AddCounted<FixedUpdateCounter<Quiet>>},
+        {"FixedUpdate inherited from a base", AddCounted<Inherits<FixedUpdateCounter<Component>>>},
+        {"LateUpdate calling Component's", AddCounted<LateUpdateCounter<Component>>},
+        {"LateUpdate calling a base that has none", AddCounted<LateUpdateCounter<Quiet>>},
+        {"LateUpdate inherited from a base", AddCounted<Inherits<LateUpdateCounter<Component>>>},
+    };
+    Harness local(Harness::Options{Time::kFixedDeltaTime, 1});  // one fixed step a frame
+    std::vector<int*> counts;
+    for (const Case& c : cases) counts.push_back(c.add(GameObject::Create(c.what)));
+    local.Step(5);
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(*counts[i], 5) << cases[i].what;
 }
 
 }  // namespace
