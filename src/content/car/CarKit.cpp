@@ -122,7 +122,8 @@ private:
     // to its middle; the part object stands there.
     BuiltPart Part(const MeshMaker& make) {
         if (built_) return built_->parts.at(nextPart_++);
-        BuiltPart part{make()};
+        BuiltPart part;
+        part.mesh = make();
         part.center = part.mesh->bounds().center;
         for (Vector3& p : part.mesh->positions) p -= part.center;
         part.mesh->MarkChanged();

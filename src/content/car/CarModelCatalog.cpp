@@ -56,53 +56,53 @@ CarModel Template(BodyFamily family) {
     m.family = family;
     switch (family) {
         case F::Hatchback:
-            m = {.length = 3.9f, .width = 1.72f, .clearance = 0.16f, .beltHeight = 0.92f, .roofHeight = 1.48f,
+            m = {.name = {}, .length = 3.9f, .width = 1.72f, .clearance = 0.16f, .beltHeight = 0.92f, .roofHeight = 1.48f,
                  .hoodLength = 0.95f, .windshieldRun = 0.75f, .deckLength = 0.1f, .rearWindowRun = 0.32f,
                  .frontOverhang = 0.78f, .wheelbase = 2.45f, .wheelRadius = 0.30f, .tyreWidth = 0.19f,
                  .planRoundness = 6, .spoiler = SpoilerStyle::Roof};
             break;
         case F::Saloon:
-            m = {.length = 4.6f, .width = 1.8f, .clearance = 0.15f, .beltHeight = 0.93f, .roofHeight = 1.45f,
+            m = {.name = {}, .length = 4.6f, .width = 1.8f, .clearance = 0.15f, .beltHeight = 0.93f, .roofHeight = 1.45f,
                  .hoodLength = 1.2f, .windshieldRun = 0.8f, .deckLength = 0.85f, .rearWindowRun = 0.6f,
                  .frontOverhang = 0.9f, .wheelbase = 2.75f, .wheelRadius = 0.32f, .tyreWidth = 0.21f,
                  .spoiler = SpoilerStyle::Lip};
             break;
         case F::Coupe:
-            m = {.length = 4.4f, .width = 1.82f, .clearance = 0.13f, .beltHeight = 0.88f, .roofHeight = 1.34f,
+            m = {.name = {}, .length = 4.4f, .width = 1.82f, .clearance = 0.13f, .beltHeight = 0.88f, .roofHeight = 1.34f,
                  .hoodLength = 1.35f, .windshieldRun = 0.9f, .deckLength = 0.55f, .rearWindowRun = 0.95f,
                  .frontOverhang = 0.9f, .wheelbase = 2.6f, .wheelRadius = 0.32f, .tyreWidth = 0.22f,
                  .shoulderRadius = 0.13f, .tumblehome = 0.17f, .doors = 2, .spoiler = SpoilerStyle::Lip,
                  .blackTrim = false};
             break;
         case F::Estate:
-            m = {.length = 4.7f, .width = 1.8f, .clearance = 0.16f, .beltHeight = 0.95f, .roofHeight = 1.5f,
+            m = {.name = {}, .length = 4.7f, .width = 1.8f, .clearance = 0.16f, .beltHeight = 0.95f, .roofHeight = 1.5f,
                  .hoodLength = 1.15f, .windshieldRun = 0.8f, .deckLength = 0.1f, .rearWindowRun = 0.22f,
                  .frontOverhang = 0.9f, .wheelbase = 2.8f, .wheelRadius = 0.32f, .tyreWidth = 0.21f,
                  .spoiler = SpoilerStyle::Roof};
             break;
         case F::Pickup:
-            m = {.length = 5.2f, .width = 1.9f, .clearance = 0.26f, .beltHeight = 1.12f, .roofHeight = 1.84f,
+            m = {.name = {}, .length = 5.2f, .width = 1.9f, .clearance = 0.26f, .beltHeight = 1.12f, .roofHeight = 1.84f,
                  .hoodLength = 1.4f, .windshieldRun = 0.6f, .deckLength = 1.75f, .rearWindowRun = 0.1f,
                  .frontOverhang = 0.95f, .wheelbase = 3.1f, .wheelRadius = 0.38f, .tyreWidth = 0.26f,
                  .shoulderRadius = 0.09f, .planRoundness = 9, .tumblehome = 0.08f, .noseDrop = 0.06f,
                  .bedDepth = 0.45f, .nuts = 5, .spoiler = SpoilerStyle::Roof};
             break;
         case F::Van:
-            m = {.length = 4.9f, .width = 1.95f, .clearance = 0.18f, .beltHeight = 1.05f, .roofHeight = 2.0f,
+            m = {.name = {}, .length = 4.9f, .width = 1.95f, .clearance = 0.18f, .beltHeight = 1.05f, .roofHeight = 2.0f,
                  .hoodLength = 0.75f, .windshieldRun = 0.7f, .deckLength = 0.08f, .rearWindowRun = 0.1f,
                  .frontOverhang = 0.85f, .wheelbase = 3.0f, .wheelRadius = 0.33f, .tyreWidth = 0.22f,
                  .shoulderRadius = 0.1f, .planRoundness = 9, .tumblehome = 0.06f, .noseDrop = 0.08f, .nuts = 5,
                  .spoiler = SpoilerStyle::Roof};
             break;
         case F::OffRoader:
-            m = {.length = 4.5f, .width = 1.9f, .clearance = 0.28f, .beltHeight = 1.16f, .roofHeight = 1.86f,
+            m = {.name = {}, .length = 4.5f, .width = 1.9f, .clearance = 0.28f, .beltHeight = 1.16f, .roofHeight = 1.86f,
                  .hoodLength = 1.1f, .windshieldRun = 0.42f, .deckLength = 0.1f, .rearWindowRun = 0.12f,
                  .frontOverhang = 0.75f, .wheelbase = 2.7f, .wheelRadius = 0.40f, .tyreWidth = 0.28f,
                  .rimShare = 0.55f, .shoulderRadius = 0.07f, .planRoundness = 11, .tumblehome = 0.06f,
                  .noseDrop = 0.05f, .nuts = 5, .spoiler = SpoilerStyle::Roof};
             break;
         case F::SportsCar:
-            m = {.length = 4.45f, .width = 1.94f, .clearance = 0.11f, .beltHeight = 0.84f, .roofHeight = 1.2f,
+            m = {.name = {}, .length = 4.45f, .width = 1.94f, .clearance = 0.11f, .beltHeight = 0.84f, .roofHeight = 1.2f,
                  .hoodLength = 1.5f, .windshieldRun = 1.0f, .deckLength = 0.45f, .rearWindowRun = 1.1f,
                  .frontOverhang = 0.95f, .wheelbase = 2.6f, .wheelRadius = 0.33f, .tyreWidth = 0.27f,
                  .rimShare = 0.7f, .shoulderRadius = 0.14f, .planRoundness = 5, .tumblehome = 0.2f,

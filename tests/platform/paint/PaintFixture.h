@@ -21,10 +21,16 @@ using namespace engine;
 // A quad in the xy plane facing -z, from `lo` to `hi`, with texture coordinates `uvLo` to `uvHi`.
 inline void AddQuad(Mesh& m, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi) {
     auto b = static_cast<uint32_t>(m.positions.size());
-    m.positions.insert(m.positions.end(), {{lo.x, lo.y, 0}, {lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}});
-    m.uvs.insert(m.uvs.end(), {{uvLo.x, uvLo.y}, {uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}});
-    m.normals.insert(m.normals.end(), 4, Vector3(0, 0, -1));
-    m.indices.insert(m.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    // One vertex at a time: inserting a list into an empty vector trips GCC 12's
+    // -Wstringop-overflow false positive.
+    const Vector3 corners[] = {{lo.x, lo.y, 0}, {lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}};
+    const Vector2 uvs[] = {{uvLo.x, uvLo.y}, {uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}};
+    for (int i = 0; i < 4; ++i) {
+        m.positions.push_back(corners[i]);
+        m.uvs.push_back(uvs[i]);
+        m.normals.push_back(Vector3(0, 0, -1));
+    }
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(b + i);
 }
 
 // A 2 x 2 quad centred on the origin mapped onto the whole texture: 1 world unit is half the texture.
