@@ -65,7 +65,8 @@ BENCHMARK(BM_RaycastLevelCar)->Arg(12)->Arg(27)->Arg(5)->Unit(benchmark::kMicros
 
 void BM_RaycastMissingTheCar(benchmark::State& state) {
     CarScene scene(12);
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(kEye, glm::normalize(Vector3(1, 0.4f, 0)), 100));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Physics::Raycast(kEye, glm::normalize(Vector3(1, 0.4f, 0)), 100));
 }
 BENCHMARK(BM_RaycastMissingTheCar);
 
@@ -77,7 +78,8 @@ BENCHMARK(BM_RaycastAllThroughTheCar);
 
 void BM_SphereCastAllAtTheCar(benchmark::State& state) {
     CarScene scene(12);
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::SphereCastAll(Vector3(0, 3, 0.9f), 0.5f, -kUp, 200));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Physics::SphereCastAll(Vector3(0, 3, 0.9f), 0.5f, -kUp, 200));
 }
 BENCHMARK(BM_SphereCastAllAtTheCar);
 

@@ -77,7 +77,8 @@ std::shared_ptr<Mesh> Wheel(int segments = 32) {
             m->normals.push_back({x * 2, 0, 0});
             m->uvs.push_back({0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
         }
-        for (uint32_t i = 0; i < uint32_t(segments); ++i) m->indices.insert(m->indices.end(), {c, c + 1 + i, c + 2 + i});
+        for (uint32_t i = 0; i < uint32_t(segments); ++i)
+            m->indices.insert(m->indices.end(), {c, c + 1 + i, c + 2 + i});
     }
     m->MarkChanged();
     return m;
@@ -91,8 +92,8 @@ std::shared_ptr<Material> Paint(Color c, float smooth, float metal = 0) {
     return m;
 }
 
-GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
-                 Vector3 pos, Vector3 scale, Vector3 euler = Vector3(0)) {
+GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> mat, Vector3 pos, Vector3 scale, Vector3 euler = Vector3(0)) {
     auto* go = GameObject::Create(name, parent);
     go->transform().SetLocalPosition(pos);
     go->transform().SetLocalScale(scale);
@@ -187,11 +188,13 @@ void BuildHud() {
     panel->type = Image::Type::Sliced;
     panel->color = {0.1f, 0.12f, 0.16f, 0.75f};
     for (int i = 0; i < 5; ++i) {  // 10 widgets: segment frames and fills
-        auto* seg = Widget(c, {0.5f, 1}, {-320.0f + i * 160, -110}, {140, 34})->gameObject()->AddComponent<Image>();
+        auto* seg =
+            Widget(c, {0.5f, 1}, {-320.0f + i * 160, -110}, {140, 34})->gameObject()->AddComponent<Image>();
         seg->sprite = rounded;
         seg->type = Image::Type::Sliced;
         seg->color = {0.25f, 0.27f, 0.3f, 1};
-        auto* fill = Widget(&seg->transform(), {0.5f, 0.5f}, {0, 0}, {132, 26})->gameObject()->AddComponent<Image>();
+        auto* fill =
+            Widget(&seg->transform(), {0.5f, 0.5f}, {0, 0}, {132, 26})->gameObject()->AddComponent<Image>();
         fill->type = Image::Type::Filled;
         fill->fillMethod = Image::FillMethod::Horizontal;
         fill->SetFillAmount(i < 2 ? 1.0f : i == 2 ? 0.45f : 0.0f);
@@ -207,12 +210,14 @@ void BuildHud() {
     Label(&money->transform(), "$12.480", 52, {1, 0.85f, 0.2f, 1});
     const char* captions[] = {"SKIP", "NEXT", "DRIVE", "SHOP"};
     for (int i = 0; i < 4; ++i) {  // 12 widgets: buttons with icons and captions
-        auto* img = Widget(c, {0.5f, 0}, {-375.0f + i * 250, 170}, {220, 110})->gameObject()->AddComponent<Image>();
+        auto* img =
+            Widget(c, {0.5f, 0}, {-375.0f + i * 250, 170}, {220, 110})->gameObject()->AddComponent<Image>();
         img->sprite = rounded;
         img->type = Image::Type::Sliced;
         img->color = i == 2 ? Color(0.2f, 0.7f, 0.3f, 1) : Color(0.95f, 0.55f, 0.1f, 1);
         img->gameObject()->AddComponent<Button>();
-        auto* icon = Widget(&img->transform(), {0.5f, 1}, {0, 10}, {46, 46})->gameObject()->AddComponent<Image>();
+        auto* icon =
+            Widget(&img->transform(), {0.5f, 1}, {0, 10}, {46, 46})->gameObject()->AddComponent<Image>();
         icon->sprite = Sprite::Circle(23);
         Label(&img->transform(), captions[i], 46, kWhite);
     }

@@ -45,7 +45,9 @@ ADManager* ADManager::Instance() {
     return instance ? instance : made;
 }
 
-ADManager::Clock::time_point ADManager::currentTime() { return engine::Time::Now(); }
+ADManager::Clock::time_point ADManager::currentTime() {
+    return engine::Time::Now();
+}
 
 void ADManager::ResetPacing() {
     lastTime = Clock::time_point::min();
@@ -139,8 +141,12 @@ void ADManager::Claim(engine::RewardedResult result) {
              failed = std::move(rewardedFailed);
     rewardedFinished = rewardedSkipped = rewardedFailed = nullptr;
     switch (result) {
-        case engine::RewardedResult::Failed: Run(failed); break;
-        case engine::RewardedResult::Skipped: Run(skipped); break;
+        case engine::RewardedResult::Failed:
+            Run(failed);
+            break;
+        case engine::RewardedResult::Skipped:
+            Run(skipped);
+            break;
         case engine::RewardedResult::Finished:
             lastTime = currentTime();
             Run(finished);

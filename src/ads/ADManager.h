@@ -16,7 +16,7 @@ class GameObject;
 // The game's one entry to the ad mediation service: banner, interstitial pacing and rewarded
 // videos. Lives for the whole run.
 class ADManager : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
     using Clock = std::chrono::system_clock;
 
@@ -55,6 +55,6 @@ public:
     // Back to the start of a run (tests).
     static void ResetPacing();
 
-private:
+  private:
     bool InterstitialDue() const;
 };

@@ -26,7 +26,9 @@ void RwButton2FAB::Interactivate(bool b) {
     if (ButtonEffectX* target = InteractTarget()) target->Interactive(b);
 }
 
-void RwButton2FAB::Interactivate() { Interactivate(interactiveSO && interactiveSO->value); }
+void RwButton2FAB::Interactivate() {
+    Interactivate(interactiveSO && interactiveSO->value);
+}
 
 void RwButton2FAB::CheckInteractivate() {
     if (interactiveFromSo)

@@ -12,7 +12,7 @@ class GameObject;
 // remote switch (or loadByHand2) forces. The drive and timed-claim buttons differ only in that
 // switch and in small extras.
 class RwButton2FAB : public OpenCloseForABTest {
-public:
+  public:
     static constexpr const char* kDesignKey = "rw_button";
 
     engine::GameObject* secondObj = nullptr;
@@ -29,7 +29,7 @@ public:
     void Interactivate();
     void CheckInteractivate();
 
-protected:
+  protected:
     virtual const char* SecondDesignKey() const = 0;
     virtual ButtonEffectX* InteractTarget() const { return selectedButton; }
     virtual void AfterSetup() {}

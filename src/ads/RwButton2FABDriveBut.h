@@ -4,10 +4,10 @@
 
 // The rewarded drive button; "drive_button" 1 forces its second design.
 class RwButton2FABDriveBut : public RwButton2FAB {
-public:
+  public:
     static constexpr const char* kSecondDesignKey = "drive_button";
 
-protected:
+  protected:
     const char* SecondDesignKey() const override { return kSecondDesignKey; }
     ButtonEffectX* InteractTarget() const override;
 };

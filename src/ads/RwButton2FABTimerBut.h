@@ -6,13 +6,13 @@ struct StringSO;
 
 // The timed claim button; "claim_offer_button" 1 forces its second design.
 class RwButton2FABTimerBut : public RwButton2FAB {
-public:
+  public:
     static constexpr const char* kSecondDesignKey = "claim_offer_button";
 
     bool writeFromSO = false;
     StringSO* buttonText = nullptr;
 
-protected:
+  protected:
     const char* SecondDesignKey() const override { return kSecondDesignKey; }
     void AfterSetup() override;
 };

@@ -30,7 +30,9 @@ void RwButtonAB::Interactivate(bool b) {
     if (selectedButton) selectedButton->Interactive(b);
 }
 
-void RwButtonAB::Interactivate() { Interactivate(interactiveSO && interactiveSO->value); }
+void RwButtonAB::Interactivate() {
+    Interactivate(interactiveSO && interactiveSO->value);
+}
 
 void RwButtonAB::CheckInteractivate() {
     if (interactiveFromSo)
@@ -48,7 +50,9 @@ engine::Button* RwButtonAB::SelectedButton() const {
     return selectedButton->button ? selectedButton->button : selectedButton->GetComponent<engine::Button>();
 }
 
-engine::Text* RwButtonAB::SelectedButtonText() const { return selectedButton ? selectedButton->buttonText : nullptr; }
+engine::Text* RwButtonAB::SelectedButtonText() const {
+    return selectedButton ? selectedButton->buttonText : nullptr;
+}
 
 void RwButtonAB::CloseButtonText() {
     if (engine::Text* caption = SelectedButtonText()) caption->gameObject()->SetActive(false);

@@ -15,7 +15,7 @@ class Text;
 // A rewarded button shown in the design the remote value "rw_button" picks. The owning screen
 // attaches what a press does.
 class RwButtonAB : public OpenCloseForABTest {
-public:
+  public:
     static constexpr const char* kRemoteKey = "rw_button";
 
     bool loadByHand = false;

@@ -26,7 +26,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
 
     app.add_flag("--headless", o.headless, "no window, no audio device");
     app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", seconds, "stop after S seconds of unscaled time")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", seconds, "stop after S seconds of unscaled time")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--dt", dt, "fixed frame time in seconds (headless default 1/60)")
         ->check(CLI::Range(0.0001f, 1.0f));
     app.add_option("--data-dir", o.dataDir, "stored preferences and the writable data folder");

@@ -7,6 +7,6 @@
 
 // Parses the game's command line. Errors print one line on stderr and give a non-zero exit code.
 class CommandLine {
-public:
+  public:
     static ParseResult Parse(const std::vector<std::string>& args);
 };

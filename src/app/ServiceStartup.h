@@ -7,7 +7,7 @@
 // The services of one run, from the command line: stored preferences in the data folder, then the
 // desktop analytics (remote values, telemetry file), ads, haptics and attribution.
 class ServiceStartup {
-public:
+  public:
     // False with a one-line error for a bad option, file or folder.
     static bool Start(const LaunchOptions& options, bool headless, std::string* error);
     // Closes the telemetry file and the preferences.

@@ -30,7 +30,9 @@ int64_t WindowFrontEnd::ScreenshotFrame(const LaunchOptions& options) {
     return 1;
 }
 
-bool WindowFrontEnd::PumpEvents() { return window_->PumpEvents(); }
+bool WindowFrontEnd::PumpEvents() {
+    return window_->PumpEvents();
+}
 
 float WindowFrontEnd::NextFrameTime() {
     auto now = std::chrono::steady_clock::now();
@@ -43,4 +45,6 @@ bool WindowFrontEnd::screenshotFinished() const {
     return screenshotRequested_ && !renderer_->screenshotPending();
 }
 
-const std::string& WindowFrontEnd::screenshotError() const { return renderer_->screenshotError(); }
+const std::string& WindowFrontEnd::screenshotError() const {
+    return renderer_->screenshotError();
+}

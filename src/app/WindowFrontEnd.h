@@ -16,7 +16,7 @@ class Window;
 // clock and the --screenshot request. It must outlive the engine: the renderer the engine owns
 // frees GL objects when it goes and needs the window's context for that.
 class WindowFrontEnd {
-public:
+  public:
     // Null with a reason in *error when no window or GL context can be had.
     static std::unique_ptr<WindowFrontEnd> Open(engine::Engine& engine, const LaunchOptions& options,
                                                 std::string* error);
@@ -33,7 +33,7 @@ public:
     // The frame --screenshot captures when --at-frame is not given.
     static int64_t ScreenshotFrame(const LaunchOptions& options);
 
-private:
+  private:
     WindowFrontEnd() = default;
 
     std::unique_ptr<engine::Window> window_;

@@ -1,8 +1,8 @@
 #include "autoplay/LevelSkill.h"
 
 #include "autoplay/BotContext.h"
-#include "level/StageManager.h"
 #include "core/stage/IFizikler.h"
+#include "level/StageManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 

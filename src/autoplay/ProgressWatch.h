@@ -23,7 +23,9 @@ class ProgressWatch {
         seen_.clear();
         lastMilestone_ = now;
     }
-    bool Stuck(double now) const { return now - lastChange_ >= limit_ || NoMilestoneFor(now) >= milestoneLimit_; }
+    bool Stuck(double now) const {
+        return now - lastChange_ >= limit_ || NoMilestoneFor(now) >= milestoneLimit_;
+    }
     double StillFor(double now) const { return now - lastChange_; }
     double NoMilestoneFor(double now) const { return now - lastMilestone_; }
     double limit() const { return limit_; }

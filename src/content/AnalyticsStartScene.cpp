@@ -4,6 +4,8 @@
 
 namespace content {
 
-void AnalyticsStartScene::Start() { engine::SceneManager::LoadScene(kStartupScene); }
+void AnalyticsStartScene::Start() {
+    engine::SceneManager::LoadScene(kStartupScene);
+}
 
 }  // namespace content

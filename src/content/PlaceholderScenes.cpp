@@ -19,8 +19,8 @@ std::vector<std::string> PlaceholderScenes::LevelNames() {
 }
 
 std::vector<std::string> PlaceholderScenes::HubNames() {
-    return {"LicensePlateTest", "Auction",      "PlateAuction", "garage",     "Marketplace",
-            "New_Modified",     "FreeDriveCarMain", "FreeDriveV2"};
+    return {"LicensePlateTest", "Auction",      "PlateAuction",     "garage",
+            "Marketplace",      "New_Modified", "FreeDriveCarMain", "FreeDriveV2"};
 }
 
 void PlaceholderScenes::Register() {

@@ -9,7 +9,7 @@ namespace content {
 // the hub, sale, garage and driving scenes. A name that already has a builder is left alone, and a
 // real builder registered later replaces the placeholder.
 class PlaceholderScenes {
-public:
+  public:
     static void Register();
     static std::vector<std::string> LevelNames();
     static std::vector<std::string> HubNames();

@@ -21,12 +21,12 @@ AudioManager* SceneAudio::Build(engine::Transform* parent) {
     auto* audio = object->AddComponent<AudioManager>();
     audio->audioSource = object->AddComponent<engine::AudioSource>();
     audio->otherSource = object->AddComponent<engine::AudioSource>();
-    audio->audioClips = Clips({"confetti", "sell", "cash", "offer", "click", "slide", "buy", "money", "boxFull", "box",
-                               "unlock", "error"});
+    audio->audioClips = Clips({"confetti", "sell", "cash", "offer", "click", "slide", "buy", "money",
+                               "boxFull", "box", "unlock", "error"});
     // Entries 0, 2 and 3 are read by no operation.
-    audio->physicClips = Clips({"grinder", "grinder", "spray", "spray", "spray", "sprayEnd", "hammerMiss", "hammer",
-                                "leverIdle", "lever", "laser", "scraper", "foam", "water", "screwdriver", "screwSpin",
-                                "screwOut", "wheelOn", "wheelOff"});
+    audio->physicClips = Clips({"grinder", "grinder", "spray", "spray", "spray", "sprayEnd", "hammerMiss",
+                                "hammer", "leverIdle", "lever", "laser", "scraper", "foam", "water",
+                                "screwdriver", "screwSpin", "screwOut", "wheelOn", "wheelOff"});
     audio->otherClips = Clips({"sparks", "glow", "music"});
     // What the settings bar resumes at start: the music, looping.
     audio->otherSource->SetClip(audio->otherClips[2]);

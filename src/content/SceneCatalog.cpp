@@ -29,8 +29,12 @@ void SceneCatalog::RegisterAll() {
     PlaceholderScenes::Register();
 }
 
-std::string SceneCatalog::StartScene() { return StartupScenes::kFirstScene; }
+std::string SceneCatalog::StartScene() {
+    return StartupScenes::kFirstScene;
+}
 
-const std::string& SceneCatalog::Error() { return registerError; }
+const std::string& SceneCatalog::Error() {
+    return registerError;
+}
 
 }  // namespace content

@@ -6,7 +6,7 @@ namespace content {
 
 // Registers the builder of every scene of the game.
 class SceneCatalog {
-public:
+  public:
     static void RegisterAll();
     static std::string StartScene();
     // Why scenes are missing after RegisterAll (a fault in the level catalogue); empty when none.

@@ -28,7 +28,8 @@ engine::RectTransform* Place(GameObject* object, Vector2 center, Vector2 size) {
     return rect;
 }
 
-engine::Text* Label(engine::Transform* parent, const std::string& text, Vector2 center, Vector2 size, int fontSize) {
+engine::Text* Label(engine::Transform* parent, const std::string& text, Vector2 center, Vector2 size,
+                    int fontSize) {
     GameObject* object = GameObject::Create("Text", parent);
     Place(object, center, size);
     auto* label = object->AddComponent<engine::Text>();
@@ -44,7 +45,8 @@ engine::Text* Label(engine::Transform* parent, const std::string& text, Vector2 
 SceneNameCard* SceneNameCard::Build(const std::string& sceneName) {
     GameObject* canvas = GameObject::Create("Canvas");
     // Laid out now rather than when the canvas wakes at the end of the scene build.
-    Place(canvas, {0, 0}, {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    Place(canvas, {0, 0},
+          {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     canvas->AddComponent<engine::Canvas>();
     auto* card = canvas->AddComponent<SceneNameCard>();
     card->sceneName_ = sceneName;

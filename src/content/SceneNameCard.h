@@ -15,7 +15,7 @@ namespace content {
 // player's flow (through the router, like any routed change). When the missing scene is the plate
 // flow's hub itself, the button opens the level of the record's car, so the loop of cars goes on.
 class SceneNameCard : public engine::Component {
-public:
+  public:
     engine::Text* title = nullptr;
     engine::Button* backButton = nullptr;
 
@@ -26,7 +26,7 @@ public:
     void OnDisable() override;
     void Back();
 
-private:
+  private:
     std::string sceneName_;
     bool wentBack_ = false;
 };

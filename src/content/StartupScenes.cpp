@@ -30,7 +30,9 @@ void StartupScenes::BuildBoot() {
     GameObject::Create("LoadZemblo")->AddComponent<LoadZembloScene>();
 }
 
-void StartupScenes::BuildAnalyticsStart() { GameObject::Create("ZembloStart")->AddComponent<AnalyticsStartScene>(); }
+void StartupScenes::BuildAnalyticsStart() {
+    GameObject::Create("ZembloStart")->AddComponent<AnalyticsStartScene>();
+}
 
 void StartupScenes::BuildLoading() {
     GameObject::Create("Main Camera");

@@ -5,7 +5,7 @@ namespace content {
 // The first scene ("Boot"), the analytics start scene and the start-up scene ("Loading"), which
 // creates the run-long singletons.
 class StartupScenes {
-public:
+  public:
     static constexpr const char* kFirstScene = "Boot";
 
     static void Register();

@@ -17,7 +17,8 @@ void StartupSplash::Build() {
     GameObject* canvas = GameObject::Create("Splash");
     // Sized now: the widgets below are placed before the canvas wakes.
     auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     screen->SetAnchoredPosition({0, 0});
     canvas->AddComponent<engine::Canvas>();
     engine::Transform* root = &canvas->transform();

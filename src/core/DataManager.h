@@ -4,7 +4,7 @@ struct GameData;
 
 // Stores the save record as JSON under the preference "data".
 class DataManager {
-public:
+  public:
     static void Save(const GameData& data);
     // Overwrites data from the stored record. No record: logs it and stores the current values.
     // A record that cannot be read (not JSON, a field of the wrong type, or values the game cannot

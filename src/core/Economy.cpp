@@ -11,7 +11,9 @@ float Economy::Step(int k) {
     return 100.0f * power;
 }
 
-float Economy::CarPriceFormula(float floatPrice, int carID) { return floatPrice + Step(carID + 1); }
+float Economy::CarPriceFormula(float floatPrice, int carID) {
+    return floatPrice + Step(carID + 1);
+}
 
 float Economy::GetCarPrice(int level) {
     if (level <= 1) return 0;

@@ -6,7 +6,7 @@
 // The price of every car and its three offers. Single precision throughout, halves rounded to the
 // even neighbour, so that the sequence is the same on every device.
 class Economy {
-public:
+  public:
     // The price of the car after the one numbered carID that costs floatPrice.
     static float CarPriceFormula(float floatPrice, int carID);
     // 0 up to level 1; 850 plus 100 × k^0.7 for k = 2 … level, added in that order.
@@ -15,6 +15,6 @@ public:
     // list is grown to three first.
     static std::vector<int32_t>& OffersFormula(int carID, std::vector<int32_t>& offers);
 
-private:
+  private:
     static float Step(int k);
 };

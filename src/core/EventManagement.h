@@ -7,7 +7,7 @@
 // Static hub of the game flow. Raising onCallLoadLevel is how any scene asks the router for a
 // scene change with an interstitial in front of it.
 class EventManagement {
-public:
+  public:
     static inline engine::Event<LoadLevelType> onCallLoadLevel;
     static inline engine::Event<> onUpdateLanguage;
     static inline engine::Event<SellType> onCallMultiplier;

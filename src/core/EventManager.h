@@ -15,7 +15,7 @@ using SimpleEvent = engine::Event<>;
 // Static hub through which components of different scenes talk: a component adds its handler when
 // enabled and removes it (by owner) when disabled.
 class EventManager {
-public:
+  public:
     static inline InputDataEvent OnPointerDown;
     static inline InputDataEvent OnPointerUp;
     static inline InputDataEvent OnPointerHeld;

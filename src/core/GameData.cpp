@@ -16,7 +16,8 @@ std::vector<bool> GameData::FirstSoldInfo() {
 
 std::string GameData::Unplayable() const {
     if (currentCarID < 0 || currentCarID >= kPurchaseSlots)
-        return Found("currentCarID", "a car slot from 0 to " + std::to_string(kPurchaseSlots - 1), currentCarID);
+        return Found("currentCarID", "a car slot from 0 to " + std::to_string(kPurchaseSlots - 1),
+                     currentCarID);
     if (level < 0) return Found("level", "a non-negative integer", level);
     if (carSoldInfo.size() != kPurchaseSlots)
         return "carSoldInfo: expected an array of " + std::to_string(kPurchaseSlots) + " entries, found " +

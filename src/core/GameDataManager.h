@@ -7,7 +7,7 @@ struct GameData;
 // Loads the save record when created and publishes itself, so that any scene can reach the record
 // and save it.
 class GameDataManager : public engine::Component {
-public:
+  public:
     static GameDataManager* instance;
 
     GameData* data = nullptr;  // the run's record, set in the scene

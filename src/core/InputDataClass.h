@@ -10,6 +10,7 @@ struct InputDataClass {
     engine::Vector2 DeltaPosition{0};     // movement since the previous poll, times the sensitivity
 
     InputDataClass() = default;
-    InputDataClass(engine::Vector2 current, engine::Vector2 down, engine::Vector2 rational, engine::Vector2 delta)
+    InputDataClass(engine::Vector2 current, engine::Vector2 down, engine::Vector2 rational,
+                   engine::Vector2 delta)
         : CurrentPosition(current), DownPosition(down), RationalPosition(rational), DeltaPosition(delta) {}
 };

@@ -4,4 +4,6 @@
 enum class LevelType : int { Normal = 0, Secret = 1 };
 
 // "Normal" / "Secret", as the level telemetry sends it.
-inline const char* ToString(LevelType type) { return type == LevelType::Secret ? "Secret" : "Normal"; }
+inline const char* ToString(LevelType type) {
+    return type == LevelType::Secret ? "Secret" : "Normal";
+}

@@ -10,7 +10,9 @@ constexpr int32_t kMaxI32 = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinI32 = std::numeric_limits<int32_t>::min();
 
 // |v| of a negative int64 without overflowing at INT64_MIN.
-uint64_t Magnitude(int64_t v) { return static_cast<uint64_t>(-(v + 1)) + 1; }
+uint64_t Magnitude(int64_t v) {
+    return static_cast<uint64_t>(-(v + 1)) + 1;
+}
 }  // namespace
 
 uint64_t Money::Add(uint64_t balance, int64_t amount) {
@@ -35,7 +37,9 @@ bool Money::TrySpend(uint64_t& balance, int64_t price) {
     return TrySpend(balance, static_cast<uint64_t>(price));
 }
 
-uint64_t Money::Above(uint64_t balance, uint64_t price) { return price >= balance ? 0 : balance - price; }
+uint64_t Money::Above(uint64_t balance, uint64_t price) {
+    return price >= balance ? 0 : balance - price;
+}
 
 int64_t Money::Difference(uint64_t balance, uint64_t price) {
     if (balance >= price) return ToInt64(balance - price);
@@ -43,9 +47,13 @@ int64_t Money::Difference(uint64_t balance, uint64_t price) {
     return shortBy > static_cast<uint64_t>(kMaxI64) ? -kMaxI64 - 1 : -static_cast<int64_t>(shortBy);
 }
 
-int32_t Money::AddInt32(int32_t a, int32_t b) { return ToInt32(static_cast<int64_t>(a) + b); }
+int32_t Money::AddInt32(int32_t a, int32_t b) {
+    return ToInt32(static_cast<int64_t>(a) + b);
+}
 
-int32_t Money::MulInt32(int32_t a, int32_t b) { return ToInt32(static_cast<int64_t>(a) * b); }
+int32_t Money::MulInt32(int32_t a, int32_t b) {
+    return ToInt32(static_cast<int64_t>(a) * b);
+}
 
 int32_t Money::ToInt32(int64_t value) {
     if (value > kMaxI32) return kMaxI32;

@@ -5,7 +5,7 @@
 // Checked arithmetic for the player's balance (an unsigned 64-bit count) and the 32-bit prices and
 // offers around it: nothing wraps into a huge or negative amount.
 class Money {
-public:
+  public:
     // balance + amount, held within [0, UINT64_MAX]; a negative amount subtracts.
     static uint64_t Add(uint64_t balance, int64_t amount);
     static uint64_t Add(uint64_t balance, uint64_t amount);

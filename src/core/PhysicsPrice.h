@@ -5,10 +5,10 @@
 
 // Shop state of one tool.
 struct PhysicsPrice {
-    bool reward = false;         // the tool whose rewarded level the shop is offering
-    int32_t currentPrice = 100;  // the same for levels 1 and 2
-    int32_t currentValue = 10;   // sale bonus of level 1
-    int32_t rewardValue = 20;    // sale bonus of level 2
+    bool reward = false;                             // the tool whose rewarded level the shop is offering
+    int32_t currentPrice = 100;                      // the same for levels 1 and 2
+    int32_t currentValue = 10;                       // sale bonus of level 1
+    int32_t rewardValue = 20;                        // sale bonus of level 2
     std::vector<bool> unlocked{true, false, false};  // one per tool level
 
     template <class V>

@@ -7,7 +7,7 @@
 // its own scene object. Derived classes that override Awake or OnDestroy call these.
 template <class T>
 class Singleton2 : public engine::Component {
-public:
+  public:
     bool dontDestroyOnLoad = false;
 
     static T* Instance() { return instance_; }
@@ -26,9 +26,9 @@ public:
         if (instance_ == this) instance_ = nullptr;
     }
 
-protected:
+  protected:
     virtual void AwakeSingleton() {}
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };

@@ -26,9 +26,13 @@ char DeviceSeparator() {
 
 }  // namespace
 
-void ValueConverter::SetDecimalSeparator(char separator) { PinnedSeparator() = separator; }
+void ValueConverter::SetDecimalSeparator(char separator) {
+    PinnedSeparator() = separator;
+}
 
-char ValueConverter::DecimalSeparator() { return PinnedSeparator().value_or(DeviceSeparator()); }
+char ValueConverter::DecimalSeparator() {
+    return PinnedSeparator().value_or(DeviceSeparator());
+}
 
 uint64_t ValueConverter::GetNumberOfDigits(uint64_t value) {
     uint64_t digits = 0;
@@ -41,11 +45,16 @@ std::string ValueConverter::Convert(uint64_t value) {
     int p = n <= 3 ? 0 : static_cast<int>((n - 1) / 3 * 3);
     float x = static_cast<float>(value) / static_cast<float>(std::pow(10.0, p));
     switch (p) {
-        case 3: return WithSeparator(Fixed(x, 3));
-        case 6: return WithSeparator(Fixed(x, 2)) + "M";
-        case 9: return WithSeparator(Fixed(x, 2)) + "B";
-        case 12: return WithSeparator(Fixed(x, 2)) + "T";
-        default: return WithSeparator(Shortest(x));
+        case 3:
+            return WithSeparator(Fixed(x, 3));
+        case 6:
+            return WithSeparator(Fixed(x, 2)) + "M";
+        case 9:
+            return WithSeparator(Fixed(x, 2)) + "B";
+        case 12:
+            return WithSeparator(Fixed(x, 2)) + "T";
+        default:
+            return WithSeparator(Shortest(x));
     }
 }
 

@@ -6,7 +6,7 @@
 // The money text of every money display: thousands with three decimals and no letter, millions,
 // billions and trillions with two decimals and "M", "B", "T".
 class ValueConverter {
-public:
+  public:
     // The device's decimal separator unless set; tests and screenshots pin it.
     static void SetDecimalSeparator(char separator);
     static char DecimalSeparator();
@@ -20,6 +20,6 @@ public:
     // The shortest text that reads back as the same float.
     static std::string Shortest(float x);
 
-private:
+  private:
     static std::string WithSeparator(std::string text);
 };

@@ -6,7 +6,7 @@
 // A second copy of the money formatter that no screen uses; it gives exactly ValueConverter's
 // texts.
 class ValueConverter2 {
-public:
+  public:
     static std::string Convert(uint64_t value);
     static uint64_t GetNumberOfDigits(uint64_t value);
 };

@@ -6,7 +6,7 @@ class AudioManager;
 
 // Lets scene animations and buttons play the two offer sounds.
 class AudioController : public engine::Component {
-public:
+  public:
     AudioManager* audioManager = nullptr;
 
     void Offer();

@@ -13,7 +13,9 @@ using engine::PlayerPrefs;
 
 AudioManager* AudioManager::instance = nullptr;
 
-void AudioManager::Awake() { instance = this; }
+void AudioManager::Awake() {
+    instance = this;
+}
 
 void AudioManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -24,8 +26,12 @@ void AudioManager::Update() {
     if (engine::AudioListener::pause()) engine::AudioListener::SetPause(false);
 }
 
-bool AudioManager::SoundOn() { return PlayerPrefs::GetInt(PrefKeys::sound) == 1; }
-bool AudioManager::MusicOn() { return PlayerPrefs::GetInt(PrefKeys::music) == 1; }
+bool AudioManager::SoundOn() {
+    return PlayerPrefs::GetInt(PrefKeys::sound) == 1;
+}
+bool AudioManager::MusicOn() {
+    return PlayerPrefs::GetInt(PrefKeys::music) == 1;
+}
 
 void AudioManager::Play(AudioSource* source, const AudioClipPtr& clip) {
     source->SetClip(clip);
@@ -49,7 +55,9 @@ void AudioManager::StopEffect() {
     audioSource->Stop();
 }
 
-void AudioManager::FollowUp(const Clips& clips, int index) { StartCoroutine(wait(&clips, index, false)); }
+void AudioManager::FollowUp(const Clips& clips, int index) {
+    StartCoroutine(wait(&clips, index, false));
+}
 
 // The follow-ups are this component's only routines.
 void AudioManager::CancelPending() {

@@ -12,7 +12,7 @@ class AudioSource;
 // The scene's sound player: one operation per sound, over an effects channel and a second channel
 // for music and ambience. Every operation checks the stored settings itself.
 class AudioManager : public engine::Component {
-public:
+  public:
     using Clips = std::vector<engine::AudioClipPtr>;
 
     static AudioManager* instance;
@@ -75,7 +75,7 @@ public:
     // volume 0.5 when _check) unless a tool sound was stopped in between.
     engine::Routine wait(const Clips* _clip, int _value, bool _check);
 
-private:
+  private:
     static bool SoundOn();
     static bool MusicOn();
     void Play(engine::AudioSource* source, const engine::AudioClipPtr& clip);

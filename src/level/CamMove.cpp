@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/stage/IFizikler.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
-#include "core/stage/IFizikler.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

@@ -1,11 +1,11 @@
 #include "level/GameManager.h"
 
-#include "level/AudioManager.h"
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "level/StageManager.h"
 #include "level/UIManager.h"
 #include "platform/GameObject.h"

@@ -11,7 +11,9 @@ using engine::Input;
 
 HapticManager* HapticManager::instance = nullptr;
 
-void HapticManager::Awake() { instance = this; }
+void HapticManager::Awake() {
+    instance = this;
+}
 
 void HapticManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -28,11 +30,17 @@ void HapticManager::Update() {
 
 bool HapticManager::AdvanceInterval() {
     switch (hapticType) {
-        case HapticType::decreasing: NextDetection = std::min(NextDetection * 4 / 3, 0.4f); return true;
-        case HapticType::increasing: NextDetection = std::max(NextDetection * 0.75f, 0.1f); return true;
-        case HapticType::constant: return true;
+        case HapticType::decreasing:
+            NextDetection = std::min(NextDetection * 4 / 3, 0.4f);
+            return true;
+        case HapticType::increasing:
+            NextDetection = std::max(NextDetection * 0.75f, 0.1f);
+            return true;
+        case HapticType::constant:
+            return true;
         case HapticType::off:
-        case HapticType::shot: return false;
+        case HapticType::shot:
+            return false;
     }
     return false;
 }

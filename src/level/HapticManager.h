@@ -6,7 +6,7 @@ enum class HapticType { off = 0, shot = 1, constant = 2, increasing = 3, decreas
 
 // Turns the held finger into haptic pulses by the pattern the running mechanic selects.
 class HapticManager : public engine::Component {
-public:
+  public:
     static HapticManager* instance;
 
     HapticType hapticType = HapticType::off;
@@ -17,7 +17,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     // False for the patterns that send nothing while the finger is held.
     bool AdvanceInterval();
 };

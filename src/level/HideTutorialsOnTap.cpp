@@ -13,27 +13,37 @@
 
 const char* TutorialTypeName(TutorialType type) {
     switch (type) {
-        case TutorialType::TapAndHold: return "TapAndHold";
-        case TutorialType::TapTap: return "TapTap";
-        case TutorialType::Swipe: return "Swipe";
-        case TutorialType::SwipeUp: return "SwipeUp";
+        case TutorialType::TapAndHold:
+            return "TapAndHold";
+        case TutorialType::TapTap:
+            return "TapTap";
+        case TutorialType::Swipe:
+            return "Swipe";
+        case TutorialType::SwipeUp:
+            return "SwipeUp";
     }
     return "";
 }
 
 int TutorialTextNumber(TutorialString tutorial) {
     switch (tutorial) {
-        case TutorialString::GrindTutorial: return 1;
-        case TutorialString::PaintTutorial: return 2;
-        case TutorialString::HammerTutorial: return 3;
-        case TutorialString::FoamTutorial: return 5;
-        case TutorialString::WashTutorial: return 6;
+        case TutorialString::GrindTutorial:
+            return 1;
+        case TutorialString::PaintTutorial:
+            return 2;
+        case TutorialString::HammerTutorial:
+            return 3;
+        case TutorialString::FoamTutorial:
+            return 5;
+        case TutorialString::WashTutorial:
+            return 6;
     }
     return 0;
 }
 
 bool HideTutorialsOnTap::TutorialsOver() const {
-    const GameData* data = gameData ? gameData : (UIManager::instance ? UIManager::instance->gameData : nullptr);
+    const GameData* data =
+        gameData ? gameData : (UIManager::instance ? UIManager::instance->gameData : nullptr);
     int level = data ? data->level : 0;
     return level > 30 || engine::PlayerPrefs::HasKey(PrefKeys::GameLoop);
 }

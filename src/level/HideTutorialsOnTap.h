@@ -6,7 +6,13 @@
 
 struct GameData;
 
-enum class TutorialString { GrindTutorial = 0, PaintTutorial = 1, HammerTutorial = 2, FoamTutorial = 3, WashTutorial = 4 };
+enum class TutorialString {
+    GrindTutorial = 0,
+    PaintTutorial = 1,
+    HammerTutorial = 2,
+    FoamTutorial = 3,
+    WashTutorial = 4
+};
 enum class TutorialType { TapAndHold = 0, TapTap = 1, Swipe = 2, SwipeUp = 3 };
 
 // "TapAndHold", "TapTap" ...: also the tutorial animator's parameter names.
@@ -17,7 +23,7 @@ int TutorialTextNumber(TutorialString tutorial);
 // On a stage object: shows the stage's gesture tutorial in the early game, when the stage first
 // becomes active.
 class HideTutorialsOnTap : public engine::Component {
-public:
+  public:
     // The run's record; when unset, the HUD's.
     GameData* gameData = nullptr;
     TutorialString tutorial = TutorialString::GrindTutorial;
@@ -28,7 +34,7 @@ public:
     void Start() override;
     void TypeTutorial();
 
-private:
+  private:
     engine::Routine Hide();
     bool TutorialsOver() const;
 };

@@ -2,8 +2,8 @@
 
 namespace {
 constexpr std::string_view kNames[kInfoImageCount] = {
-    "Drill", "Foaming", "Grinding", "Hammer",  "Lever", "Paint", "Scrape", "Screw",  "Washing", "Weld",
-    "Wheel", "Hood",    "Mirror",   "Door",    "Exhaust", "Trunk", "Body",   "Bumper", "Cable",
+    "Drill", "Foaming", "Grinding", "Hammer", "Lever",   "Paint", "Scrape", "Screw",  "Washing", "Weld",
+    "Wheel", "Hood",    "Mirror",   "Door",   "Exhaust", "Trunk", "Body",   "Bumper", "Cable",
 };
 }
 

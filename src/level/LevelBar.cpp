@@ -4,8 +4,8 @@
 #include <string>
 
 #include "level/StageManager.h"
-#include "platform/Log.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -18,9 +18,13 @@ using engine::Transform;
 
 LevelBar* LevelBar::instance = nullptr;
 
-void LevelBar::Awake() { instance = this; }
+void LevelBar::Awake() {
+    instance = this;
+}
 
-void LevelBar::Start() { CreateSlider(static_cast<int>(infoImages.size()), 0); }
+void LevelBar::Start() {
+    CreateSlider(static_cast<int>(infoImages.size()), 0);
+}
 
 void LevelBar::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -63,9 +67,11 @@ void LevelBar::StageComplate(int StageNo) {
         skipControlStage = false;
     } else if (ZembloManager::instance) {
         if (StageManager* stages = StageManager::instance)
-            ZembloManager::instance->SendPlayerCompleteStagePercent(stages->stageName, stages->zembloStageCounter);
+            ZembloManager::instance->SendPlayerCompleteStagePercent(stages->stageName,
+                                                                    stages->zembloStageCounter);
         else
-            engine::Log::Warning("stage_finished_completely was asked for outside a restoration level; not sent");
+            engine::Log::Warning(
+                "stage_finished_completely was asked for outside a restoration level; not sent");
     }
     StartCoroutine(Complate(StageNo));
 }

@@ -16,7 +16,7 @@ class Transform;
 // The segmented progress bar at the top of a level: one segment per stage that counts on the bar,
 // each with its icon and a "Point" marker that takes the stage colour once the segment is done.
 class LevelBar : public engine::Component {
-public:
+  public:
     static LevelBar* instance;
 
     engine::Color levelStageColor{1};
@@ -40,7 +40,7 @@ public:
     void StageComplate(int StageNo);
     void LevelText(int level);
 
-private:
+  private:
     engine::Routine Complate(int info);
     void ShowIcon(engine::Transform* segment, InfoImage image);
     engine::Image* PointImage(int segment) const;

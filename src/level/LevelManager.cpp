@@ -19,7 +19,9 @@ void LevelManager::OnEnable() {
     EventManagement::onCallLoadLevel.Add(this, [this](LoadLevelType type) { LoadLevelManager(type); });
 }
 
-void LevelManager::OnDisable() { EventManagement::onCallLoadLevel.Remove(this); }
+void LevelManager::OnDisable() {
+    EventManagement::onCallLoadLevel.Remove(this);
+}
 
 void LevelManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -57,15 +59,22 @@ void LevelManager::StartLevelLoad() {
     engine::SceneManager::LoadScene(scene);
 }
 
-void LevelManager::Settings() { FirstRunSettings::Apply(); }
+void LevelManager::Settings() {
+    FirstRunSettings::Apply();
+}
 
 const char* LevelManager::SceneOf(LoadLevelType type) {
     switch (type) {
-        case LoadLevelType::PurchaseScene: return "PurchaseScene";
-        case LoadLevelType::Auction: return "Auction";
-        case LoadLevelType::Garage: return "garage";
-        case LoadLevelType::NewPurchaseScene: return "LicensePlateTest";
-        case LoadLevelType::PlateAuction: return "PlateAuction";
+        case LoadLevelType::PurchaseScene:
+            return "PurchaseScene";
+        case LoadLevelType::Auction:
+            return "Auction";
+        case LoadLevelType::Garage:
+            return "garage";
+        case LoadLevelType::NewPurchaseScene:
+            return "LicensePlateTest";
+        case LoadLevelType::PlateAuction:
+            return "PlateAuction";
     }
     return nullptr;
 }

@@ -9,7 +9,7 @@
 // The scene router, kept for the whole run: a routed request (EventManagement.onCallLoadLevel)
 // becomes a scene change behind an interstitial.
 class LevelManager : public engine::Component {
-public:
+  public:
     static LevelManager* instance;
 
     LoadLevelType levelType = LoadLevelType::PurchaseScene;  // target of the pending request
@@ -39,6 +39,6 @@ public:
     // The restoration level of car index c: levels 1 to 50, then 17 to 50 over and over.
     static std::string LevelSceneOfCar(int carIndex);
 
-private:
+  private:
     bool requestPending_ = false;
 };

@@ -3,7 +3,9 @@
 #include "platform/IAnalytics.h"
 #include "platform/SceneManager.h"
 
-void LoadZembloScene::Start() { StartCoroutine(LoadScene()); }
+void LoadZembloScene::Start() {
+    StartCoroutine(LoadScene());
+}
 
 engine::Routine LoadZembloScene::LoadScene() {
     co_await engine::Seconds{2};

@@ -5,7 +5,7 @@
 
 // In the first scene: hands over to the analytics service's start scene after 2 s.
 class LoadZembloScene : public engine::Component {
-public:
+  public:
     void Start() override;
     engine::Routine LoadScene();
 };

@@ -15,9 +15,13 @@ namespace {
 constexpr int kPlateStartMoney = 1500;
 }
 
-void LoadingScene::Awake() { engine::Time::SetTargetFrameRate(60); }
+void LoadingScene::Awake() {
+    engine::Time::SetTargetFrameRate(60);
+}
 
-void LoadingScene::Start() { StartCoroutine(F_LoadScene()); }
+void LoadingScene::Start() {
+    StartCoroutine(F_LoadScene());
+}
 
 engine::Routine LoadingScene::F_LoadScene() {
     co_await engine::RealSeconds{2.5f};
@@ -55,9 +59,13 @@ void LoadingScene::GrantPlateStartMoney() {
 
 std::string LoadingScene::FirstLevel(int levelOrderAB) {
     switch (levelOrderAB) {
-        case 1: return "Level 1B";
-        case 2: return "Level 1C";
-        case 3: return "Level 1D";
-        default: return "Level 1";
+        case 1:
+            return "Level 1B";
+        case 2:
+            return "Level 1C";
+        case 3:
+            return "Level 1D";
+        default:
+            return "Level 1";
     }
 }

@@ -10,7 +10,7 @@ struct GameData;
 // The start-up scene's driver: after 2.5 s of real time it loads the save record and opens the
 // first playable scene the variants choose.
 class LoadingScene : public engine::Component {
-public:
+  public:
     GameData* gameData = nullptr;  // set in the scene
     bool loadControl = false;      // a scene has been chosen
 
@@ -21,7 +21,7 @@ public:
     // "Level 1", "Level 1B", "Level 1C" or "Level 1D"; an unknown variant gets "Level 1".
     static std::string FirstLevel(int levelOrderAB);
 
-private:
+  private:
     std::string ChooseScene();
     void GrantPlateStartMoney();
 };

@@ -1,8 +1,8 @@
 #include "level/SettingsManager.h"
 
-#include "level/AudioManager.h"
 #include "core/FirstRunSettings.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Services.h"
@@ -14,7 +14,9 @@ using engine::PlayerPrefs;
 
 namespace {
 
-bool IsOn(const char* key) { return PlayerPrefs::GetInt(key) == 1; }
+bool IsOn(const char* key) {
+    return PlayerPrefs::GetInt(key) == 1;
+}
 
 // 1 becomes 0; anything else, a missing key included, becomes 1.
 bool Flip(const char* key) {
@@ -51,9 +53,15 @@ void SettingsManager::SetBar(bool open) {
     if (anim) anim->SetBool("open", open);
 }
 
-void SettingsManager::openBar() { SetBar(true); }
-void SettingsManager::closeBar() { SetBar(false); }
-void SettingsManager::SelectAnim() { SetBar(!(anim && anim->GetBool("open"))); }
+void SettingsManager::openBar() {
+    SetBar(true);
+}
+void SettingsManager::closeBar() {
+    SetBar(false);
+}
+void SettingsManager::SelectAnim() {
+    SetBar(!(anim && anim->GetBool("open")));
+}
 
 void SettingsManager::changeHaptic() {
     bool on = Flip(PrefKeys::haptic);
@@ -62,7 +70,9 @@ void SettingsManager::changeHaptic() {
     engine::Log::Info(on ? "volume1" : "volume0");
 }
 
-void SettingsManager::changeSound() { ShowSound(Flip(PrefKeys::sound)); }
+void SettingsManager::changeSound() {
+    ShowSound(Flip(PrefKeys::sound));
+}
 
 void SettingsManager::changeMusic() {
     bool on = Flip(PrefKeys::music);
@@ -81,6 +91,12 @@ void SettingsManager::SilenceMusic() {
     second->Pause();
 }
 
-void SettingsManager::ShowHaptic(bool on) { Show(haptic, on, openHaptic, closeHaptic); }
-void SettingsManager::ShowSound(bool on) { Show(sound, on, openSound, closeSound); }
-void SettingsManager::ShowMusic(bool on) { Show(music, on, openMusic, closeMusic); }
+void SettingsManager::ShowHaptic(bool on) {
+    Show(haptic, on, openHaptic, closeHaptic);
+}
+void SettingsManager::ShowSound(bool on) {
+    Show(sound, on, openSound, closeSound);
+}
+void SettingsManager::ShowMusic(bool on) {
+    Show(music, on, openMusic, closeMusic);
+}

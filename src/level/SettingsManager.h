@@ -14,7 +14,7 @@ class Sprite;
 
 // The in-game settings bar: sound, music and haptics toggles kept in the stored preferences.
 class SettingsManager : public engine::Component {
-public:
+  public:
     engine::Animator* anim = nullptr;  // boolean "open"
     std::shared_ptr<engine::Sprite> closeHaptic, openHaptic, closeSound, openSound, closeMusic, openMusic;
     engine::Image* haptic = nullptr;
@@ -31,7 +31,7 @@ public:
     void changeSound();
     void changeMusic();
 
-private:
+  private:
     void ShowHaptic(bool on);
     void ShowSound(bool on);
     void ShowMusic(bool on);

@@ -5,11 +5,11 @@
 #include "ads/ADManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "level/LevelBar.h"
 #include "core/PrefKeys.h"
+#include "level/LevelBar.h"
 #include "level/StageManager.h"
-#include "platform/Log.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -35,24 +35,30 @@ void SetChildActive(Transform* box, const char* child, bool active) {
 
 UIManager* UIManager::instance = nullptr;
 
-void UIManager::Awake() { instance = this; }
+void UIManager::Awake() {
+    instance = this;
+}
 
 void UIManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-int UIManager::Level() const { return gameData ? gameData->level : 0; }
+int UIManager::Level() const {
+    return gameData ? gameData->level : 0;
+}
 
 void UIManager::Start() {
     StartCoroutine(ButtonAddListener());
     if (LevelText)
-        if (auto* caption = LevelText->GetComponent<engine::Text>()) caption->text = "LEVEL " + std::to_string(Level());
+        if (auto* caption = LevelText->GetComponent<engine::Text>())
+            caption->text = "LEVEL " + std::to_string(Level());
     if (LevelBar::instance) LevelBar::instance->LevelText(Level() + 1);
     UIReady();
     CurrentProgress = 0;
     SetMechanicUI();
     if (DriveButtonImage)
-        DriveButtonImage->sprite = PlayerPrefs::GetInt(PrefKeys::LevelFreeDrive) != 0 ? RwDriveSprite : DefaultDriveSprite;
+        DriveButtonImage->sprite =
+            PlayerPrefs::GetInt(PrefKeys::LevelFreeDrive) != 0 ? RwDriveSprite : DefaultDriveSprite;
 }
 
 // One frame late, so that the stage runner of the scene exists whatever the creation order.
@@ -83,12 +89,23 @@ void UIManager::CloseMissionPanel() {
 void UIManager::SetMechanicUI() {
     std::shared_ptr<engine::Sprite> picture;
     switch (Level()) {
-        case 3: picture = hammer; break;
-        case 6: picture = grinder; break;
-        case 9: picture = lever; break;
-        case 12: picture = drill; break;
-        case 15: picture = weld; break;
-        default: return;
+        case 3:
+            picture = hammer;
+            break;
+        case 6:
+            picture = grinder;
+            break;
+        case 9:
+            picture = lever;
+            break;
+        case 12:
+            picture = drill;
+            break;
+        case 15:
+            picture = weld;
+            break;
+        default:
+            return;
     }
     if (MechanicUI)
         if (auto* image = MechanicUI->GetComponent<engine::Image>()) image->overrideSprite = picture;
@@ -101,7 +118,8 @@ void UIManager::ShowSkipButton() {
 void UIManager::SkipNextStage() {
     if (ZembloManager::instance) {
         if (StageManager* stages = StageManager::instance)
-            ZembloManager::instance->SendPlayerTapsNextStageBtn(stages->stageName, stages->zembloStageCounter);
+            ZembloManager::instance->SendPlayerTapsNextStageBtn(stages->stageName,
+                                                                stages->zembloStageCounter);
         else
             engine::Log::Warning("next_stage_tapped was asked for outside a restoration level; not sent");
     }
@@ -131,7 +149,8 @@ void UIManager::NextCheckList() {
     if (gift < boxes) {
         for (int i = 0; i <= gift; ++i)
             if (i >= 0) SetChildActive(t_checkList->GetChild(i), "Open", true);
-        if (gift < boxes - 1 && gift + 1 >= 0) SetChildActive(t_checkList->GetChild(gift + 1), "Select", true);
+        if (gift < boxes - 1 && gift + 1 >= 0)
+            SetChildActive(t_checkList->GetChild(gift + 1), "Select", true);
     }
     if (gift == boxes - 1) StartCoroutine(OpenGift());  // not gift + 1: a stored count may sit at the limit
 }
@@ -164,4 +183,6 @@ engine::Routine UIManager::NoThanksWait(int value) {
     SetActive(noThanks, true);
 }
 
-void UIManager::NoThanksDrive() { EventManager::LevelEndOpen(); }
+void UIManager::NoThanksDrive() {
+    EventManager::LevelEndOpen();
+}

@@ -21,7 +21,7 @@ class Transform;
 // new-tool announcement, the level-end gift checklist and the drive offer. Everything is set by
 // the scene builder.
 class UIManager : public engine::Component {
-public:
+  public:
     static UIManager* instance;
 
     GameData* gameData = nullptr;  // the run's record
@@ -70,7 +70,7 @@ public:
     void LevelDrive();
     void NoThanksDrive();
 
-private:
+  private:
     engine::Routine ButtonAddListener();
     engine::Routine OpenGift();
     engine::Routine NoThanksWait(int value);

@@ -9,7 +9,7 @@ class Text;
 // Diagnostic overlay: forces the game's audio back on and shows what the sound setting and the
 // global audio state are.
 class systemControl : public engine::Component {
-public:
+  public:
     engine::Text* text = nullptr;
 
     void Update() override;

@@ -25,6 +25,7 @@ void ChangeText::Refresh() {
     if (!text) return;
     // A number the language files lack keeps the text the widget was built with.
     if (textValue > 0)
-        if (std::string translated = TextTranslation::Read(textValue); !translated.empty()) text->text = translated;
+        if (std::string translated = TextTranslation::Read(textValue); !translated.empty())
+            text->text = translated;
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*text);
 }

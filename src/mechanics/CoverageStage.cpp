@@ -129,7 +129,9 @@ engine::Routine CoverageStage::BarRoutine(float skipThreshold, std::string skipS
     }
 }
 
-void CoverageStage::HapticPress() { HapticCheckTimer = engine::Time::time() + kHapticFirstWindow; }
+void CoverageStage::HapticPress() {
+    HapticCheckTimer = engine::Time::time() + kHapticFirstWindow;
+}
 
 CoverageStage::HapticChange CoverageStage::HapticHold(engine::HapticPulse type) {
     const float now = engine::Time::time();

@@ -36,7 +36,8 @@ class CoverageStage : public engine::Component, public IFizikler, public IUpgrad
 
     // A child of `target` at its own pose showing the target's mesh with `material`, named
     // "<target> (Replica)". It has no collider, so tools keep hitting the target.
-    static engine::GameObject* CreateReplica(engine::GameObject& target, std::shared_ptr<engine::Material> material);
+    static engine::GameObject* CreateReplica(engine::GameObject& target,
+                                             std::shared_ptr<engine::Material> material);
     // The same kind of child, named "<target><suffix>".
     static engine::GameObject* CreateMeshCopy(engine::GameObject& target, const std::string& suffix,
                                               std::shared_ptr<engine::Material> material);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "mechanics/ExtraFunctionsVariable.h"
 #include "core/stage/IFizikler.h"
+#include "mechanics/ExtraFunctionsVariable.h"
 #include "platform/Component.h"
 
 // A scripted stage: starts every function of its list at once and ends when the last one that

@@ -30,7 +30,9 @@ constexpr float kSkipThreshold = 0.8f;
 constexpr float kIntervalFallback = 0.5f;
 constexpr const char* kStageName = "Paint";
 
-AudioManager* Audio() { return AudioManager::instance; }
+AudioManager* Audio() {
+    return AudioManager::instance;
+}
 
 void CopyLocalPose(const GameObject* from, GameObject* to) {
     if (!from || !to) return;
@@ -38,7 +40,9 @@ void CopyLocalPose(const GameObject* from, GameObject* to) {
     to->transform().SetLocalPosition(from->transform().localPosition());
 }
 
-GameObject* ObjectOf(engine::Component* component) { return component ? component->gameObject() : nullptr; }
+GameObject* ObjectOf(engine::Component* component) {
+    return component ? component->gameObject() : nullptr;
+}
 
 }  // namespace
 
@@ -85,7 +89,8 @@ void PaintV2::Start() {
 
 void PaintV2::OnDisable() {
     // The skip button outlives the stage: a later stage's skip must not end this one again.
-    if (UIManager* hud = UIManager::instance; hud && hud->b_skipStageButton) hud->b_skipStageButton->onClick.Remove(this);
+    if (UIManager* hud = UIManager::instance; hud && hud->b_skipStageButton)
+        hud->b_skipStageButton->onClick.Remove(this);
 }
 
 engine::PaintableTexture* PaintV2::Paintable() const {

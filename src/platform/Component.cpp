@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World* Component::world() const { return owner_ ? owner_->world() : nullptr; }
+World* Component::world() const {
+    return owner_ ? owner_->world() : nullptr;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -15,7 +19,9 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) owner_->world()->OnComponentEnabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyRequested_) {

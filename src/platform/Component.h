@@ -19,7 +19,7 @@ class World;
 // OnDestroy at the end of the frame it was destroyed in, if Awake ran.
 // Deactivating the object stops the component's routines; disabling the component does not.
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
@@ -56,7 +56,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;

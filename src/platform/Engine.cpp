@@ -6,8 +6,8 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
-#include "platform/Time.h"
 #include "platform/ServicesSystem.h"
+#include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine {
@@ -35,7 +35,9 @@ Engine::~Engine() {
     if (World::current() == &world_) World::SetCurrent(nullptr);
 }
 
-Engine* Engine::current() { return g_engine; }
+Engine* Engine::current() {
+    return g_engine;
+}
 
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
@@ -78,10 +80,13 @@ void Engine::RunFixedSteps() {
 void Engine::RunFrame(float unscaledDelta) {
     World::SetCurrent(&world_);
     g_engine = this;
-    SceneManager::ApplyPendingLoad([this] { for (auto& s : systems_) s->OnSceneUnloading(); },
-                                   [this](const std::string& name) {
-                                       for (auto& s : systems_) s->OnSceneLoaded(name);
-                                   });
+    SceneManager::ApplyPendingLoad(
+        [this] {
+            for (auto& s : systems_) s->OnSceneUnloading();
+        },
+        [this](const std::string& name) {
+            for (auto& s : systems_) s->OnSceneLoaded(name);
+        });
     AdvanceClocks(unscaledDelta);
     InputDriver::SampleFrame(Time::unscaledDeltaTime());
     RunFixedSteps();

@@ -19,7 +19,7 @@ struct EngineConfig {
 // One running game: the world, the clocks, input sampling, scene loading and the systems, stepped
 // one frame at a time.
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -46,7 +46,7 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     void AdvanceClocks(float unscaledDelta);
     void RunFixedSteps();
 

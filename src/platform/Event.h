@@ -11,7 +11,7 @@ namespace engine {
 // from the next raise.
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // owner identifies the handler for Remove; one owner may add several handlers.
@@ -41,7 +41,7 @@ public:
     size_t HandlerCount() const { return handlers_.size(); }
     bool Empty() const { return handlers_.empty(); }
 
-private:
+  private:
     struct Entry {
         int id;
         const void* owner;

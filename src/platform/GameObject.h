@@ -18,7 +18,7 @@ class World;
 // A named node of the scene: a transform, a tag, a physics layer, an active flag and components.
 // Created with GameObject::Create into the current world, which owns it.
 class GameObject : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
 
@@ -65,7 +65,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject(World* world, std::string name);

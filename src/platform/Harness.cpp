@@ -5,8 +5,8 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/audio/Audio.h"
-#include "platform/tween/Tweens.h"
 #include "platform/physics/Physics.h"
+#include "platform/tween/Tweens.h"
 
 namespace engine {
 
@@ -23,16 +23,24 @@ void Harness::Load(const std::string& sceneName) {
     Step();
 }
 
-void Harness::Step(int frames) { engine_.RunFrames(frames); }
+void Harness::Step(int frames) {
+    engine_.RunFrames(frames);
+}
 
 void Harness::StepSeconds(float seconds) {
     double end = Time::unscaledTimeAsDouble() + seconds - 1e-6;
     while (Time::unscaledTimeAsDouble() < end) Step();
 }
 
-void Harness::Press(Vector2 position, int finger) { InputDriver::FingerDown(finger, position); }
-void Harness::MoveTo(Vector2 position, int finger) { InputDriver::FingerMove(finger, position); }
-void Harness::Release(int finger) { InputDriver::FingerUp(finger); }
+void Harness::Press(Vector2 position, int finger) {
+    InputDriver::FingerDown(finger, position);
+}
+void Harness::MoveTo(Vector2 position, int finger) {
+    InputDriver::FingerMove(finger, position);
+}
+void Harness::Release(int finger) {
+    InputDriver::FingerUp(finger);
+}
 
 void Harness::Tap(Vector2 position, int frames) {
     Press(position);
@@ -52,6 +60,8 @@ void Harness::Drag(Vector2 from, Vector2 to, int frames) {
     Step();
 }
 
-GameObject* Harness::Find(const std::string& name) const { return GameObject::Find(name); }
+GameObject* Harness::Find(const std::string& name) const {
+    return GameObject::Find(name);
+}
 
 }  // namespace engine

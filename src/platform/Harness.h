@@ -12,7 +12,7 @@ class GameObject;
 // Drives a headless engine for tests, the bot and benchmarks: load scenes, script touches frame
 // by frame, step frames with a fixed frame time.
 class Harness {
-public:
+  public:
     struct Options {
         float frameTime = 1.0f / 60.0f;
         uint64_t seed = 1;
@@ -49,7 +49,7 @@ public:
 
     GameObject* Find(const std::string& name) const;
 
-private:
+  private:
     Engine engine_;
 };
 

@@ -34,11 +34,15 @@ InputState& State() {
     return state;
 }
 
-size_t Index(KeyCode k) { return static_cast<size_t>(k); }
+size_t Index(KeyCode k) {
+    return static_cast<size_t>(k);
+}
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = State().touches;
@@ -46,9 +50,13 @@ Touch Input::GetTouch(int index) {
     return t[index];
 }
 
-const std::vector<Touch>& Input::touches() { return State().touches; }
+const std::vector<Touch>& Input::touches() {
+    return State().touches;
+}
 
-bool Input::GetMouseButton(int button) { return button == 0 && State().mouseDown; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().mouseDown;
+}
 bool Input::GetMouseButtonDown(int button) {
     auto& s = State();
     return button == 0 && s.mouseDown && !s.mouseDownPrev;
@@ -62,7 +70,9 @@ Vector3 Input::mousePosition() {
     return {s.mouse.x, s.mouse.y, 0};
 }
 
-bool Input::GetKey(KeyCode key) { return State().keysNow[Index(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return State().keysNow[Index(key)];
+}
 bool Input::GetKeyDown(KeyCode key) {
     auto& s = State();
     return s.keysNow[Index(key)] && !s.keysPrev[Index(key)];
@@ -132,7 +142,9 @@ void InputDriver::FingerCancel(int id) {
     it->second.cancelled = true;
 }
 
-void InputDriver::PointerHover(Vector2 position) { State().hover = position; }
+void InputDriver::PointerHover(Vector2 position) {
+    State().hover = position;
+}
 
 void InputDriver::KeyDown(KeyCode key) {
     auto& s = State();
@@ -140,7 +152,9 @@ void InputDriver::KeyDown(KeyCode key) {
     s.pressedSinceSample[Index(key)] = true;
 }
 
-void InputDriver::KeyUp(KeyCode key) { State().keys[Index(key)] = false; }
+void InputDriver::KeyUp(KeyCode key) {
+    State().keys[Index(key)] = false;
+}
 
 void InputDriver::ReleaseAll() {
     for (auto& [id, f] : State().fingers) FingerUp(id);
@@ -148,7 +162,9 @@ void InputDriver::ReleaseAll() {
     s.keys.fill(false);
 }
 
-void InputDriver::SetPointerOverUiQuery(PointerOverUiQuery query) { State().overUi = std::move(query); }
+void InputDriver::SetPointerOverUiQuery(PointerOverUiQuery query) {
+    State().overUi = std::move(query);
+}
 
 bool InputDriver::IsFingerDown(int id) {
     auto& fingers = State().fingers;

@@ -19,10 +19,68 @@ struct Touch {
 };
 
 enum class KeyCode {
-    None, Space, Return, Escape, Backspace, Tab, LeftShift, RightShift, LeftControl, RightControl,
-    LeftArrow, RightArrow, UpArrow, DownArrow, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    None,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Count
 };
 
@@ -30,7 +88,7 @@ enum class KeyCode {
 // pixels of the 1080 x 1920 portrait screen, origin bottom left, y up. The mouse's left button is
 // finger 0; "mouse button up" is reported only in the frame the last finger lifts.
 class Input {
-public:
+  public:
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
@@ -54,7 +112,7 @@ public:
 // a frame. Events between two samples keep their order; a press and release inside one frame still
 // produce a Began frame followed by an Ended frame.
 class InputDriver {
-public:
+  public:
     static void FingerDown(int fingerId, Vector2 position);
     static void FingerMove(int fingerId, Vector2 position);
     static void FingerUp(int fingerId);

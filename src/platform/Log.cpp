@@ -26,9 +26,12 @@ constexpr size_t kMaxKeptLines = 100000;
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -46,9 +49,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
+const std::vector<LogLine>& Log::Lines() {
+    return State().lines;
+}
 
-bool Log::Contains(std::string_view text) { return Count(text) > 0; }
+bool Log::Contains(std::string_view text) {
+    return Count(text) > 0;
+}
 
 int Log::Count(std::string_view text) {
     int n = 0;
@@ -57,9 +64,15 @@ int Log::Count(std::string_view text) {
     return n;
 }
 
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEchoLevel(LogLevel level) { State().echoLevel = level; }
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::Clear() {
+    State().lines.clear();
+}
+void Log::SetEchoLevel(LogLevel level) {
+    State().echoLevel = level;
+}
+void Log::SetEcho(bool on) {
+    State().echo = on;
+}
 
 int Log::AddSink(Sink sink) {
     auto& s = State();
@@ -68,6 +81,8 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 }  // namespace engine

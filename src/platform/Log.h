@@ -17,7 +17,7 @@ struct LogLine {
 // The engine's log. Lines are kept in memory (tests and the trace read them) and echoed to stderr
 // at or above the echo level.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }

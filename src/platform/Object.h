@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything the scene owns. Pointers to objects stay valid until the end of the frame in
 // which they are destroyed; hold a Ref to learn whether an object still lives after that.
 class Object {
-public:
+  public:
     Object() : alive_(std::make_shared<bool>(true)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -15,14 +15,14 @@ public:
 
     const std::shared_ptr<bool>& LifeToken() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<bool> alive_;
 };
 
 // A weak pointer to a scene object: null once the object is gone.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), alive_(object ? object->LifeToken() : nullptr) {}
@@ -37,7 +37,7 @@ public:
         alive_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<bool> alive_;
 };

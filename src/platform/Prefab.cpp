@@ -18,7 +18,8 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
     return object;
 }
 
-GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
+GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) const {
     if (!builder_) {
         Log::Error("Instantiate called on an empty prefab");
         return nullptr;

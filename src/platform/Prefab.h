@@ -13,7 +13,7 @@ class Transform;
 // object. The builder creates the object (and its children) under the given parent; Awake and
 // OnEnable wait until it returns, so it can set fields first.
 class Prefab {
-public:
+  public:
     using Builder = std::function<GameObject*(Transform* parent)>;
 
     Prefab() = default;
@@ -21,9 +21,10 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(builder_); }
     GameObject* Instantiate(Transform* parent = nullptr) const;
-    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const;
 
-private:
+  private:
     Builder builder_;
 };
 

@@ -25,7 +25,9 @@ RandomState& State() {
     return state;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ void Random::InitState(uint64_t seed) {
     }
 }
 
-uint64_t Random::Seed() { return State().seed; }
+uint64_t Random::Seed() {
+    return State().seed;
+}
 
 uint32_t Random::NextU32() {
     auto& r = State();
@@ -65,8 +69,12 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(pick));
 }
 
-float Random::value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

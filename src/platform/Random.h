@@ -6,7 +6,7 @@ namespace engine {
 
 // The game's one random source. Seeded by --seed so that headless runs repeat exactly.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     static uint64_t Seed();
 

@@ -12,7 +12,7 @@ struct RoutineState;
 // Component::StartCoroutine, then runs at once up to its first wait. Inside a routine, co_await
 // another Routine to run it to completion first.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* root = nullptr;
         std::coroutine_handle<> continuation;
@@ -52,7 +52,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -68,16 +68,26 @@ void SetWait(Routine::Handle h, WaitKind kind, double amount, std::function<bool
     s->frame = Time::frameCount();
     s->predicate = std::move(pred);
     switch (kind) {
-        case WaitKind::Seconds: s->target = Time::timeAsDouble() + amount; break;
-        case WaitKind::RealSeconds: s->target = Time::unscaledTimeAsDouble() + amount; break;
-        case WaitKind::Frames: s->target = amount < 1 ? 1 : amount; break;
-        default: s->target = 0; break;
+        case WaitKind::Seconds:
+            s->target = Time::timeAsDouble() + amount;
+            break;
+        case WaitKind::RealSeconds:
+            s->target = Time::unscaledTimeAsDouble() + amount;
+            break;
+        case WaitKind::Frames:
+            s->target = amount < 1 ? 1 : amount;
+            break;
+        default:
+            s->target = 0;
+            break;
     }
     s->fixedStep = TimeState::Get().fixedStepCount;
 }
 }  // namespace detail
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
@@ -150,21 +160,31 @@ void RoutineScheduler::StopEverything() {
     byId_.clear();
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return byId_.count(handle.id) != 0; }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return byId_.count(handle.id) != 0;
+}
 
-size_t RoutineScheduler::ActiveCount() const { return byId_.size(); }
+size_t RoutineScheduler::ActiveCount() const {
+    return byId_.size();
+}
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
     int64_t frame = Time::frameCount();
     switch (s.wait) {
-        case WaitKind::NextFrame: return frame > s.frame;
-        case WaitKind::Frames: return frame - s.frame >= static_cast<int64_t>(s.target);
-        case WaitKind::Seconds: return frame > s.frame && Time::timeAsDouble() + kWaitTolerance >= s.target;
+        case WaitKind::NextFrame:
+            return frame > s.frame;
+        case WaitKind::Frames:
+            return frame - s.frame >= static_cast<int64_t>(s.target);
+        case WaitKind::Seconds:
+            return frame > s.frame && Time::timeAsDouble() + kWaitTolerance >= s.target;
         case WaitKind::RealSeconds:
             return frame > s.frame && Time::unscaledTimeAsDouble() + kWaitTolerance >= s.target;
-        case WaitKind::Until: return frame > s.frame && (!s.predicate || s.predicate());
-        case WaitKind::While: return frame > s.frame && (!s.predicate || !s.predicate());
-        default: return false;
+        case WaitKind::Until:
+            return frame > s.frame && (!s.predicate || s.predicate());
+        case WaitKind::While:
+            return frame > s.frame && (!s.predicate || !s.predicate());
+        default:
+            return false;
     }
 }
 
@@ -183,7 +203,8 @@ void RoutineScheduler::ResumeFrameWaits() {
             case WaitKind::While:
                 if (Ready(s)) Resume(s);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

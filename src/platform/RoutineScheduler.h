@@ -28,7 +28,7 @@ struct RoutineState {
 
 // Runs every routine of a world in the order they were started.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -47,7 +47,7 @@ public:
     // Frees finished and stopped routines; call when no routine is running.
     void Compact();
 
-private:
+  private:
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     bool Ready(const RoutineState& state) const;

@@ -23,9 +23,13 @@ SceneState& State() {
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { State().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    State().builders[name] = std::move(builder);
+}
 
-bool SceneManager::Has(const std::string& name) { return State().builders.count(name) != 0; }
+bool SceneManager::Has(const std::string& name) {
+    return State().builders.count(name) != 0;
+}
 
 std::vector<std::string> SceneManager::Names() {
     std::vector<std::string> out;
@@ -44,11 +48,21 @@ bool SceneManager::LoadScene(const std::string& name) {
     return true;
 }
 
-const std::string& SceneManager::GetActiveSceneName() { return State().active; }
-bool SceneManager::IsLoadPending() { return State().hasPending; }
-const std::string& SceneManager::PendingSceneName() { return State().pending; }
-int SceneManager::loadCount() { return State().loads; }
-Event<const std::string&>& SceneManager::sceneLoaded() { return State().loaded; }
+const std::string& SceneManager::GetActiveSceneName() {
+    return State().active;
+}
+bool SceneManager::IsLoadPending() {
+    return State().hasPending;
+}
+const std::string& SceneManager::PendingSceneName() {
+    return State().pending;
+}
+int SceneManager::loadCount() {
+    return State().loads;
+}
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    return State().loaded;
+}
 
 bool SceneManager::ApplyPendingLoad(const std::function<void()>& beforeUnload,
                                     const std::function<void(const std::string&)>& afterLoad) {

@@ -13,7 +13,7 @@ namespace engine {
 // the start of the next one: every object not marked to survive loads is destroyed, then the
 // builder runs with Awake/OnEnable held until it returns.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     static void Register(const std::string& name, Builder builder);

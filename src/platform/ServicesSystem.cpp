@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void ServicesSystem::OnEndOfFrame() { Services::Update(); }
+void ServicesSystem::OnEndOfFrame() {
+    Services::Update();
+}
 
 }  // namespace engine

@@ -26,16 +26,28 @@ float Time::time() {
     auto& t = TimeState::Get();
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
 }
-float Time::unscaledTime() { return static_cast<float>(TimeState::Get().unscaledTime); }
-double Time::timeAsDouble() { return TimeState::Get().time; }
-double Time::unscaledTimeAsDouble() { return TimeState::Get().unscaledTime; }
-float Time::timeScale() { return TimeState::Get().timeScale; }
+float Time::unscaledTime() {
+    return static_cast<float>(TimeState::Get().unscaledTime);
+}
+double Time::timeAsDouble() {
+    return TimeState::Get().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return TimeState::Get().unscaledTime;
+}
+float Time::timeScale() {
+    return TimeState::Get().timeScale;
+}
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0) scale = 0;
     TimeState::Get().timeScale = scale;
 }
-int64_t Time::frameCount() { return TimeState::Get().frameCount; }
-bool Time::inFixedTimeStep() { return TimeState::Get().inFixedStep; }
+int64_t Time::frameCount() {
+    return TimeState::Get().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return TimeState::Get().inFixedStep;
+}
 
 float Time::realtimeSinceStartup() {
     auto& t = TimeState::Get();
@@ -50,8 +62,14 @@ std::chrono::system_clock::time_point Time::Now() {
                                   std::chrono::duration<double>(t.unscaledTime));
 }
 
-int Time::targetFrameRate() { return TimeState::Get().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { TimeState::Get().targetFrameRate = fps; }
-float Time::maximumDeltaTime() { return 1.0f / 3.0f; }
+int Time::targetFrameRate() {
+    return TimeState::Get().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    TimeState::Get().targetFrameRate = fps;
+}
+float Time::maximumDeltaTime() {
+    return 1.0f / 3.0f;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // (real time in a window, the fixed --dt per frame headless). Inside FixedUpdate, deltaTime() is the
 // fixed step.
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
     static float deltaTime();

@@ -40,7 +40,9 @@ void Trace::Close() {
     s.file = nullptr;
 }
 
-bool Trace::IsOpen() { return State().file != nullptr; }
+bool Trace::IsOpen() {
+    return State().file != nullptr;
+}
 
 void Trace::Write(const std::string& event, const nlohmann::ordered_json& fields) {
     auto& s = State();

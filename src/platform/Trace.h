@@ -11,7 +11,7 @@ namespace engine {
 // JSON-lines record of what happened during a run (scene loads, ad requests and results, log
 // lines). Each line carries "frame", "time" (unscaled seconds) and "event"; the caller adds the rest.
 class Trace {
-public:
+  public:
     static bool Open(const std::string& path, std::string* error);
     static void Close();
     static bool IsOpen();

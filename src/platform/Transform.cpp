@@ -11,7 +11,9 @@
 
 namespace engine {
 
-Vector3 Transform::localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
+Vector3 Transform::localEulerAngles() const {
+    return Quat::EulerAngles(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const Vector3& d) {
     localRotation_ = Quat::Euler(d);
     ++changes_;
@@ -23,7 +25,9 @@ Matrix4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -33,7 +37,9 @@ Quaternion Transform::rotation() const {
     return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
-Vector3 Transform::eulerAngles() const { return Quat::EulerAngles(rotation()); }
+Vector3 Transform::eulerAngles() const {
+    return Quat::EulerAngles(rotation());
+}
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -49,17 +55,27 @@ void Transform::SetRotation(const Quaternion& q) {
     ++changes_;
 }
 
-void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Quat::Euler(d)); }
+void Transform::SetEulerAngles(const Vector3& d) {
+    SetRotation(Quat::Euler(d));
+}
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-Vector3 Transform::forward() const { return rotation() * kForward; }
-Vector3 Transform::right() const { return rotation() * kRight; }
-Vector3 Transform::up() const { return rotation() * kUp; }
-void Transform::SetForward(const Vector3& d) { SetRotation(Quat::LookRotation(d)); }
+Vector3 Transform::forward() const {
+    return rotation() * kForward;
+}
+Vector3 Transform::right() const {
+    return rotation() * kRight;
+}
+Vector3 Transform::up() const {
+    return rotation() * kUp;
+}
+void Transform::SetForward(const Vector3& d) {
+    SetRotation(Quat::LookRotation(d));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     return Vector3(localToWorldMatrix() * Vector4(p, 1));
@@ -69,8 +85,12 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * Vector4(p, 1));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const {
+    return rotation() * d;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 Vector3 Transform::TransformVector(const Vector3& v) const {
     return Vector3(localToWorldMatrix() * Vector4(v, 0));
 }

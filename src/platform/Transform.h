@@ -13,7 +13,7 @@ class GameObject;
 // Position, rotation and scale of one object relative to its parent. World values are derived on
 // demand from the parent chain.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -24,9 +24,18 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const;
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; ++changes_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); ++changes_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; ++changes_; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++changes_;
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        ++changes_;
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++changes_;
+    }
     void SetLocalEulerAngles(const Vector3& degrees);
 
     Vector3 position() const;
@@ -80,7 +89,7 @@ public:
     // (the physics world's) skip their checks while it stands still.
     static uint64_t changeCount() { return changes_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();

@@ -7,16 +7,22 @@
 
 namespace engine {
 
-float Vec3::Magnitude(const Vector3& v) { return std::sqrt(glm::dot(v, v)); }
+float Vec3::Magnitude(const Vector3& v) {
+    return std::sqrt(glm::dot(v, v));
+}
 
 Vector3 Vec3::Normalized(const Vector3& v) {
     float m = Magnitude(v);
     return m > 1e-5f ? v / m : Vector3(0);
 }
 
-float Vec3::Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
+float Vec3::Distance(const Vector3& a, const Vector3& b) {
+    return Magnitude(a - b);
+}
 
-Vector3 Vec3::Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Vec3::Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector3 Vec3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
     Vector3 d = target - current;
@@ -60,7 +66,9 @@ bool Vec3::Approximately(const Vector3& a, const Vector3& b) {
     return glm::dot(d, d) < 1e-10f;
 }
 
-float Vec2::Distance(const Vector2& a, const Vector2& b) { return glm::length(a - b); }
+float Vec2::Distance(const Vector2& a, const Vector2& b) {
+    return glm::length(a - b);
+}
 
 Vector2 Vec2::MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
     Vector2 d = target - current;
@@ -69,7 +77,9 @@ Vector2 Vec2::MoveTowards(const Vector2& current, const Vector2& target, float m
     return current + d / std::sqrt(sq) * maxDistanceDelta;
 }
 
-Vector2 Vec2::Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector2 Vec2::Lerp(const Vector2& a, const Vector2& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 bool Vec2::Approximately(const Vector2& a, const Vector2& b) {
     Vector2 d = a - b;
@@ -178,9 +188,13 @@ Quaternion Quat::RotateTowards(const Quaternion& from, const Quaternion& to, flo
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
-bool Quat::Approximately(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b) > 1.0f - 1e-6f; }
+bool Quat::Approximately(const Quaternion& a, const Quaternion& b) {
+    return glm::dot(a, b) > 1.0f - 1e-6f;
+}
 
-Color ColorUtil::Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Color ColorUtil::Lerp(const Color& a, const Color& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 bool ColorUtil::Approximately(const Color& a, const Color& b) {
     Color d = a - b;

@@ -54,7 +54,10 @@ struct ColorUtil {
     static Color Lerp(const Color& a, const Color& b, float t);
     static bool Approximately(const Color& a, const Color& b);
     static Color FromHex(unsigned rgba);
-    static Color WithAlpha(Color c, float a) { c.a = a; return c; }
+    static Color WithAlpha(Color c, float a) {
+        c.a = a;
+        return c;
+    }
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};

@@ -10,13 +10,13 @@ World* g_current = nullptr;
 
 // Marks a subtree as being walked so that re-parenting inside it is refused.
 class TraversalGuard {
-public:
+  public:
     TraversalGuard(std::vector<const Transform*>& roots, const Transform* root) : roots_(roots) {
         roots_.push_back(root);
     }
     ~TraversalGuard() { roots_.pop_back(); }
 
-private:
+  private:
     std::vector<const Transform*>& roots_;
 };
 }  // namespace
@@ -30,8 +30,12 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::current() { return g_current; }
-void World::SetCurrent(World* world) { g_current = world; }
+World* World::current() {
+    return g_current;
+}
+void World::SetCurrent(World* world) {
+    g_current = world;
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
@@ -137,7 +141,9 @@ bool World::IsInTraversal(const Transform* t) const {
     return false;
 }
 
-void World::OnActiveFlagChanged(GameObject* object) { Propagate(object); }
+void World::OnActiveFlagChanged(GameObject* object) {
+    Propagate(object);
+}
 
 void World::OnParentChanged(GameObject* object, bool wasActive) {
     Transform* parent = object->transform_.parent();
@@ -152,7 +158,9 @@ void World::DeferReparent(Transform* child, Transform* parent, bool worldPositio
     pendingReparents_.push_back({child, parent, worldPositionStays});
 }
 
-void World::BeginBatch() { ++batchDepth_; }
+void World::BeginBatch() {
+    ++batchDepth_;
+}
 
 void World::EndBatch() {
     if (batchDepth_ == 0) return;
@@ -186,9 +194,13 @@ void World::FixedUpdatePass() {
     RunPass(fixedUpdateList_, &Component::runsFixedUpdate_, &Component::FixedUpdate);
 }
 
-void World::UpdatePass() { RunPass(updateList_, &Component::runsUpdate_, &Component::Update); }
+void World::UpdatePass() {
+    RunPass(updateList_, &Component::runsUpdate_, &Component::Update);
+}
 
-void World::LateUpdatePass() { RunPass(lateUpdateList_, &Component::runsLateUpdate_, &Component::LateUpdate); }
+void World::LateUpdatePass() {
+    RunPass(lateUpdateList_, &Component::runsLateUpdate_, &Component::LateUpdate);
+}
 
 // Calls hook on every started, enabled component in creation order, as a walk over
 // components_ would, without visiting the ones whose type leaves the hook empty. Once a hook
@@ -301,7 +313,8 @@ void World::EndOfFrame() {
     auto reparents = std::move(pendingReparents_);
     pendingReparents_.clear();
     for (auto& r : reparents)
-        if (!r.child->gameObject()->destroyRequested_ && (!r.parent || !r.parent->gameObject()->destroyRequested_))
+        if (!r.child->gameObject()->destroyRequested_ &&
+            (!r.parent || !r.parent->gameObject()->destroyRequested_))
             r.child->SetParent(r.parent, r.worldPositionStays);
     CompactLists();
     routines_.Compact();
@@ -367,7 +380,8 @@ int World::RootIndex(const GameObject* object) const {
 }
 
 size_t World::ObjectCount() const {
-    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o != nullptr; }));
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Transform;
 // Owns every object of the running game and drives the component lifecycle: activation,
 // per-frame passes, routines and deferred destruction.
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -72,7 +72,7 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
-private:
+  private:
     void Propagate(GameObject* root);
     void Activate(Component* c);
     void Deactivate(Component* c);

@@ -17,7 +17,9 @@ ZembloManager* ZembloManager::instance = nullptr;
 
 namespace {
 
-int Remote(const char* key, int defaultValue) { return engine::Services::Analytics().RemoteInt(key, defaultValue); }
+int Remote(const char* key, int defaultValue) {
+    return engine::Services::Analytics().RemoteInt(key, defaultValue);
+}
 
 // A variant outside the values the scenes know would leave the player on a scene that never moves
 // on; such a value runs the default variant instead.
@@ -98,9 +100,13 @@ void SendTransaction(const ZembloEvent& event, int32_t level, const ZembloEvent:
 
 }  // namespace
 
-void ZembloManager::Awake() { instance = this; }
+void ZembloManager::Awake() {
+    instance = this;
+}
 
-void ZembloManager::Start() { OnOpen(); }
+void ZembloManager::Start() {
+    OnOpen();
+}
 
 void ZembloManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -135,11 +141,17 @@ void ZembloManager::KeepKnownVariants() {
     KeepKnown(level_car_drive, "level_car_drive", {0, 1}, 0);
 }
 
-int32_t ZembloManager::Level() const { return data ? data->level : 0; }
+int32_t ZembloManager::Level() const {
+    return data ? data->level : 0;
+}
 
-int32_t ZembloManager::NextLevel() const { return Money::AddInt32(Level(), 1); }
+int32_t ZembloManager::NextLevel() const {
+    return Money::AddInt32(Level(), 1);
+}
 
-uint64_t ZembloManager::Balance() const { return data ? data->money : 0; }
+uint64_t ZembloManager::Balance() const {
+    return data ? data->money : 0;
+}
 
 // The hub's spendable balance as the hub shows it: the money above the next wreck's price, so a
 // deficit is 0 there and here, never the wrapped unsigned value.
@@ -360,103 +372,297 @@ void ZembloManager::SendPersonalCarCustomizeRW(int personal_car_id, int customis
 
 // ---- custom events without parameters
 
-void ZembloManager::SendPlayerTapsGarageBtn() { Send(ZembloEvents::kPlayerTapsGarageBtn); }
-void ZembloManager::SendPlayerTapsClaim() { Send(ZembloEvents::kPlayerTapsClaim); }
-void ZembloManager::SendPlayerSkipClaimOffer() { Send(ZembloEvents::kPlayerSkipClaimOffer); }
-void ZembloManager::SendInterstitialImpression() { Send(ZembloEvents::kInterstitialImpression); }
-void ZembloManager::SendClaimRewardImpression() { Send(ZembloEvents::kClaimRewardImpression); }
-void ZembloManager::SendBestOfferPickImpression() { Send(ZembloEvents::kBestOfferPickImpression); }
-void ZembloManager::SendSecretCarImpression() { Send(ZembloEvents::kSecretCarImpression); }
-void ZembloManager::SendTapsBannerAd() { Send(ZembloEvents::kTapsBannerAd); }
-void ZembloManager::SendTapsInterstitialAd() { Send(ZembloEvents::kTapsInterstitialAd); }
-void ZembloManager::SendTapsRewardedAd() { Send(ZembloEvents::kTapsRewardedAd); }
-void ZembloManager::SendShopTap() { Send(ZembloEvents::kShopTap); }
-void ZembloManager::SendShopUpgradeRwImpression() { Send(ZembloEvents::kShopUpgradeRwImpression); }
-void ZembloManager::SendTapsGetMoneyRwShop() { Send(ZembloEvents::kTapsGetMoneyRwShop); }
-void ZembloManager::SendTapsGetMoneyRwGarage() { Send(ZembloEvents::kTapsGetMoneyRwGarage); }
-void ZembloManager::SendGarageCustomizationRwImpression() { Send(ZembloEvents::kGarageCustomizationRwImpression); }
-void ZembloManager::SendGarageCarDriveRwImpression() { Send(ZembloEvents::kGarageCarDriveRwImpression); }
-void ZembloManager::SendGetMoneyRwImpression() { Send(ZembloEvents::kGetMoneyRwImpression); }
-void ZembloManager::SendTapPersonalGarage() { Send(ZembloEvents::kTapPersonalGarage); }
-void ZembloManager::SendPersonalGarageRwTap() { Send(ZembloEvents::kPersonalGarageRwTap); }
-void ZembloManager::SendTapClaim() { Send(ZembloEvents::kTapClaim); }
-void ZembloManager::SendTapNormalClaim() { Send(ZembloEvents::kTapNormalClaim); }
-void ZembloManager::SendPersonalCarCustomizeShowRW() { Send(ZembloEvents::kPersonalCarCustomizeShowRW); }
-void ZembloManager::SendShopShowRW() { Send(ZembloEvents::kShopShowRW); }
-void ZembloManager::SendDriveClaimShowRW() { Send(ZembloEvents::kDriveClaimShowRW); }
+void ZembloManager::SendPlayerTapsGarageBtn() {
+    Send(ZembloEvents::kPlayerTapsGarageBtn);
+}
+void ZembloManager::SendPlayerTapsClaim() {
+    Send(ZembloEvents::kPlayerTapsClaim);
+}
+void ZembloManager::SendPlayerSkipClaimOffer() {
+    Send(ZembloEvents::kPlayerSkipClaimOffer);
+}
+void ZembloManager::SendInterstitialImpression() {
+    Send(ZembloEvents::kInterstitialImpression);
+}
+void ZembloManager::SendClaimRewardImpression() {
+    Send(ZembloEvents::kClaimRewardImpression);
+}
+void ZembloManager::SendBestOfferPickImpression() {
+    Send(ZembloEvents::kBestOfferPickImpression);
+}
+void ZembloManager::SendSecretCarImpression() {
+    Send(ZembloEvents::kSecretCarImpression);
+}
+void ZembloManager::SendTapsBannerAd() {
+    Send(ZembloEvents::kTapsBannerAd);
+}
+void ZembloManager::SendTapsInterstitialAd() {
+    Send(ZembloEvents::kTapsInterstitialAd);
+}
+void ZembloManager::SendTapsRewardedAd() {
+    Send(ZembloEvents::kTapsRewardedAd);
+}
+void ZembloManager::SendShopTap() {
+    Send(ZembloEvents::kShopTap);
+}
+void ZembloManager::SendShopUpgradeRwImpression() {
+    Send(ZembloEvents::kShopUpgradeRwImpression);
+}
+void ZembloManager::SendTapsGetMoneyRwShop() {
+    Send(ZembloEvents::kTapsGetMoneyRwShop);
+}
+void ZembloManager::SendTapsGetMoneyRwGarage() {
+    Send(ZembloEvents::kTapsGetMoneyRwGarage);
+}
+void ZembloManager::SendGarageCustomizationRwImpression() {
+    Send(ZembloEvents::kGarageCustomizationRwImpression);
+}
+void ZembloManager::SendGarageCarDriveRwImpression() {
+    Send(ZembloEvents::kGarageCarDriveRwImpression);
+}
+void ZembloManager::SendGetMoneyRwImpression() {
+    Send(ZembloEvents::kGetMoneyRwImpression);
+}
+void ZembloManager::SendTapPersonalGarage() {
+    Send(ZembloEvents::kTapPersonalGarage);
+}
+void ZembloManager::SendPersonalGarageRwTap() {
+    Send(ZembloEvents::kPersonalGarageRwTap);
+}
+void ZembloManager::SendTapClaim() {
+    Send(ZembloEvents::kTapClaim);
+}
+void ZembloManager::SendTapNormalClaim() {
+    Send(ZembloEvents::kTapNormalClaim);
+}
+void ZembloManager::SendPersonalCarCustomizeShowRW() {
+    Send(ZembloEvents::kPersonalCarCustomizeShowRW);
+}
+void ZembloManager::SendShopShowRW() {
+    Send(ZembloEvents::kShopShowRW);
+}
+void ZembloManager::SendDriveClaimShowRW() {
+    Send(ZembloEvents::kDriveClaimShowRW);
+}
 
 // ---- marketplace click handlers
 
-void ZembloManager::MpEnterClicked() { Send(ZembloEvents::kMpEnterClicked); }
-void ZembloManager::MpExitClicked() { Send(ZembloEvents::kMpExitClicked); }
-void ZembloManager::MpBuyButtonClicked() { Send(ZembloEvents::kMpBuyButtonClicked); }
-void ZembloManager::MpMpClick() { Send(ZembloEvents::kMpMpClick); }
-void ZembloManager::MpBuyButtonInfoClicked() { Send(ZembloEvents::kMpBuyButtonInfoClicked); }
-void ZembloManager::MpBuyButtonInfoBuyClicked() { Send(ZembloEvents::kMpBuyButtonInfoBuyClicked); }
-void ZembloManager::MpBuyButtonInfoBuyYesClicked() { Send(ZembloEvents::kMpBuyButtonInfoBuyYesClicked); }
-void ZembloManager::MpBuyButtonInfoBuyNoClicked() { Send(ZembloEvents::kMpBuyButtonInfoBuyNoClicked); }
-void ZembloManager::MpBuyButtonInfoRateClicked(int rate) { Send(ZembloEvents::kMpBuyButtonInfoRateClicked, {rate}); }
-void ZembloManager::MpBuyButtonInfoRateOkClicked() { Send(ZembloEvents::kMpBuyButtonInfoRateOkClicked); }
-void ZembloManager::MpBuyButtonInfoExitClicked() { Send(ZembloEvents::kMpBuyButtonInfoExitClicked); }
-void ZembloManager::MpBuyButtonGalleryClicked() { Send(ZembloEvents::kMpBuyButtonGalleryClicked); }
-void ZembloManager::MpBuyButtonLeaderboardClicked() { Send(ZembloEvents::kMpBuyButtonLeaderboardClicked); }
-void ZembloManager::MpBuyButtonLeaderboardMostClicked() { Send(ZembloEvents::kMpBuyButtonLeaderboardMostClicked); }
-void ZembloManager::MpBuyButtonLeaderboardTopClicked() { Send(ZembloEvents::kMpBuyButtonLeaderboardTopClicked); }
-void ZembloManager::MpBuyButtonProfileClicked() { Send(ZembloEvents::kMpBuyButtonProfileClicked); }
-void ZembloManager::MpBuyButtonProfileListedClicked() { Send(ZembloEvents::kMpBuyButtonProfileListedClicked); }
-void ZembloManager::MpBuyButtonProfileOwnedClicked() { Send(ZembloEvents::kMpBuyButtonProfileOwnedClicked); }
-void ZembloManager::MpBuyButtonProfileSoldClicked() { Send(ZembloEvents::kMpBuyButtonProfileSoldClicked); }
-void ZembloManager::MpBuyButtonProfileNameClicked() { Send(ZembloEvents::kMpBuyButtonProfileNameClicked); }
-void ZembloManager::MpBuyButtonBuyGoldClicked() { Send(ZembloEvents::kMpBuyButtonBuyGoldClicked); }
-void ZembloManager::MpBuyButtonPurchaseClicked(const std::string& value) { Send(ZembloEvents::kMpBuyButtonPurchaseClicked, {value}); }
-void ZembloManager::MpGalleryClicked() { Send(ZembloEvents::kMpGalleryClicked); }
-void ZembloManager::MpGalleryExitClicked() { Send(ZembloEvents::kMpGalleryExitClicked); }
-void ZembloManager::MpGalleryBuyClicked(int carID) { Send(ZembloEvents::kMpGalleryBuyClicked, {carID}); }
-void ZembloManager::MpModifyClicked() { Send(ZembloEvents::kMpModifyClicked); }
-void ZembloManager::MpModifyExitClicked() { Send(ZembloEvents::kMpModifyExitClicked); }
-void ZembloManager::MpModifyCarColorClicked(int colorID) { Send(ZembloEvents::kMpModifyCarColorClicked, {colorID}); }
-void ZembloManager::MpModifyWheelColorClicked(int wheelColorID) { Send(ZembloEvents::kMpModifyWheelColorClicked, {wheelColorID}); }
-void ZembloManager::MpModifyFrontBumperClicked(int frontBumperID) { Send(ZembloEvents::kMpModifyFrontBumperClicked, {frontBumperID}); }
-void ZembloManager::MpModifyRearBumperClicked(int rearBumperID) { Send(ZembloEvents::kMpModifyRearBumperClicked, {rearBumperID}); }
-void ZembloManager::MpModifySpoilerClicked(int spoilerID) { Send(ZembloEvents::kMpModifySpoilerClicked, {spoilerID}); }
-void ZembloManager::MpModifyExhaustClicked(int exhaustID) { Send(ZembloEvents::kMpModifyExhaustClicked, {exhaustID}); }
-void ZembloManager::MpModifyRimClicked(int rimID) { Send(ZembloEvents::kMpModifyRimClicked, {rimID}); }
-void ZembloManager::MpModifyHoodClicked(int hoodID) { Send(ZembloEvents::kMpModifyHoodClicked, {hoodID}); }
-void ZembloManager::MpModifyCeilingClicked(int ceilingID) { Send(ZembloEvents::kMpModifyCeilingClicked, {ceilingID}); }
-void ZembloManager::MpModifyFrontLightClicked(int frontLightID) { Send(ZembloEvents::kMpModifyFrontLightClicked, {frontLightID}); }
-void ZembloManager::MpModifyRearLightClicked(int rearLightID) { Send(ZembloEvents::kMpModifyRearLightClicked, {rearLightID}); }
-void ZembloManager::MpModifyGlassColorClicked(int glassColorID) { Send(ZembloEvents::kMpModifyGlassColorClicked, {glassColorID}); }
-void ZembloManager::MpModifyNeonClicked(int neonID) { Send(ZembloEvents::kMpModifyNeonClicked, {neonID}); }
-void ZembloManager::MpModifyCarColorBought(int piece) { Send(ZembloEvents::kMpModifyCarColorBought, {piece}); }
-void ZembloManager::MpModifyWheelColorBought(int piece) { Send(ZembloEvents::kMpModifyWheelColorBought, {piece}); }
-void ZembloManager::MpModifyFrontBumperBought(int piece) { Send(ZembloEvents::kMpModifyFrontBumperBought, {piece}); }
-void ZembloManager::MpModifyRearBumperBought(int piece) { Send(ZembloEvents::kMpModifyRearBumperBought, {piece}); }
-void ZembloManager::MpModifySpoilerBought(int piece) { Send(ZembloEvents::kMpModifySpoilerBought, {piece}); }
-void ZembloManager::MpModifyExhaustBought(int piece) { Send(ZembloEvents::kMpModifyExhaustBought, {piece}); }
-void ZembloManager::MpModifyRimBought(int piece) { Send(ZembloEvents::kMpModifyRimBought, {piece}); }
-void ZembloManager::MpModifyHoodBought(int piece) { Send(ZembloEvents::kMpModifyHoodBought, {piece}); }
-void ZembloManager::MpModifyCeilingBought(int piece) { Send(ZembloEvents::kMpModifyCeilingBought, {piece}); }
-void ZembloManager::MpModifyFrontLightBought(int piece) { Send(ZembloEvents::kMpModifyFrontLightBought, {piece}); }
-void ZembloManager::MpModifyRearLightBought(int piece) { Send(ZembloEvents::kMpModifyRearLightBought, {piece}); }
-void ZembloManager::MpModifyGlassColorBought(int piece) { Send(ZembloEvents::kMpModifyGlassColorBought, {piece}); }
-void ZembloManager::MpModifyNeonBought(int piece) { Send(ZembloEvents::kMpModifyNeonBought, {piece}); }
-void ZembloManager::MpSellClicked() { Send(ZembloEvents::kMpSellClicked); }
-void ZembloManager::MpSellDescChangeClicked() { Send(ZembloEvents::kMpSellDescChangeClicked); }
-void ZembloManager::MpSellPriceChangeClicked() { Send(ZembloEvents::kMpSellPriceChangeClicked); }
-void ZembloManager::MpSellSellClicked() { Send(ZembloEvents::kMpSellSellClicked); }
-void ZembloManager::MpSellExitClicked() { Send(ZembloEvents::kMpSellExitClicked); }
-void ZembloManager::MpSellStopClicked() { Send(ZembloEvents::kMpSellStopClicked); }
-void ZembloManager::MpRotateClick() { Send(ZembloEvents::kMpRotateClick); }
-void ZembloManager::MpCarColorTapClick() { Send(ZembloEvents::kMpCarColorTapClick); }
-void ZembloManager::MpWheelColorTapClick() { Send(ZembloEvents::kMpWheelColorTapClick); }
-void ZembloManager::MpFrontBumperTapClick() { Send(ZembloEvents::kMpFrontBumperTapClick); }
-void ZembloManager::MpRearBumperTapClick() { Send(ZembloEvents::kMpRearBumperTapClick); }
-void ZembloManager::MpSpoilerTapClick() { Send(ZembloEvents::kMpSpoilerTapClick); }
-void ZembloManager::MpExhaustTapClick() { Send(ZembloEvents::kMpExhaustTapClick); }
-void ZembloManager::MpRimTapClick() { Send(ZembloEvents::kMpRimTapClick); }
-void ZembloManager::MpHoodTapClick() { Send(ZembloEvents::kMpHoodTapClick); }
-void ZembloManager::MpCeilingTapClick() { Send(ZembloEvents::kMpCeilingTapClick); }
-void ZembloManager::MpFrontLightTapClick() { Send(ZembloEvents::kMpFrontLightTapClick); }
-void ZembloManager::MpRearLightTapClick() { Send(ZembloEvents::kMpRearLightTapClick); }
-void ZembloManager::MpGlassColorTapClick() { Send(ZembloEvents::kMpGlassColorTapClick); }
-void ZembloManager::MpNeonTapClick() { Send(ZembloEvents::kMpNeonTapClick); }
+void ZembloManager::MpEnterClicked() {
+    Send(ZembloEvents::kMpEnterClicked);
+}
+void ZembloManager::MpExitClicked() {
+    Send(ZembloEvents::kMpExitClicked);
+}
+void ZembloManager::MpBuyButtonClicked() {
+    Send(ZembloEvents::kMpBuyButtonClicked);
+}
+void ZembloManager::MpMpClick() {
+    Send(ZembloEvents::kMpMpClick);
+}
+void ZembloManager::MpBuyButtonInfoClicked() {
+    Send(ZembloEvents::kMpBuyButtonInfoClicked);
+}
+void ZembloManager::MpBuyButtonInfoBuyClicked() {
+    Send(ZembloEvents::kMpBuyButtonInfoBuyClicked);
+}
+void ZembloManager::MpBuyButtonInfoBuyYesClicked() {
+    Send(ZembloEvents::kMpBuyButtonInfoBuyYesClicked);
+}
+void ZembloManager::MpBuyButtonInfoBuyNoClicked() {
+    Send(ZembloEvents::kMpBuyButtonInfoBuyNoClicked);
+}
+void ZembloManager::MpBuyButtonInfoRateClicked(int rate) {
+    Send(ZembloEvents::kMpBuyButtonInfoRateClicked, {rate});
+}
+void ZembloManager::MpBuyButtonInfoRateOkClicked() {
+    Send(ZembloEvents::kMpBuyButtonInfoRateOkClicked);
+}
+void ZembloManager::MpBuyButtonInfoExitClicked() {
+    Send(ZembloEvents::kMpBuyButtonInfoExitClicked);
+}
+void ZembloManager::MpBuyButtonGalleryClicked() {
+    Send(ZembloEvents::kMpBuyButtonGalleryClicked);
+}
+void ZembloManager::MpBuyButtonLeaderboardClicked() {
+    Send(ZembloEvents::kMpBuyButtonLeaderboardClicked);
+}
+void ZembloManager::MpBuyButtonLeaderboardMostClicked() {
+    Send(ZembloEvents::kMpBuyButtonLeaderboardMostClicked);
+}
+void ZembloManager::MpBuyButtonLeaderboardTopClicked() {
+    Send(ZembloEvents::kMpBuyButtonLeaderboardTopClicked);
+}
+void ZembloManager::MpBuyButtonProfileClicked() {
+    Send(ZembloEvents::kMpBuyButtonProfileClicked);
+}
+void ZembloManager::MpBuyButtonProfileListedClicked() {
+    Send(ZembloEvents::kMpBuyButtonProfileListedClicked);
+}
+void ZembloManager::MpBuyButtonProfileOwnedClicked() {
+    Send(ZembloEvents::kMpBuyButtonProfileOwnedClicked);
+}
+void ZembloManager::MpBuyButtonProfileSoldClicked() {
+    Send(ZembloEvents::kMpBuyButtonProfileSoldClicked);
+}
+void ZembloManager::MpBuyButtonProfileNameClicked() {
+    Send(ZembloEvents::kMpBuyButtonProfileNameClicked);
+}
+void ZembloManager::MpBuyButtonBuyGoldClicked() {
+    Send(ZembloEvents::kMpBuyButtonBuyGoldClicked);
+}
+void ZembloManager::MpBuyButtonPurchaseClicked(const std::string& value) {
+    Send(ZembloEvents::kMpBuyButtonPurchaseClicked, {value});
+}
+void ZembloManager::MpGalleryClicked() {
+    Send(ZembloEvents::kMpGalleryClicked);
+}
+void ZembloManager::MpGalleryExitClicked() {
+    Send(ZembloEvents::kMpGalleryExitClicked);
+}
+void ZembloManager::MpGalleryBuyClicked(int carID) {
+    Send(ZembloEvents::kMpGalleryBuyClicked, {carID});
+}
+void ZembloManager::MpModifyClicked() {
+    Send(ZembloEvents::kMpModifyClicked);
+}
+void ZembloManager::MpModifyExitClicked() {
+    Send(ZembloEvents::kMpModifyExitClicked);
+}
+void ZembloManager::MpModifyCarColorClicked(int colorID) {
+    Send(ZembloEvents::kMpModifyCarColorClicked, {colorID});
+}
+void ZembloManager::MpModifyWheelColorClicked(int wheelColorID) {
+    Send(ZembloEvents::kMpModifyWheelColorClicked, {wheelColorID});
+}
+void ZembloManager::MpModifyFrontBumperClicked(int frontBumperID) {
+    Send(ZembloEvents::kMpModifyFrontBumperClicked, {frontBumperID});
+}
+void ZembloManager::MpModifyRearBumperClicked(int rearBumperID) {
+    Send(ZembloEvents::kMpModifyRearBumperClicked, {rearBumperID});
+}
+void ZembloManager::MpModifySpoilerClicked(int spoilerID) {
+    Send(ZembloEvents::kMpModifySpoilerClicked, {spoilerID});
+}
+void ZembloManager::MpModifyExhaustClicked(int exhaustID) {
+    Send(ZembloEvents::kMpModifyExhaustClicked, {exhaustID});
+}
+void ZembloManager::MpModifyRimClicked(int rimID) {
+    Send(ZembloEvents::kMpModifyRimClicked, {rimID});
+}
+void ZembloManager::MpModifyHoodClicked(int hoodID) {
+    Send(ZembloEvents::kMpModifyHoodClicked, {hoodID});
+}
+void ZembloManager::MpModifyCeilingClicked(int ceilingID) {
+    Send(ZembloEvents::kMpModifyCeilingClicked, {ceilingID});
+}
+void ZembloManager::MpModifyFrontLightClicked(int frontLightID) {
+    Send(ZembloEvents::kMpModifyFrontLightClicked, {frontLightID});
+}
+void ZembloManager::MpModifyRearLightClicked(int rearLightID) {
+    Send(ZembloEvents::kMpModifyRearLightClicked, {rearLightID});
+}
+void ZembloManager::MpModifyGlassColorClicked(int glassColorID) {
+    Send(ZembloEvents::kMpModifyGlassColorClicked, {glassColorID});
+}
+void ZembloManager::MpModifyNeonClicked(int neonID) {
+    Send(ZembloEvents::kMpModifyNeonClicked, {neonID});
+}
+void ZembloManager::MpModifyCarColorBought(int piece) {
+    Send(ZembloEvents::kMpModifyCarColorBought, {piece});
+}
+void ZembloManager::MpModifyWheelColorBought(int piece) {
+    Send(ZembloEvents::kMpModifyWheelColorBought, {piece});
+}
+void ZembloManager::MpModifyFrontBumperBought(int piece) {
+    Send(ZembloEvents::kMpModifyFrontBumperBought, {piece});
+}
+void ZembloManager::MpModifyRearBumperBought(int piece) {
+    Send(ZembloEvents::kMpModifyRearBumperBought, {piece});
+}
+void ZembloManager::MpModifySpoilerBought(int piece) {
+    Send(ZembloEvents::kMpModifySpoilerBought, {piece});
+}
+void ZembloManager::MpModifyExhaustBought(int piece) {
+    Send(ZembloEvents::kMpModifyExhaustBought, {piece});
+}
+void ZembloManager::MpModifyRimBought(int piece) {
+    Send(ZembloEvents::kMpModifyRimBought, {piece});
+}
+void ZembloManager::MpModifyHoodBought(int piece) {
+    Send(ZembloEvents::kMpModifyHoodBought, {piece});
+}
+void ZembloManager::MpModifyCeilingBought(int piece) {
+    Send(ZembloEvents::kMpModifyCeilingBought, {piece});
+}
+void ZembloManager::MpModifyFrontLightBought(int piece) {
+    Send(ZembloEvents::kMpModifyFrontLightBought, {piece});
+}
+void ZembloManager::MpModifyRearLightBought(int piece) {
+    Send(ZembloEvents::kMpModifyRearLightBought, {piece});
+}
+void ZembloManager::MpModifyGlassColorBought(int piece) {
+    Send(ZembloEvents::kMpModifyGlassColorBought, {piece});
+}
+void ZembloManager::MpModifyNeonBought(int piece) {
+    Send(ZembloEvents::kMpModifyNeonBought, {piece});
+}
+void ZembloManager::MpSellClicked() {
+    Send(ZembloEvents::kMpSellClicked);
+}
+void ZembloManager::MpSellDescChangeClicked() {
+    Send(ZembloEvents::kMpSellDescChangeClicked);
+}
+void ZembloManager::MpSellPriceChangeClicked() {
+    Send(ZembloEvents::kMpSellPriceChangeClicked);
+}
+void ZembloManager::MpSellSellClicked() {
+    Send(ZembloEvents::kMpSellSellClicked);
+}
+void ZembloManager::MpSellExitClicked() {
+    Send(ZembloEvents::kMpSellExitClicked);
+}
+void ZembloManager::MpSellStopClicked() {
+    Send(ZembloEvents::kMpSellStopClicked);
+}
+void ZembloManager::MpRotateClick() {
+    Send(ZembloEvents::kMpRotateClick);
+}
+void ZembloManager::MpCarColorTapClick() {
+    Send(ZembloEvents::kMpCarColorTapClick);
+}
+void ZembloManager::MpWheelColorTapClick() {
+    Send(ZembloEvents::kMpWheelColorTapClick);
+}
+void ZembloManager::MpFrontBumperTapClick() {
+    Send(ZembloEvents::kMpFrontBumperTapClick);
+}
+void ZembloManager::MpRearBumperTapClick() {
+    Send(ZembloEvents::kMpRearBumperTapClick);
+}
+void ZembloManager::MpSpoilerTapClick() {
+    Send(ZembloEvents::kMpSpoilerTapClick);
+}
+void ZembloManager::MpExhaustTapClick() {
+    Send(ZembloEvents::kMpExhaustTapClick);
+}
+void ZembloManager::MpRimTapClick() {
+    Send(ZembloEvents::kMpRimTapClick);
+}
+void ZembloManager::MpHoodTapClick() {
+    Send(ZembloEvents::kMpHoodTapClick);
+}
+void ZembloManager::MpCeilingTapClick() {
+    Send(ZembloEvents::kMpCeilingTapClick);
+}
+void ZembloManager::MpFrontLightTapClick() {
+    Send(ZembloEvents::kMpFrontLightTapClick);
+}
+void ZembloManager::MpRearLightTapClick() {
+    Send(ZembloEvents::kMpRearLightTapClick);
+}
+void ZembloManager::MpGlassColorTapClick() {
+    Send(ZembloEvents::kMpGlassColorTapClick);
+}
+void ZembloManager::MpNeonTapClick() {
+    Send(ZembloEvents::kMpNeonTapClick);
+}

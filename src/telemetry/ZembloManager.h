@@ -15,7 +15,7 @@ struct GameData;
 // `instance`. What each event is on the wire lives in ZembloEvents; the operations below only hand
 // their values to Send.
 class ZembloManager : public engine::Component {
-public:
+  public:
     static ZembloManager* instance;
 
     GameData* data = nullptr;  // the run's record: level and money of every record come from it
@@ -86,11 +86,13 @@ public:
     void SendShopRwUpgrade(const std::string& mechanic_type, int mechanic_id);
     void SendPlayerTapsDriveBtn(int secret_car_id);
     void SendPersonalGarageDriveButton(int personal_car_id);
-    void SendPlayerCustomiseMoney(int secret_car_id, const std::string& customise_type, const std::string& customise_id,
-                                  int customise_price, int total_credit_amount);
+    void SendPlayerCustomiseMoney(int secret_car_id, const std::string& customise_type,
+                                  const std::string& customise_id, int customise_price,
+                                  int total_credit_amount);
     void SendPlayerCustomiseReward(int secret_car_id, const std::string& customise_type, int customise_id);
     void SendPersonalCarDriveInfo(int personal_car_id, int front_bumper_id, int rear_bumper_id, int rim_id,
-                                  int spoiler_id, int exhaust_id, int hood_ventilation_id, int rocker_panel_id);
+                                  int spoiler_id, int exhaust_id, int hood_ventilation_id,
+                                  int rocker_panel_id);
     void SendPersonalCarBuy(int personal_car_id);
     void SendPersonalCarCustomize(int personal_car_id, int customise_id, const std::string& customise_type,
                                   int customise_price, int credi);
@@ -197,7 +199,7 @@ public:
     void MpGlassColorTapClick();
     void MpNeonTapClick();
 
-private:
+  private:
     int32_t Level() const;      // L: the level count now
     int32_t NextLevel() const;  // L + 1
     uint64_t Balance() const;   // M

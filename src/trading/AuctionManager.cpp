@@ -4,15 +4,18 @@
 #include <numeric>
 
 #include "ads/ADManager.h"
-#include "level/AudioManager.h"
 #include "core/DataManager.h"
+#include "core/Economy.h"
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
-#include "level/LevelManager.h"
+#include "core/IToolRewardPanel.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
+#include "core/ValueConverter.h"
+#include "level/AudioManager.h"
+#include "level/LevelManager.h"
 #include "localisation/LocalizationSettings.h"
 #include "localisation/TextTranslation.h"
 #include "platform/GameObject.h"
@@ -28,9 +31,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "core/Economy.h"
-#include "core/ValueConverter.h"
-#include "core/IToolRewardPanel.h"
 
 AuctionManager* AuctionManager::instance = nullptr;
 
@@ -40,9 +40,13 @@ void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
-ZembloManager* Telemetry() { return ZembloManager::instance; }
+ZembloManager* Telemetry() {
+    return ZembloManager::instance;
+}
 
-uint64_t NonNegative(int64_t amount) { return amount < 0 ? 0 : static_cast<uint64_t>(amount); }
+uint64_t NonNegative(int64_t amount) {
+    return amount < 0 ? 0 : static_cast<uint64_t>(amount);
+}
 
 std::string Dollars(uint64_t amount) {
     std::string text = "$";
@@ -52,20 +56,30 @@ std::string Dollars(uint64_t amount) {
 
 }  // namespace
 
-int AuctionManager::Expertise() { return ZembloManager::instance ? ZembloManager::instance->expertiseAB : 0; }
+int AuctionManager::Expertise() {
+    return ZembloManager::instance ? ZembloManager::instance->expertiseAB : 0;
+}
 
-std::string AuctionManager::T(int n) { return TextTranslation::Read(n); }
+std::string AuctionManager::T(int n) {
+    return TextTranslation::Read(n);
+}
 
-int AuctionManager::ModelOfCar(int carId) { return carId >= kModelCount ? 16 + (carId - 16) % 34 : carId; }
+int AuctionManager::ModelOfCar(int carId) {
+    return carId >= kModelCount ? 16 + (carId - 16) % 34 : carId;
+}
 
-int AuctionManager::LevelOfCar(int currentCarID) { return (currentCarID - 16) % 34 + 17; }
+int AuctionManager::LevelOfCar(int currentCarID) {
+    return (currentCarID - 16) % 34 + 17;
+}
 
 std::string AuctionManager::SignedMoney(int64_t amount) {
     if (amount < 0) return "-$" + ValueConverter::Convert(static_cast<uint64_t>(-(amount + 1)) + 1);
     return "+$" + ValueConverter::Convert(static_cast<uint64_t>(amount));
 }
 
-void AuctionManager::Awake() { instance = this; }
+void AuctionManager::Awake() {
+    instance = this;
+}
 
 void AuctionManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -75,7 +89,9 @@ void AuctionManager::OnEnable() {
     EventManager::ShowOffers.Add(this, [this] { ShowOffers(); });
 }
 
-void AuctionManager::OnDisable() { EventManager::ShowOffers.Remove(this); }
+void AuctionManager::OnDisable() {
+    EventManager::ShowOffers.Remove(this);
+}
 
 void AuctionManager::Start() {
     GameData& data = *gameData;
@@ -157,12 +173,17 @@ void AuctionManager::ShowCar() {
     engine::Transform* plate = model->GetChild(model->childCount() - 1);
     engine::Transform* holder = plate->childCount() ? plate->GetChild(0) : nullptr;
     engine::Transform* label = holder && holder->childCount() ? holder->GetChild(0) : nullptr;
-    EventManager::PlateText(label ? label->gameObject()->GetComponent<engine::Text>() : nullptr, plate->position());
+    EventManager::PlateText(label ? label->gameObject()->GetComponent<engine::Text>() : nullptr,
+                            plate->position());
 }
 
-int32_t AuctionManager::OfferOnScreen() const { return currentOffer > 0 ? offers[currentOffer - 1] : 0; }
+int32_t AuctionManager::OfferOnScreen() const {
+    return currentOffer > 0 ? offers[currentOffer - 1] : 0;
+}
 
-int32_t AuctionManager::BestOffer() const { return offers.empty() ? 0 : offers[maxIndex]; }
+int32_t AuctionManager::BestOffer() const {
+    return offers.empty() ? 0 : offers[maxIndex];
+}
 
 void AuctionManager::SetText(engine::Text* text, const std::string& value) const {
     if (!text) return;
@@ -296,7 +317,9 @@ void AuctionManager::SellTypeControl(SellType type) {
     if (anim) anim->SetBool("close", true);
     stop = true;
     if (Expertise() == 0 && cars && finishPos) {
-        engine::DORotate(cars->transform(), finishPos->eulerAngles(), 0.4f)->OnComplete([this] { MoveCar(); });
+        engine::DORotate(cars->transform(), finishPos->eulerAngles(), 0.4f)->OnComplete([this] {
+            MoveCar();
+        });
     }
 }
 
@@ -332,7 +355,8 @@ engine::Routine AuctionManager::waitNextScene() {
         engine::SceneManager::LoadScene("Level " + std::to_string(level));
         co_return;
     }
-    bool offerCarMissing = std::find(data.offerCarInfo.begin(), data.offerCarInfo.end(), false) != data.offerCarInfo.end();
+    bool offerCarMissing =
+        std::find(data.offerCarInfo.begin(), data.offerCarInfo.end(), false) != data.offerCarInfo.end();
     if (data.offerCounter % 5 == 0 && offerCarMissing) {
         LoadOneTimeOffer();
         offerCarControl = true;
@@ -373,4 +397,6 @@ void AuctionManager::ShowOffers() {
     if (anim) anim->gameObject()->SetActive(true);
 }
 
-void AuctionManager::Settings() { FirstRunSettings::Apply(); }
+void AuctionManager::Settings() {
+    FirstRunSettings::Apply();
+}

@@ -27,7 +27,7 @@ class Transform;
 // flow the same component presents the car before its level and shows the offers only after the
 // plate step.
 class AuctionManager : public engine::Component {
-public:
+  public:
     static AuctionManager* instance;
     static constexpr int kModelCount = 50;
 
@@ -101,7 +101,7 @@ public:
     // offers[currentOffer - 1]; 0 before the first is shown.
     int32_t OfferOnScreen() const;
 
-private:
+  private:
     void ArrangeOffers();
     void ChoosePortraits();
     void LogOffers() const;

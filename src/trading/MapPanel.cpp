@@ -29,7 +29,9 @@ void ShowMark(engine::Button* button, bool on) {
 
 }  // namespace
 
-void MapPanel::Awake() { instance = this; }
+void MapPanel::Awake() {
+    instance = this;
+}
 
 void MapPanel::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -39,7 +41,8 @@ void MapPanel::Start() {
     int layout = ZembloManager::instance ? ZembloManager::instance->purchaseAB : 0;
     if (layout == 0 && mapButton) mapButton->gameObject()->SetActive(false);
     for (size_t i = 0; i < levelButtons.size(); ++i)
-        if (levelButtons[i]) levelButtons[i]->onClick.Add(this, [this, i] { OpenTemplate(static_cast<int>(i)); });
+        if (levelButtons[i])
+            levelButtons[i]->onClick.Add(this, [this, i] { OpenTemplate(static_cast<int>(i)); });
 }
 
 void MapPanel::OpenPanel() {
@@ -57,9 +60,13 @@ void MapPanel::OpenPanel() {
     changeCarReady = true;
 }
 
-void MapPanel::ClosePanel() { changeCarReady = false; }
+void MapPanel::ClosePanel() {
+    changeCarReady = false;
+}
 
-void MapPanel::CalculateEnvoirenments() { CalculatePathPos(); }
+void MapPanel::CalculateEnvoirenments() {
+    CalculatePathPos();
+}
 
 void MapPanel::CalculatePathPos() {
     StopAllCoroutines();
@@ -108,7 +115,8 @@ engine::Routine MapPanel::F_CalculatePathPos() {
     }
     if (countLimit >= static_cast<int>(path.size()) || !path[countLimit] || maxLimit <= minLimit) co_return;
     int level = gameData ? gameData->level : 0;
-    float goal = std::clamp(static_cast<float>(level - minLimit) / static_cast<float>(maxLimit - minLimit), 0.0f, 1.0f);
+    float goal = std::clamp(static_cast<float>(level - minLimit) / static_cast<float>(maxLimit - minLimit),
+                            0.0f, 1.0f);
     engine::Image* own = path[countLimit];
     while (own->fillAmount() < goal) {
         own->SetFillAmount(std::min(goal, own->fillAmount() + kFillPerFrame));

@@ -16,7 +16,7 @@ class Image;
 // browsing and plays the path animation up to the player's progress; a region button jumps the
 // hub to that region's first car (or to the player's own car inside it).
 class MapPanel : public engine::Component {
-public:
+  public:
     static MapPanel* instance;
     static constexpr int kRegionCount = 8;
 
@@ -44,7 +44,7 @@ public:
     // The car a region button selects for a player at `level`; -1 for no region.
     static int CarOfRegion(int region, int level);
 
-private:
+  private:
     engine::Routine F_CalculatePathPos();
     void ResetPath();
 };

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "ads/ADManager.h"
-#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/EventManagement.h"
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
-#include "level/GameManager.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
+#include "level/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Services.h"
@@ -22,7 +22,9 @@
 
 namespace {
 
-ZembloManager* Telemetry() { return ZembloManager::instance; }
+ZembloManager* Telemetry() {
+    return ZembloManager::instance;
+}
 
 void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -76,9 +78,13 @@ engine::Routine OneTimeOffersManage::wait() {
     Show(LoseItObj, true);
 }
 
-void OneTimeOffersManage::OldUserControl() { DataManager::RenumberOldSave(*gameData); }
+void OneTimeOffersManage::OldUserControl() {
+    DataManager::RenumberOldSave(*gameData);
+}
 
-void OneTimeOffersManage::Settings() { FirstRunSettings::Apply(); }
+void OneTimeOffersManage::Settings() {
+    FirstRunSettings::Apply();
+}
 
 void OneTimeOffersManage::GetOffer() {
     if (taken_ || leaving_) return;
@@ -118,5 +124,6 @@ void OneTimeOffersManage::NoThanks() {
     if (audioManager) audioManager->ClickSound();
     if (Telemetry()) Telemetry()->SendPlayerTapsLoseItSecretCar(CarIndex());
     int flow = Telemetry() ? Telemetry()->expertiseAB : 0;
-    EventManagement::onCallLoadLevel(flow == 1 ? LoadLevelType::NewPurchaseScene : LoadLevelType::PurchaseScene);
+    EventManagement::onCallLoadLevel(flow == 1 ? LoadLevelType::NewPurchaseScene
+                                               : LoadLevelType::PurchaseScene);
 }

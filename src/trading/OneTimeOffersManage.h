@@ -17,7 +17,7 @@ class Text;
 // level's restoration; refusing it goes back to the hub. The refuse button comes only after a
 // few seconds.
 class OneTimeOffersManage : public engine::Component {
-public:
+  public:
     static constexpr float kRefuseDelay = 3;
     static constexpr int kGiftSteps = 20;
     static constexpr int kGiftStartPercent = 80;
@@ -46,7 +46,7 @@ public:
     int CarIndex() const { return carID - 1; }
     bool taken() const { return taken_; }
 
-private:
+  private:
     engine::Routine UnlockGiftBox();
     engine::Routine wait();
     engine::Routine StartLoadScene();

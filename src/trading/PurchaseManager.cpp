@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/AudioManager.h"
 #include "core/DataManager.h"
+#include "core/Economy.h"
 #include "core/GameData.h"
-#include "level/LevelManager.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
+#include "core/ToolShopGate.h"
+#include "core/ValueConverter.h"
+#include "level/AudioManager.h"
+#include "level/LevelManager.h"
 #include "localisation/LocalizationSettings.h"
 #include "localisation/TextTranslation.h"
 #include "platform/GameObject.h"
@@ -22,13 +25,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "core/Economy.h"
 #include "trading/MapPanel.h"
 #include "trading/Slot.h"
-#include "core/ValueConverter.h"
 #include "trading/offerGiftController.h"
 #include "ui/StringSO.h"
-#include "core/ToolShopGate.h"
 
 PurchaseManager* PurchaseManager::instance = nullptr;
 
@@ -42,11 +42,17 @@ void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
-std::string Dollars(uint64_t amount) { return "$" + ValueConverter::Convert(amount); }
+std::string Dollars(uint64_t amount) {
+    return "$" + ValueConverter::Convert(amount);
+}
 
-uint64_t Price(const GameData& data) { return static_cast<uint64_t>(std::max<int32_t>(0, data.carInfo.carBuyPrice)); }
+uint64_t Price(const GameData& data) {
+    return static_cast<uint64_t>(std::max<int32_t>(0, data.carInfo.carBuyPrice));
+}
 
-engine::Vector2 Pointer() { return engine::Vector2(engine::Input::mousePosition()); }
+engine::Vector2 Pointer() {
+    return engine::Vector2(engine::Input::mousePosition());
+}
 
 }  // namespace
 
@@ -54,9 +60,13 @@ int PurchaseManager::ModelOfCar(int carNumber) {
     return carNumber < kModelCount ? carNumber : kFirstReusedModel + (carNumber - kFirstReusedModel) % 34;
 }
 
-int32_t PurchaseManager::SlotPrice(int carNumber) { return Money::RoundToInt32(Economy::GetCarPrice(carNumber + 1)); }
+int32_t PurchaseManager::SlotPrice(int carNumber) {
+    return Money::RoundToInt32(Economy::GetCarPrice(carNumber + 1));
+}
 
-uint64_t PurchaseManager::SpendableMoney(const GameData& data) { return Money::Above(data.money, Price(data)); }
+uint64_t PurchaseManager::SpendableMoney(const GameData& data) {
+    return Money::Above(data.money, Price(data));
+}
 
 int PurchaseManager::RegionOfCar(int carNumber) const {
     for (int i = 0; i < kRegionCount; ++i)
@@ -71,7 +81,8 @@ bool PurchaseManager::ShopReady() const {
 void PurchaseManager::Awake() {
     instance = this;
     if (anm_darkPanel) {
-        if (auto* image = anm_darkPanel->GetComponent<engine::Image>()) image->color = engine::Color(1, 1, 1, 1);
+        if (auto* image = anm_darkPanel->GetComponent<engine::Image>())
+            image->color = engine::Color(1, 1, 1, 1);
         anm_darkPanel->SetEnabled(false);
     }
     if (buyButton && buyButton->transform().childCount() > 0)
@@ -126,7 +137,8 @@ void PurchaseManager::OpenCloseEnvoirenments() {
     minimumCameraBorder = CameraBorders[region] + 1;
     maximumCameraBorder = CameraBorders[region + 1];
     if (region + 1 < static_cast<int>(Envoirenments.size())) Show(Envoirenments[region + 1], true);
-    if (camPivot && camPivot->childCount() > 0) camPivot->GetChild(0)->SetLocalPosition(CameraPosition[region]);
+    if (camPivot && camPivot->childCount() > 0)
+        camPivot->GetChild(0)->SetLocalPosition(CameraPosition[region]);
 }
 
 // --- setting up -------------------------------------------------------------------------------
@@ -206,9 +218,13 @@ bool PurchaseManager::IsBought(int carNumber) const {
     return carNumber >= 0 && carNumber < static_cast<int>(sold.size()) && sold[carNumber];
 }
 
-void PurchaseManager::SlotAyarlama(int offset) { BuildSlot(currentSlotIndex + offset, false); }
+void PurchaseManager::SlotAyarlama(int offset) {
+    BuildSlot(currentSlotIndex + offset, false);
+}
 
-void PurchaseManager::SlotAyarlama2(int offset) { BuildSlot(currentSlotIndex + offset, true); }
+void PurchaseManager::SlotAyarlama2(int offset) {
+    BuildSlot(currentSlotIndex + offset, true);
+}
 
 void PurchaseManager::BuildSlot(int s, bool positioned) {
     int m = ModelOfCar(s);
@@ -256,9 +272,13 @@ void PurchaseManager::ShowSold(engine::Text* text) const {
 
 // --- browsing ---------------------------------------------------------------------------------
 
-int PurchaseManager::LowerBound() const { return purchaseAB == 1 ? minimumCameraBorder : 0; }
+int PurchaseManager::LowerBound() const {
+    return purchaseAB == 1 ? minimumCameraBorder : 0;
+}
 
-int PurchaseManager::UpperBound() const { return purchaseAB == 1 ? maximumCameraBorder : maximumLevelCount - 1; }
+int PurchaseManager::UpperBound() const {
+    return purchaseAB == 1 ? maximumCameraBorder : maximumLevelCount - 1;
+}
 
 engine::Vector3 PurchaseManager::SlotTarget(int carNumber) const {
     if (purchaseAB == 1) {
@@ -355,8 +375,8 @@ void PurchaseManager::FollowTarget() {
         engine::Transform* camera = camPivot->GetChild(0);
         engine::Vector3 look = CamTargetPos - camera->position();
         if (look.x != 0 || look.y != 0 || look.z != 0)
-            camera->SetRotation(engine::Quat::Slerp(camera->rotation(), engine::Quat::LookRotation(look),
-                                                          3 * dt));
+            camera->SetRotation(
+                engine::Quat::Slerp(camera->rotation(), engine::Quat::LookRotation(look), 3 * dt));
     }
     if (currentSlotIndex >= 0 && currentSlotIndex < static_cast<int>(CarPositions.size()) &&
         CarPositions[currentSlotIndex])
@@ -371,7 +391,9 @@ void PurchaseManager::SetText(engine::Text* text, const std::string& value) cons
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*text);
 }
 
-void PurchaseManager::WriteMoney() { SetText(moneyText, Dollars(gameData->money)); }
+void PurchaseManager::WriteMoney() {
+    SetText(moneyText, Dollars(gameData->money));
+}
 
 // Credi is re-derived from the money each time it is shown, so a shop change that left it out of
 // step with the money (or a deficit) never shows or offers money above the next wreck's price.
@@ -413,7 +435,8 @@ void PurchaseManager::BuyCarButton() {
     DataManager::Save(*gameData);
     StartCoroutine(BuyCarButtonFunction());
     if (ZembloManager* z = ZembloManager::instance)
-        z->SendSpendsMoneyBuyCar(gameData->carInfo.carBuyPrice, Money::Above(gameData->money, Price(*gameData)));
+        z->SendSpendsMoneyBuyCar(gameData->carInfo.carBuyPrice,
+                                 Money::Above(gameData->money, Price(*gameData)));
 }
 
 engine::Routine PurchaseManager::BuyCarButtonFunction() {
@@ -462,7 +485,9 @@ bool PurchaseManager::RestartGame() {
     return true;
 }
 
-void PurchaseManager::ResetShopAndOffer() { ResetShopAndOffer(*gameData); }
+void PurchaseManager::ResetShopAndOffer() {
+    ResetShopAndOffer(*gameData);
+}
 
 void PurchaseManager::ResetShopAndOffer(GameData& data) {
     data.upgradeMoney = 0;

@@ -29,7 +29,7 @@ class Transform;
 // Layout 0 is a straight row; layout 1 places the slots in eight regions with their own scenery
 // and camera. Passing the last level restarts the whole game here.
 class PurchaseManager : public engine::Component {
-public:
+  public:
     static PurchaseManager* instance;
     static constexpr int kRegionCount = 8;
     static constexpr float kSlotSpacing = 10;
@@ -45,8 +45,8 @@ public:
     engine::Transform* ClearSlot = nullptr;  // bought-car slots are made under it
     // Wreck slot templates, one per car model; B, C and D are the other wreck sets.
     std::vector<engine::Prefab> allCarsDirty, allCarsDirtyB, allCarsDirtyC, allCarsDirtyD;
-    std::vector<engine::Prefab> allCarsClear;   // clean car models, one per car model
-    std::vector<engine::Transform*> CarPositions;  // layout 1: one per car number
+    std::vector<engine::Prefab> allCarsClear;        // clean car models, one per car model
+    std::vector<engine::Transform*> CarPositions;    // layout 1: one per car number
     std::vector<engine::GameObject*> Envoirenments;  // [0] the row, [1]..[8] the regions
     engine::Transform* camPivot = nullptr;           // its first child carries the camera
     engine::GameObject* unlockImage = nullptr;
@@ -124,7 +124,7 @@ public:
     int RegionOfCar(int carNumber) const;
     bool ShopReady() const;
 
-private:
+  private:
     engine::Routine StartPurchase();
     engine::Routine StartPurchaseV2();
     engine::Routine ChangeCar();

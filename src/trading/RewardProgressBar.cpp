@@ -77,7 +77,8 @@ engine::Routine RewardProgressBar::SelectGift() {
             while (!engine::Quat::Approximately(gift->localRotation(), target)) {
                 gift->SetLocalRotation(engine::Quat::Lerp(gift->localRotation(), target, 0.1f));
                 engine::Vector3 scale = gift->localScale();
-                gift->SetLocalScale(engine::Vec3::Lerp(scale, engine::Vector3(swing.scale, swing.scale, scale.z), 0.1f));
+                gift->SetLocalScale(
+                    engine::Vec3::Lerp(scale, engine::Vector3(swing.scale, swing.scale, scale.z), 0.1f));
                 co_await engine::NextFrame{};
             }
         }

@@ -14,7 +14,7 @@ class Transform;
 // The five-step bar of the restoration levels: the levels of a cycle done so far are lit, the
 // current one is highlighted, and the fifth step is the gift that the cycle ends with.
 class RewardProgressBar : public engine::Component {
-public:
+  public:
     static constexpr int kSteps = 5;
     static constexpr int kGiftStep = 4;
     static constexpr float kGiftAngle = 8;
@@ -31,7 +31,7 @@ public:
     void SelectItem();
     void AllItemClose();
 
-private:
+  private:
     engine::Routine SelectReflect();
     engine::Routine SelectGift();
 };

@@ -10,7 +10,7 @@ class Text;
 // One car slot of the purchase hub: the wreck (its first child), its price sign, the cover shown
 // while the car cannot be bought, and the base block.
 class Slot : public engine::Component {
-public:
+  public:
     engine::GameObject* priceTag = nullptr;
     engine::Text* priceText = nullptr;
     engine::GameObject* container = nullptr;

@@ -9,7 +9,7 @@ class Slot;
 // The slots under one parent. SlotGetReference is an authoring aid: it refills the list from the
 // children and wires each slot's pieces by their child names.
 class SlotList : public engine::Component {
-public:
+  public:
     std::vector<Slot*> slots;
 
     void SlotGetReference();

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool StepShown() { return engine::PlayerPrefs::GetInt(PrefKeys::giftBox) != 0; }
+bool StepShown() {
+    return engine::PlayerPrefs::GetInt(PrefKeys::giftBox) != 0;
+}
 
 int Mod(int value, int by) {
     int r = value % by;

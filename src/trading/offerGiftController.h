@@ -11,7 +11,7 @@ class Text;
 // The gift meter of the hubs: every sale fills a fifth of it, and it is full, and empty again,
 // at every fifth sale. Each sale's step animates once; the sale scene arms it again.
 class offerGiftController : public engine::Component {
-public:
+  public:
     static constexpr int kSalesPerGift = 5;
     static constexpr int kStepFrames = 20;
     static constexpr float kStepWait = 0.07f;
@@ -29,7 +29,7 @@ public:
     // Animates this sale's step, once.
     void giftBoxStart();
 
-private:
+  private:
     engine::Routine giftCounter();
     void ShowPercent();
 };

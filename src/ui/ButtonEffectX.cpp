@@ -2,8 +2,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/tween/Sequence.h"
+#include "platform/VectorMath.h"
 #include "platform/tween/RotationTween.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/ShakeTween.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/VectorMath.h"
 #include "ui/UIExtentions.h"
 
 using engine::Image;
@@ -57,20 +57,39 @@ void ButtonEffectX::AnimCheck() {
     s.reset();
     ColorAcik();
     switch (effectType) {
-        case ButtonEffectType::None: break;
-        case ButtonEffectType::ScaleYaylanma: ScaleYaylanma(); break;
-        case ButtonEffectType::Button3D: Button3D(); break;
-        case ButtonEffectType::Button3DWShiner: Button3DWShiner(); break;
-        case ButtonEffectType::ScaleYayWShiner: ScaleYayWShiner(); break;
-        case ButtonEffectType::LightButton: LightButtonV2(); break;
-        case ButtonEffectType::FlareButton: FlareButton(); break;
-        case ButtonEffectType::TimerButton: TimerButton(); break;
+        case ButtonEffectType::None:
+            break;
+        case ButtonEffectType::ScaleYaylanma:
+            ScaleYaylanma();
+            break;
+        case ButtonEffectType::Button3D:
+            Button3D();
+            break;
+        case ButtonEffectType::Button3DWShiner:
+            Button3DWShiner();
+            break;
+        case ButtonEffectType::ScaleYayWShiner:
+            ScaleYayWShiner();
+            break;
+        case ButtonEffectType::LightButton:
+            LightButtonV2();
+            break;
+        case ButtonEffectType::FlareButton:
+            FlareButton();
+            break;
+        case ButtonEffectType::TimerButton:
+            TimerButton();
+            break;
     }
 }
 
-engine::Image* ButtonEffectX::FaceImage() const { return buttonImg ? buttonImg->GetComponent<Image>() : nullptr; }
+engine::Image* ButtonEffectX::FaceImage() const {
+    return buttonImg ? buttonImg->GetComponent<Image>() : nullptr;
+}
 
-engine::Image* ButtonEffectX::WheelImage() const { return wheel ? wheel->GetComponent<Image>() : nullptr; }
+engine::Image* ButtonEffectX::WheelImage() const {
+    return wheel ? wheel->GetComponent<Image>() : nullptr;
+}
 
 void ButtonEffectX::ColorAcik() {
     UIExtentions::SetAlpha(FaceImage(), 1);
@@ -182,7 +201,8 @@ void ButtonEffectX::LightButtonV2() {
     s->AppendInterval(0.5f);
     s->Append(engine::DOFillAmount(ring, 0, 1));
     s->Append(engine::Tweens::To<float>(
-        gameObject(), [this] { return _lightClockWise; }, [this](float v) { SetLightClockWise(v); }, 1.0f, 0.5f));
+        gameObject(), [this] { return _lightClockWise; }, [this](float v) { SetLightClockWise(v); }, 1.0f,
+        0.5f));
     s->Append(engine::DOFillAmount(ring, 1, 1));
     s->AppendInterval(0.5f);
     s->Append(engine::DOFade(ring, 0, 0.4f));
@@ -191,7 +211,8 @@ void ButtonEffectX::LightButtonV2() {
 
 void ButtonEffectX::AppendWheelRoll(Sequence& sequence, Vector3 to, float turn) {
     sequence.Append(engine::DOLocalMove(wheel->transform(), to, 1));
-    sequence.Join(engine::DOLocalRotate(wheel->transform(), Vector3(0, 0, turn), 1, engine::RotateMode::FastBeyond360));
+    sequence.Join(
+        engine::DOLocalRotate(wheel->transform(), Vector3(0, 0, turn), 1, engine::RotateMode::FastBeyond360));
     if (rect) sequence.Join(engine::DOShakeAnchorPos(*rect, 1, 13, 10, 90, false, true));
 }
 

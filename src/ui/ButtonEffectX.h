@@ -19,7 +19,7 @@ class Transform;
 // An offer button that loops its animation while it can be pressed and looks faded while it
 // cannot. Positions are local positions in interface units.
 class ButtonEffectX : public engine::Component {
-public:
+  public:
     engine::Text* redText = nullptr;
     float buttonTextAlpha = 0.25f;
     engine::Text* buttonText = nullptr;
@@ -57,7 +57,7 @@ public:
     void LightButton();
     void LightButtonV2();
 
-private:
+  private:
     void ScaleYaylanma();
     void Button3D();
     void Button3DWShiner();

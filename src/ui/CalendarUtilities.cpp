@@ -5,22 +5,31 @@
 namespace {
 constexpr std::string_view kNamespace = "System.Globalization.";
 
-bool IsGregorian(const Calendar& calendar) { return calendar.typeName.find("Gregorian") != std::string::npos; }
+bool IsGregorian(const Calendar& calendar) {
+    return calendar.typeName.find("Gregorian") != std::string::npos;
+}
 }  // namespace
 
 const char* ToString(GregorianCalendarTypes type) {
     switch (type) {
-        case GregorianCalendarTypes::Localized: return "Localized";
-        case GregorianCalendarTypes::USEnglish: return "USEnglish";
-        case GregorianCalendarTypes::MiddleEastFrench: return "MiddleEastFrench";
-        case GregorianCalendarTypes::Arabic: return "Arabic";
-        case GregorianCalendarTypes::TransliteratedEnglish: return "TransliteratedEnglish";
-        case GregorianCalendarTypes::TransliteratedFrench: return "TransliteratedFrench";
+        case GregorianCalendarTypes::Localized:
+            return "Localized";
+        case GregorianCalendarTypes::USEnglish:
+            return "USEnglish";
+        case GregorianCalendarTypes::MiddleEastFrench:
+            return "MiddleEastFrench";
+        case GregorianCalendarTypes::Arabic:
+            return "Arabic";
+        case GregorianCalendarTypes::TransliteratedEnglish:
+            return "TransliteratedEnglish";
+        case GregorianCalendarTypes::TransliteratedFrench:
+            return "TransliteratedFrench";
     }
     return "Unknown";
 }
 
-CalendarUtilities::CalendarUtilities(Calendar cal) : newCal(std::move(cal)), isGregorian(IsGregorian(newCal)) {}
+CalendarUtilities::CalendarUtilities(Calendar cal)
+    : newCal(std::move(cal)), isGregorian(IsGregorian(newCal)) {}
 
 bool CalendarUtilities::CalendarExists(const Calendar& calendar) const {
     if (calendar.typeName != newCal.typeName) return false;

@@ -30,7 +30,7 @@ struct CultureInfo {
 
 // Culture-settings helper: finds out whether a culture can use a calendar and switches to it.
 class CalendarUtilities {
-public:
+  public:
     Calendar newCal;
     bool isGregorian = false;
 

@@ -4,6 +4,10 @@ namespace {
 bool g_enabled = false;
 }
 
-bool DeveloperMode::enabled() { return g_enabled; }
+bool DeveloperMode::enabled() {
+    return g_enabled;
+}
 
-void DeveloperMode::Set(bool on) { g_enabled = on; }
+void DeveloperMode::Set(bool on) {
+    g_enabled = on;
+}

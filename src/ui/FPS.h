@@ -8,7 +8,7 @@ class Text;
 
 // Frame rate on real time, so it keeps counting while the game is paused.
 class FPS : public engine::Component {
-public:
+  public:
     engine::Text* _fpsText = nullptr;
     float _hudRefreshRate = 1;
     float _timer = 0;

@@ -19,8 +19,8 @@ void OpenCloseForABTest::OpenClose(int ord) {
     int count = static_cast<int>(testObjs.size());
     if (ord < 0 || ord >= count) {
         // A remote value the scene has no design for would otherwise leave no button at all.
-        engine::Log::Warning("A/B variant " + std::to_string(ord) + " has no design in " + gameObject()->name +
-                             "; showing design 0");
+        engine::Log::Warning("A/B variant " + std::to_string(ord) + " has no design in " +
+                             gameObject()->name + "; showing design 0");
         ord = 0;
     }
     for (engine::GameObject* design : testObjs)

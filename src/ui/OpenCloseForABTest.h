@@ -10,7 +10,7 @@ class GameObject;
 
 // Shows exactly one of several alternative designs; the index is the variant.
 class OpenCloseForABTest : public engine::Component {
-public:
+  public:
     static constexpr const char* kEmptyListLine = "A/B test obje listesi boş";
 
     bool isLoadOnScript = false;
@@ -22,6 +22,6 @@ public:
     void OpenClose(int ord);
     void CloseAll();
 
-private:
+  private:
     bool ReportEmpty() const;
 };

@@ -14,7 +14,8 @@ void ScreenShot::Update() {
     std::string name = "Screenshot" + std::to_string(value) + ".png";
     // Headless runs have no renderer: the picture is skipped, the pause and the line are not.
     if (engine::Engine* running = engine::Engine::current())
-        if (auto* renderer = running->GetSystem<engine::Renderer>()) renderer->RequestScreenshot(PathOf(name), 0);
+        if (auto* renderer = running->GetSystem<engine::Renderer>())
+            renderer->RequestScreenshot(PathOf(name), 0);
     engine::Log::Info(name);
 }
 

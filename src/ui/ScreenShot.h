@@ -6,7 +6,7 @@
 
 // Developer tool: space stops the game and saves a numbered picture of the screen.
 class ScreenShot : public engine::Component {
-public:
+  public:
     int value = 0;
 
     void Update() override;

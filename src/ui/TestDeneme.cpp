@@ -1,3 +1,5 @@
 #include "ui/TestDeneme.h"
 
-void TestDeneme::Start() { OpenClose(0); }
+void TestDeneme::Start() {
+    OpenClose(0);
+}

@@ -4,6 +4,6 @@
 
 // A test switch that always shows its first design.
 class TestDeneme : public OpenCloseForABTest {
-public:
+  public:
     void Start() override;
 };

@@ -4,7 +4,8 @@
 #include "ui/ToggleController.h"
 
 void ToggleButton::Start() {
-    if (engine::Transform* parent = transform().parent()) toggle = parent->gameObject()->GetComponent<ToggleController>();
+    if (engine::Transform* parent = transform().parent())
+        toggle = parent->gameObject()->GetComponent<ToggleController>();
 }
 
 void ToggleButton::OnBeginDrag(const engine::PointerEventData&) {

@@ -7,7 +7,7 @@ class ToggleController;
 
 // The knob of a toggle: beginning a drag on it starts the slide.
 class ToggleButton : public engine::Component, public engine::IBeginDragHandler, public engine::IDragHandler {
-public:
+  public:
     ToggleController* toggle = nullptr;
 
     void Start() override;

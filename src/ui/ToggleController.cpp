@@ -12,7 +12,9 @@ void ToggleController::Update() {
     if (switching) Toggle(isOn);
 }
 
-void ToggleController::SetupToggle() { StartCoroutine(Setup()); }
+void ToggleController::SetupToggle() {
+    StartCoroutine(Setup());
+}
 
 // Sizes settle only after the layout of the frame, hence the wait.
 engine::Routine ToggleController::Setup() {
@@ -32,7 +34,8 @@ void ToggleController::MeasureEnds() {
 
 void ToggleController::Toggle(bool toggleStatus) {
     ShowBackground(!toggleStatus);
-    engine::Vector3 p = toggleStatus ? SmoothMove(handle, onPosX, offPosX) : SmoothMove(handle, offPosX, onPosX);
+    engine::Vector3 p =
+        toggleStatus ? SmoothMove(handle, onPosX, offPosX) : SmoothMove(handle, offPosX, onPosX);
     if (handle) handle->transform().SetLocalPosition(p);
 }
 

@@ -14,7 +14,7 @@ class Sprite;
 
 // A sliding on/off switch: the knob slides from one end to the other, then the state flips.
 class ToggleController : public engine::Component {
-public:
+  public:
     // One progress for every toggle: two slides at once share it.
     static inline float t = 0;
 
@@ -43,7 +43,7 @@ public:
     // The knob ends once the toggle and knob widths are known.
     void MeasureEnds();
 
-private:
+  private:
     engine::Routine Setup();
     void ShowBackground(bool on);
     void PlaceHandle(float x);

@@ -5,7 +5,7 @@ class Graphic;
 }
 
 class UIExtentions {
-public:
+  public:
     // Keeps the colour, changes only its opacity; a missing widget is skipped.
     static void SetAlpha(engine::Graphic* g, float newAlpha);
 };

@@ -5,7 +5,9 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 
-void WorldAnchoredLabel::LateUpdate() { Place(); }
+void WorldAnchoredLabel::LateUpdate() {
+    Place();
+}
 
 void WorldAnchoredLabel::Place() {
     if (!camera_) camera_ = engine::Camera::main();

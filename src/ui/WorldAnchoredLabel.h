@@ -12,7 +12,7 @@ class Camera;
 // shrinking with distance, so a sign in the world can carry crisp UI text. Behind the camera it
 // is moved off the screen.
 class WorldAnchoredLabel : public engine::Component {
-public:
+  public:
     engine::Vector3 offset{0};     // from the parent, in world units
     float referenceDistance = 14;  // distance at which the widget shows at scale 1
     float minScale = 0.35f, maxScale = 1.25f;
@@ -20,6 +20,6 @@ public:
     void LateUpdate() override;
     void Place();
 
-private:
+  private:
     engine::Ref<engine::Camera> camera_;  // the main camera, looked up once
 };

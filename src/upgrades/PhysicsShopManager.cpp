@@ -4,10 +4,11 @@
 
 #include "ads/ADManager.h"
 #include "ads/RwButtonAB.h"
-#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/Money.h"
+#include "core/ValueConverter.h"
+#include "level/AudioManager.h"
 #include "level/SettingsManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -16,20 +17,23 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "core/ValueConverter.h"
 #include "ui/BoolSO.h"
 
 PhysicsShopManager* PhysicsShopManager::instance = nullptr;
 
 namespace {
 
-ZembloManager* Telemetry() { return ZembloManager::instance; }
+ZembloManager* Telemetry() {
+    return ZembloManager::instance;
+}
 
 void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
-bool IsOpen(const engine::Animator* animator) { return animator && animator->GetBool("open"); }
+bool IsOpen(const engine::Animator* animator) {
+    return animator && animator->GetBool("open");
+}
 
 void SetOpen(engine::Animator* animator, bool open) {
     if (animator) animator->SetBool("open", open);
@@ -37,7 +41,9 @@ void SetOpen(engine::Animator* animator, bool open) {
 
 }  // namespace
 
-void PhysicsShopManager::Awake() { instance = this; }
+void PhysicsShopManager::Awake() {
+    instance = this;
+}
 
 void PhysicsShopManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -69,7 +75,8 @@ void PhysicsShopManager::ShowSpecialCarButton() {
         return;
     }
     if (auto* button = Instagram->GetComponent<engine::Button>()) button->interactable = true;
-    if (!Instagram->transform().children().empty()) Instagram->transform().GetChild(0)->gameObject()->SetActive(false);
+    if (!Instagram->transform().children().empty())
+        Instagram->transform().GetChild(0)->gameObject()->SetActive(false);
 }
 
 void PhysicsShopManager::FillEmptyLevelLists() {
@@ -82,7 +89,9 @@ ShopBalance& PhysicsShopManager::Balance() {
     return flow != 0 ? licensePurchaseManager : purchaseManager;
 }
 
-uint64_t PhysicsShopManager::Spendable() { return Balance().Spendable(*gameData); }
+uint64_t PhysicsShopManager::Spendable() {
+    return Balance().Spendable(*gameData);
+}
 
 int PhysicsShopManager::ToolsOnSale() const {
     if (unlockToolLevel.empty()) return 0;
@@ -91,7 +100,9 @@ int PhysicsShopManager::ToolsOnSale() const {
     return std::clamp(unlockToolLevel[boxes], 0, GameData::kToolCount);
 }
 
-bool PhysicsShopManager::EarningMoneyTaken() const { return gameData->toolRewardMoney; }
+bool PhysicsShopManager::EarningMoneyTaken() const {
+    return gameData->toolRewardMoney;
+}
 
 void PhysicsShopManager::changeRW() {
     if (unlockInteractive) unlockInteractive->value = !gameData->toolRewardMoney;

@@ -22,7 +22,7 @@ class Text;
 // marks on affordable first upgrades, the lock covers over the tools still in reward boxes, and
 // the garage, marketplace and special-car buttons. The tool cards themselves are PhysicsUI.
 class PhysicsShopManager : public engine::Component, public ToolShopGate {
-public:
+  public:
     static PhysicsShopManager* instance;
     static constexpr int kLockCount = 4;
     static constexpr float kSettingsToggleDelay = 0.6f;
@@ -39,8 +39,8 @@ public:
     RwButtonAB* unlockRW = nullptr;
     BoolSO* unlockInteractive = nullptr;
     engine::GameObject* Instagram = nullptr;
-    std::vector<engine::GameObject*> lockUpgrade;   // in the order the reward boxes open them
-    std::vector<engine::GameObject*> exclamations;  // by tool type
+    std::vector<engine::GameObject*> lockUpgrade;     // in the order the reward boxes open them
+    std::vector<engine::GameObject*> exclamations;    // by tool type
     std::vector<int> unlockToolLevel{2, 4, 6, 7, 8};  // tools on sale after k opened boxes
     std::vector<RwButtonAB*> rwButtonABs;             // by tool type
     AudioManager* audioManager = nullptr;
@@ -76,7 +76,7 @@ public:
     // The money video was taken for this car: the video would be refused.
     bool EarningMoneyTaken() const;
 
-private:
+  private:
     void GrantEarningMoney();
     void ShowRewardButton(bool on);
     void FillEmptyLevelLists();

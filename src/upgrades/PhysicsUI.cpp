@@ -1,10 +1,10 @@
 #include "upgrades/PhysicsUI.h"
 
 #include "ads/ADManager.h"
-#include "level/AudioManager.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/Money.h"
+#include "level/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "telemetry/ZembloManager.h"
@@ -12,7 +12,9 @@
 
 namespace {
 
-ZembloManager* Telemetry() { return ZembloManager::instance; }
+ZembloManager* Telemetry() {
+    return ZembloManager::instance;
+}
 
 void Show(engine::Transform* transform, bool on) {
     if (transform) transform->gameObject()->SetActive(on);
@@ -22,28 +24,44 @@ void Show(engine::Transform* transform, bool on) {
 
 int32_t& PhysicsUI::LevelOf(PhysicLevels& levels, PhysicsType type) {
     switch (type) {
-        case PhysicsType::grind: return levels.grindLevel;
-        case PhysicsType::paint: return levels.paintLevel;
-        case PhysicsType::hammer: return levels.hammerLevel;
-        case PhysicsType::screw: return levels.screwLevel;
-        case PhysicsType::laser: return levels.laserLevel;
-        case PhysicsType::scrape: return levels.scrapeLevel;
-        case PhysicsType::foamWash: return levels.foamAndWashLevel;
-        case PhysicsType::lever: break;
+        case PhysicsType::grind:
+            return levels.grindLevel;
+        case PhysicsType::paint:
+            return levels.paintLevel;
+        case PhysicsType::hammer:
+            return levels.hammerLevel;
+        case PhysicsType::screw:
+            return levels.screwLevel;
+        case PhysicsType::laser:
+            return levels.laserLevel;
+        case PhysicsType::scrape:
+            return levels.scrapeLevel;
+        case PhysicsType::foamWash:
+            return levels.foamAndWashLevel;
+        case PhysicsType::lever:
+            break;
     }
     return levels.leverLevel;
 }
 
 const char* PhysicsUI::ToolName(PhysicsType type) {
     switch (type) {
-        case PhysicsType::grind: return "Grind";
-        case PhysicsType::paint: return "Paint";
-        case PhysicsType::hammer: return "Hammer";
-        case PhysicsType::screw: return "Screw";
-        case PhysicsType::laser: return "Laser";
-        case PhysicsType::scrape: return "Scrape";
-        case PhysicsType::foamWash: return "Foam&Wash";
-        case PhysicsType::lever: break;
+        case PhysicsType::grind:
+            return "Grind";
+        case PhysicsType::paint:
+            return "Paint";
+        case PhysicsType::hammer:
+            return "Hammer";
+        case PhysicsType::screw:
+            return "Screw";
+        case PhysicsType::laser:
+            return "Laser";
+        case PhysicsType::scrape:
+            return "Scrape";
+        case PhysicsType::foamWash:
+            return "Foam&Wash";
+        case PhysicsType::lever:
+            break;
     }
     return "Lever";
 }
@@ -71,16 +89,22 @@ void PhysicsUI::Start() {
     ShowOwnedRows();
 }
 
-PhysicsPrice& PhysicsUI::Price() const { return gameData->physicsPrice[static_cast<int>(physicsType)]; }
+PhysicsPrice& PhysicsUI::Price() const {
+    return gameData->physicsPrice[static_cast<int>(physicsType)];
+}
 
-int PhysicsUI::CurrentLevel() const { return LevelOf(gameData->physicLevels, physicsType); }
+int PhysicsUI::CurrentLevel() const {
+    return LevelOf(gameData->physicLevels, physicsType);
+}
 
 bool PhysicsUI::Owns(int level) const {
     const std::vector<bool>& unlocked = Price().unlocked;
     return level >= 0 && level < static_cast<int>(unlocked.size()) && unlocked[level];
 }
 
-int PhysicsUI::RowCount() const { return transform().childCount() - 1; }
+int PhysicsUI::RowCount() const {
+    return transform().childCount() - 1;
+}
 
 engine::Transform* PhysicsUI::Row(int level) const {
     if (level < 0 || level >= RowCount()) return nullptr;
@@ -148,14 +172,30 @@ void PhysicsUI::SendUpgrade(int price, int level) {
     ZembloManager* z = Telemetry();
     if (!z) return;
     switch (physicsType) {
-        case PhysicsType::grind: z->SendUpgradeGrindMechanic(price, level); break;
-        case PhysicsType::paint: z->SendUpgradePaintMechanic(price, level); break;
-        case PhysicsType::hammer: z->SendUpgradeHammerMechanic(price, level); break;
-        case PhysicsType::screw: z->SendUpgradeDrillMechanic(price, level); break;
-        case PhysicsType::laser: z->SendUpgradeLaserMechanic(price, level); break;
-        case PhysicsType::scrape: z->SendUpgradeSpatulaMechanic(price, level); break;
-        case PhysicsType::foamWash: z->SendUpgradeFomWashMechanic(price, level); break;
-        case PhysicsType::lever: z->SendUpgradeCrowbarMechanic(price, level); break;
+        case PhysicsType::grind:
+            z->SendUpgradeGrindMechanic(price, level);
+            break;
+        case PhysicsType::paint:
+            z->SendUpgradePaintMechanic(price, level);
+            break;
+        case PhysicsType::hammer:
+            z->SendUpgradeHammerMechanic(price, level);
+            break;
+        case PhysicsType::screw:
+            z->SendUpgradeDrillMechanic(price, level);
+            break;
+        case PhysicsType::laser:
+            z->SendUpgradeLaserMechanic(price, level);
+            break;
+        case PhysicsType::scrape:
+            z->SendUpgradeSpatulaMechanic(price, level);
+            break;
+        case PhysicsType::foamWash:
+            z->SendUpgradeFomWashMechanic(price, level);
+            break;
+        case PhysicsType::lever:
+            z->SendUpgradeCrowbarMechanic(price, level);
+            break;
     }
 }
 
@@ -183,7 +223,9 @@ void PhysicsUI::Reward(int level) {
     ADManager::Instance()->ShowRewardAds([this] { UnlockRewardLevel(); });
 }
 
-void PhysicsUI::ClaimReward() { UnlockRewardLevel(); }
+void PhysicsUI::ClaimReward() {
+    UnlockRewardLevel();
+}
 
 // The bonus moves from the level chosen before to the unlocked one, as a choice would move it: a
 // level unlocked twice pays its bonus once.
@@ -204,4 +246,6 @@ void PhysicsUI::UnlockRewardLevel() {
     Save();
 }
 
-void PhysicsUI::Save() { DataManager::Save(*gameData); }
+void PhysicsUI::Save() {
+    DataManager::Save(*gameData);
+}

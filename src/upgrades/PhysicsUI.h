@@ -22,7 +22,7 @@ class Transform;
 // not a row. In a row, child 5 is the selection mark and children 1 … count − 2 are its state
 // pieces; an owned row shows only the last of those pieces.
 class PhysicsUI : public engine::Component {
-public:
+  public:
     static constexpr int kSelectionMark = 5;
 
     PhysicsType physicsType = PhysicsType::grind;
@@ -48,7 +48,7 @@ public:
     // upgradeMoney after the chosen level moves from `from` to `to`, never below 0.
     static int32_t MoveBonus(int32_t upgradeMoney, const PhysicsPrice& tool, int from, int to);
 
-private:
+  private:
     PhysicsPrice& Price() const;
     bool Owns(int level) const;
     int RowCount() const;

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "level/AudioManager.h"
 #include "core/DataManager.h"
+#include "core/Economy.h"
 #include "core/EventManagement.h"
 #include "core/GameData.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "localisation/LocalizationSettings.h"
 #include "localisation/TextTranslation.h"
 #include "platform/GameObject.h"
@@ -20,11 +21,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
-#include "core/Economy.h"
 
 namespace {
 
-int Expertise() { return ZembloManager::instance ? ZembloManager::instance->expertiseAB : 0; }
+int Expertise() {
+    return ZembloManager::instance ? ZembloManager::instance->expertiseAB : 0;
+}
 
 std::string Percent(const std::string& number) {
     std::string text = "%";
@@ -32,7 +34,9 @@ std::string Percent(const std::string& number) {
     return text;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 }  // namespace
 
@@ -52,7 +56,9 @@ void physicPanelController::BoxAnim() {
     if (anim) anim->SetBool("boxAnim", true);
 }
 
-void physicPanelController::unlockSystem() { StartCoroutine(lockBox()); }
+void physicPanelController::unlockSystem() {
+    StartCoroutine(lockBox());
+}
 
 void physicPanelController::ShowPercent(const std::string& text) {
     if (percentText) percentText->text = text;
@@ -114,7 +120,8 @@ void physicPanelController::PresentTool(int v) {
     // Four pictures come with the scene; a fifth box has none to show.
     if (physicGround && v >= 0 && v < static_cast<int>(physicGroundSprite.size()))
         physicGround->sprite = physicGroundSprite[v];
-    if (physicObject && v >= 0 && v < static_cast<int>(physicSprite.size())) physicObject->sprite = physicSprite[v];
+    if (physicObject && v >= 0 && v < static_cast<int>(physicSprite.size()))
+        physicObject->sprite = physicSprite[v];
     TranslateToolText(v);
     if (anim) anim->SetBool("physicAnim", true);
 }
@@ -124,11 +131,20 @@ void physicPanelController::TranslateToolText(int v) {
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*toolText);
     auto T = [](int n) { return TextTranslation::Read(n); };
     switch (v) {
-        case 0: toolText->text = Quoted(T(40) + " & " + T(41)); break;
-        case 1: toolText->text = Quoted(T(42) + " & " + T(43)); break;
-        case 2: toolText->text = Quoted(T(44)); break;
-        case 3: toolText->text = Quoted(T(45)); break;
-        default: break;
+        case 0:
+            toolText->text = Quoted(T(40) + " & " + T(41));
+            break;
+        case 1:
+            toolText->text = Quoted(T(42) + " & " + T(43));
+            break;
+        case 2:
+            toolText->text = Quoted(T(44));
+            break;
+        case 3:
+            toolText->text = Quoted(T(45));
+            break;
+        default:
+            break;
     }
 }
 
@@ -162,5 +178,6 @@ void physicPanelController::NextScene() {
         }
     }
     if (!offerCarControl)
-        EventManagement::onCallLoadLevel(Expertise() != 0 ? LoadLevelType::NewPurchaseScene : LoadLevelType::PurchaseScene);
+        EventManagement::onCallLoadLevel(Expertise() != 0 ? LoadLevelType::NewPurchaseScene
+                                                          : LoadLevelType::PurchaseScene);
 }

@@ -19,7 +19,7 @@ class Text;
 // The tool reward box after a sale: a quarter more of it fills with every car sold; the full box
 // opens on a tap and names the tools it unlocks; then the next car comes, as after the sale.
 class physicPanelController : public engine::Component, public IToolRewardPanel {
-public:
+  public:
     // Animator bools "boxAnim", "boxEffect", "openBox", "physicAnim", "physicOpen".
     engine::Animator* anim = nullptr;
     engine::GameObject* boxArea = nullptr;
@@ -54,7 +54,7 @@ public:
     void NextScene();
     void TranslateToolText(int v);
 
-private:
+  private:
     engine::Routine lockBox();
     void PresentTool(int v);
     void ShowPercent(const std::string& text);

@@ -17,7 +17,7 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 class ADManagerTest : public game_testing::GameFixture {
-protected:
+  protected:
     ADManagerTest() {
         harness.Load("Level 2");
         ads = engine::GameObject::Create("ADManager")->AddComponent<ADManager>();
@@ -147,7 +147,8 @@ TEST_F(ADManagerTest, ASkippedOrFailedVideoDoesNotTouchThePacing) {
 }
 
 TEST_F(ADManagerTest, EachResultRunsOnlyItsOwnCallbackOnce) {
-    for (RewardedResult result : {RewardedResult::Finished, RewardedResult::Skipped, RewardedResult::Failed}) {
+    for (RewardedResult result :
+         {RewardedResult::Finished, RewardedResult::Skipped, RewardedResult::Failed}) {
         int finished = 0, skipped = 0, failed = 0;
         ads->ShowRewardAds([&] { ++finished; }, [&] { ++skipped; }, [&] { ++failed; });
         ASSERT_TRUE(services.ads->RewardedShowing());

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/OpenCloseForABTest.h"
 #include "ads/RwButton2FABDriveBut.h"
 #include "ads/RwButton2FABTimerBut.h"
 #include "ads/RwButtonAB.h"
@@ -16,6 +15,7 @@
 #include "support/GameFixture.h"
 #include "ui/BoolSO.h"
 #include "ui/ButtonEffectX.h"
+#include "ui/OpenCloseForABTest.h"
 #include "ui/StringSO.h"
 
 using engine::GameObject;
@@ -24,7 +24,7 @@ namespace {
 
 // A rewarded button with three designs as its children, each an animated button with a caption.
 class RewardedButtonTest : public game_testing::GameFixture {
-protected:
+  protected:
     RewardedButtonTest() { harness.Load("Level 2"); }
 
     template <typename Switch>
@@ -44,7 +44,8 @@ protected:
         design->AddComponent<engine::Image>();
         design->AddComponent<engine::Button>();
         auto* effect = design->AddComponent<ButtonEffectX>();
-        effect->buttonText = GameObject::Create("Caption", &design->transform())->AddComponent<engine::Text>();
+        effect->buttonText =
+            GameObject::Create("Caption", &design->transform())->AddComponent<engine::Text>();
         return design;
     }
     static std::vector<bool> Shown(const OpenCloseForABTest& s) {

@@ -14,7 +14,8 @@ namespace {
 // tail, and heights up the side wall.
 constexpr float kEndStart = 0.88f;
 constexpr int kStations = 240;
-constexpr float kWallVs[] = {CarBodyShape::kSide + 0.01f, 0.2f, 0.3f, 0.6f, 0.8f, 1 - CarBodyShape::kSide - 0.01f};
+constexpr float kWallVs[] = {CarBodyShape::kSide + 0.01f,    0.2f, 0.3f, 0.6f, 0.8f,
+                             1 - CarBodyShape::kSide - 0.01f};
 
 class CarBodyShapeTest : public ::testing::TestWithParam<int> {};
 
@@ -71,13 +72,16 @@ TEST(CarBodyShapeEndTest, EndUFindsTheShareOfTheWidth) {
             for (float share : {0.9f, 0.5f, 0.1f}) {
                 float x = shape.Lower(shape.EndU(share, front), 0.25f).x;
                 float wall = shape.LowerHalfWidth(shape.EndU(share, front));
-                EXPECT_NEAR(wall, share * shape.model().width / 2, 0.01f) << model << (front ? " front " : " rear ") << share;
+                EXPECT_NEAR(wall, share * shape.model().width / 2, 0.01f)
+                    << model << (front ? " front " : " rear ") << share;
                 EXPECT_LE(x, wall + 1e-4f);
             }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, CarBodyShapeTest, ::testing::Range(0, CarModelCatalog::kModelCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Model" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Model" + std::to_string(info.param);
+                         });
 
 }  // namespace

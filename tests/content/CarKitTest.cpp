@@ -29,16 +29,17 @@ using N = CarPartNames;
 namespace {
 
 std::vector<std::string> RequiredParts(const CarModel& m) {
-    std::vector<std::string> parts = {N::kBody,      N::kHood,       N::kTrunk,      N::kDoorFL,     N::kDoorFR,
-                                      N::kFrontBumper, N::kRearBumper, N::kSkirtL,   N::kSkirtR,     N::kMirrorL,
-                                      N::kMirrorR,   N::kExhaust,    N::kSpoiler,    N::kLicensePlate, N::kWindshield,
-                                      N::kRearWindow, N::kHeadlightL, N::kHeadlightR, N::kTaillightL, N::kTaillightR,
-                                      N::kGrille};
+    std::vector<std::string> parts = {
+        N::kBody,       N::kHood,         N::kTrunk,      N::kDoorFL,     N::kDoorFR,     N::kFrontBumper,
+        N::kRearBumper, N::kSkirtL,       N::kSkirtR,     N::kMirrorL,    N::kMirrorR,    N::kExhaust,
+        N::kSpoiler,    N::kLicensePlate, N::kWindshield, N::kRearWindow, N::kHeadlightL, N::kHeadlightR,
+        N::kTaillightL, N::kTaillightR,   N::kGrille};
     if (m.doors >= 4) parts.insert(parts.end(), {N::kDoorRL, N::kDoorRR});
     for (const char* wheel : {N::kWheelFL, N::kWheelFR, N::kWheelRL, N::kWheelRR}) {
         parts.push_back(std::string(wheel) + "/" + N::kTyre);
         parts.push_back(std::string(wheel) + "/" + N::kRim);
-        for (int i = 1; i <= m.nuts; ++i) parts.push_back(std::string(wheel) + "/" + N::kNut + " " + std::to_string(i));
+        for (int i = 1; i <= m.nuts; ++i)
+            parts.push_back(std::string(wheel) + "/" + N::kNut + " " + std::to_string(i));
     }
     return parts;
 }
@@ -57,7 +58,7 @@ GameObject* BuildCar(int model, CarLook look, int variant = 0) {
 }
 
 class CarKitModelTest : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     Harness h;
 };
 
@@ -80,7 +81,8 @@ TEST_P(CarKitModelTest, EveryPartIsItsOwnObjectWithMeshMaterialAndCollider) {
             EXPECT_NE(part->GetComponent<Collider>(), nullptr) << path;
             ASSERT_NE(part->GetComponent<CarPart>(), nullptr) << path;
             if (part->GetComponent<CarPart>()->paintable) {
-                EXPECT_TRUE(materials.insert(renderer->sharedMaterial.get()).second) << path << " shares its material";
+                EXPECT_TRUE(materials.insert(renderer->sharedMaterial.get()).second)
+                    << path << " shares its material";
                 // A paint stage hangs its replica under the part and relies on it being the first child.
                 EXPECT_EQ(t->childCount(), 0) << path;
                 EXPECT_NE(renderer->sharedMaterial->mainTexture, nullptr) << path;
@@ -89,7 +91,8 @@ TEST_P(CarKitModelTest, EveryPartIsItsOwnObjectWithMeshMaterialAndCollider) {
         Transform* last = car->transform().GetChild(car->transform().childCount() - 1);
         EXPECT_EQ(last->gameObject()->name, N::kLicensePlate);
         ASSERT_GE(last->childCount(), 1);
-        ASSERT_GE(last->GetChild(0)->childCount(), 1) << "the plate's text sits at its first child's first child";
+        ASSERT_GE(last->GetChild(0)->childCount(), 1)
+            << "the plate's text sits at its first child's first child";
         GameObject::Destroy(car);
         h.Step();
     }
@@ -111,9 +114,12 @@ TEST_P(CarKitModelTest, PartsShowOnTheOutsideWhereTheyBelong) {
     GameObject* car = BuildCar(GetParam(), CarLook::Restored);
     auto firstHit = [](Vector3 from, Vector3 dir) {
         RaycastHit hit;
-        return Physics::Raycast(from, dir, hit, 20) ? hit.collider->gameObject()->name : std::string("nothing");
+        return Physics::Raycast(from, dir, hit, 20) ? hit.collider->gameObject()->name
+                                                    : std::string("nothing");
     };
-    auto center = [&](const char* name) { return car->transform().Find(name)->gameObject()->GetComponent<Collider>()->bounds().center; };
+    auto center = [&](const char* name) {
+        return car->transform().Find(name)->gameObject()->GetComponent<Collider>()->bounds().center;
+    };
     Vector3 door = center(N::kDoorFR);
     EXPECT_EQ(firstHit({5, door.y, door.z}, -kRight), N::kDoorFR);
     Vector3 doorL = center(N::kDoorFL);
@@ -142,7 +148,8 @@ TEST_P(CarKitModelTest, ScrewsSitOnThePartsTheyFix) {
         for (Transform* screw : group->children()) {
             Vector3 at = screw->position(), in = screw->forward();
             RaycastHit hit;
-            ASSERT_TRUE(Physics::Raycast(at - in * 0.1f, in, hit, 0.2f)) << owner << " " << screw->gameObject()->name;
+            ASSERT_TRUE(Physics::Raycast(at - in * 0.1f, in, hit, 0.2f))
+                << owner << " " << screw->gameObject()->name;
             EXPECT_EQ(hit.collider->gameObject()->name, owner) << screw->gameObject()->name;
             EXPECT_NEAR(hit.distance, 0.1f, 0.02f) << owner << " " << screw->gameObject()->name;
             ++checked;
@@ -156,9 +163,14 @@ TEST_P(CarKitModelTest, WheelsStandOnTheGroundInsideTheirArches) {
     const CarModel& m = CarModelCatalog::Get(GetParam());
     GameObject* car = BuildCar(GetParam(), CarLook::Restored);
     for (const char* wheel : {N::kWheelFL, N::kWheelFR, N::kWheelRL, N::kWheelRR}) {
-        Bounds tyre = car->transform().Find(std::string(wheel) + "/" + N::kTyre)->gameObject()->GetComponent<Collider>()->bounds();
+        Bounds tyre = car->transform()
+                          .Find(std::string(wheel) + "/" + N::kTyre)
+                          ->gameObject()
+                          ->GetComponent<Collider>()
+                          ->bounds();
         EXPECT_NEAR(tyre.min().y, 0, 0.01f) << wheel;
-        EXPECT_LT(std::abs(tyre.center.x) + tyre.extents.x, m.width / 2) << wheel << " sticks out of the body";
+        EXPECT_LT(std::abs(tyre.center.x) + tyre.extents.x, m.width / 2)
+            << wheel << " sticks out of the body";
         // Nothing of the body lies under the top of the tyre.
         RaycastHit hit;
         Vector3 top = tyre.center + Vector3(0, tyre.extents.y + 0.01f, 0);
@@ -168,7 +180,9 @@ TEST_P(CarKitModelTest, WheelsStandOnTheGroundInsideTheirArches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, CarKitModelTest, ::testing::Range(0, CarModelCatalog::kModelCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Model" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Model" + std::to_string(info.param);
+                         });
 
 TEST(CarKitTest, TheFiftyModelsAreDistinctAndCoverEveryFamily) {
     std::set<BodyFamily> families;
@@ -219,7 +233,8 @@ TEST(CarKitTest, TexturesCoverThePartAndLeaveTheGapsClear) {
         const Mesh& mesh = *car->transform().Find(name)->gameObject()->GetComponent<MeshFilter>()->mesh;
         double uvArea = 0;
         for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-            Vector2 p = mesh.uvs[mesh.indices[t]], q = mesh.uvs[mesh.indices[t + 1]], r = mesh.uvs[mesh.indices[t + 2]];
+            Vector2 p = mesh.uvs[mesh.indices[t]], q = mesh.uvs[mesh.indices[t + 1]],
+                    r = mesh.uvs[mesh.indices[t + 2]];
             uvArea += std::abs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) / 2;
         }
         int opaque = 0;

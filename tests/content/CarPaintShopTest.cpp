@@ -51,7 +51,8 @@ TEST(CarPaintShopTest, PartsBakedTogetherMatchPartsFinishedOneByOne) {
         for (size_t i = 0; i < meshes.size(); ++i) {
             const Vector3 origin(0.1f * float(i), 0.2f, -0.3f);
             alone.push_back(shop.Finish(CarFinish::Paint, *meshes[i], origin, "Alone " + std::to_string(i)));
-            together.push_back(shop.Order(CarFinish::Paint, meshes[i], origin, "Together " + std::to_string(i)));
+            together.push_back(
+                shop.Order(CarFinish::Paint, meshes[i], origin, "Together " + std::to_string(i)));
         }
         auto twin = shop.Order(CarFinish::Paint, meshes[0], Vector3(0, 0.2f, -0.3f), "Together 0");
         shop.BakeOrdered();

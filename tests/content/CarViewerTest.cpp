@@ -22,7 +22,7 @@ using engine::Vector2;
 
 // The viewer scene as the command line opens it, browsed through taps on its buttons.
 class CarViewerTest : public ::testing::Test {
-protected:
+  protected:
     CarViewerTest() {
         engine::Log::SetEcho(false);
         CarViewer::RegisterScenes();
@@ -80,7 +80,8 @@ TEST_F(CarViewerTest, TapsStepThroughModelsBothWaysAndWrapAround) {
 
 TEST_F(CarViewerTest, TheLookButtonSwitchesWreckAndRestoredAndWrecksComeInVersions) {
     CarViewer* viewer = Open("CarViewer 5 Restored");
-    EXPECT_FALSE(viewer->variantButton->gameObject()->activeInHierarchy()) << "a restored car has no wreck versions";
+    EXPECT_FALSE(viewer->variantButton->gameObject()->activeInHierarchy())
+        << "a restored car has no wreck versions";
     TapOn(viewer->lookButton);
     EXPECT_EQ(viewer->look, CarLook::Wreck);
     EXPECT_EQ(ShownModel(), 5);

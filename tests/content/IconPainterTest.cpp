@@ -21,7 +21,9 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return glm::length(pa - ba * h);
 }
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 struct PrimitiveCase {
     std::string name;
@@ -43,7 +45,8 @@ std::vector<PrimitiveCase> Cases() {
     auto triangle = [](Vector2 a, Vector2 b, Vector2 c) {
         float orientation = Cross(b - a, c - a) >= 0 ? 1.0f : -1.0f;
         return [=](Vector2 p) {
-            float edge = std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
+            float edge =
+                std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
             bool inside = orientation * Cross(b - a, p - a) >= 0 && orientation * Cross(c - b, p - b) >= 0 &&
                           orientation * Cross(a - c, p - c) >= 0;
             return inside ? -edge : edge;
@@ -53,32 +56,74 @@ std::vector<PrimitiveCase> Cases() {
         return [=](Vector2 p) { return (glm::length((p - c) / radii) - 1) * std::min(radii.x, radii.y); };
     };
     return {
-        {"circle", [](IconPainter& i) { i.Circle({0.4f, 0.55f}, 0.23f); },
+        {"circle",
+         [](IconPainter& i) {
+             i.Circle({0.4f, 0.55f}, 0.23f);
+         },
          [](Vector2 p) { return glm::length(p - Vector2(0.4f, 0.55f)) - 0.23f; }},
-        {"circle past the edge", [](IconPainter& i) { i.Circle({0.02f, 0.95f}, 0.3f); },
+        {"circle past the edge",
+         [](IconPainter& i) {
+             i.Circle({0.02f, 0.95f}, 0.3f);
+         },
          [](Vector2 p) { return glm::length(p - Vector2(0.02f, 0.95f)) - 0.3f; }},
-        {"ring", [](IconPainter& i) { i.Ring({0.5f, 0.5f}, 0.3f, 0.07f); },
+        {"ring",
+         [](IconPainter& i) {
+             i.Ring({0.5f, 0.5f}, 0.3f, 0.07f);
+         },
          [](Vector2 p) { return std::abs(glm::length(p - Vector2(0.5f)) - 0.3f) - 0.035f; }},
-        {"thin ellipse", [](IconPainter& i) { i.Ellipse({0.5f, 0.4f}, {0.45f, 0.012f}); },
+        {"thin ellipse",
+         [](IconPainter& i) {
+             i.Ellipse({0.5f, 0.4f}, {0.45f, 0.012f});
+         },
          ellipse({0.5f, 0.4f}, {0.45f, 0.012f})},
-        {"tall ellipse", [](IconPainter& i) { i.Ellipse({0.3f, 0.6f}, {0.1f, 0.35f}); },
+        {"tall ellipse",
+         [](IconPainter& i) {
+             i.Ellipse({0.3f, 0.6f}, {0.1f, 0.35f});
+         },
          ellipse({0.3f, 0.6f}, {0.1f, 0.35f})},
-        {"turned rounded box", [](IconPainter& i) { i.Box({0.5f, 0.45f}, {0.6f, 0.2f}, 0.05f, 37); },
+        {"turned rounded box",
+         [](IconPainter& i) {
+             i.Box({0.5f, 0.45f}, {0.6f, 0.2f}, 0.05f, 37);
+         },
          box({0.5f, 0.45f}, {0.6f, 0.2f}, 0.05f, 37)},
-        {"box rounder than it is wide", [](IconPainter& i) { i.Box({0.6f, 0.5f}, {0.1f, 0.5f}, 0.2f, -20); },
+        {"box rounder than it is wide",
+         [](IconPainter& i) {
+             i.Box({0.6f, 0.5f}, {0.1f, 0.5f}, 0.2f, -20);
+         },
          box({0.6f, 0.5f}, {0.1f, 0.5f}, 0.2f, -20)},
-        {"square box", [](IconPainter& i) { i.Box({0.25f, 0.7f}, {0.3f, 0.3f}); },
+        {"square box",
+         [](IconPainter& i) {
+             i.Box({0.25f, 0.7f}, {0.3f, 0.3f});
+         },
          box({0.25f, 0.7f}, {0.3f, 0.3f}, 0, 0)},
-        {"slanted line", [](IconPainter& i) { i.Line({0.1f, 0.2f}, {0.85f, 0.7f}, 0.04f); },
-         [](Vector2 p) { return SegmentDistance(p, {0.1f, 0.2f}, {0.85f, 0.7f}) - 0.02f; }},
-        {"dot line", [](IconPainter& i) { i.Line({0.5f, 0.5f}, {0.5f, 0.5f}, 0.1f); },
-         [](Vector2 p) { return SegmentDistance(p, {0.5f, 0.5f}, {0.5f, 0.5f}) - 0.05f; }},
-        {"triangle", [](IconPainter& i) { i.Triangle({0.2f, 0.2f}, {0.8f, 0.3f}, {0.45f, 0.9f}); },
+        {"slanted line",
+         [](IconPainter& i) {
+             i.Line({0.1f, 0.2f}, {0.85f, 0.7f}, 0.04f);
+         },
+         [](Vector2 p) {
+             return SegmentDistance(p, {0.1f, 0.2f}, {0.85f, 0.7f}) - 0.02f;
+         }},
+        {"dot line",
+         [](IconPainter& i) {
+             i.Line({0.5f, 0.5f}, {0.5f, 0.5f}, 0.1f);
+         },
+         [](Vector2 p) {
+             return SegmentDistance(p, {0.5f, 0.5f}, {0.5f, 0.5f}) - 0.05f;
+         }},
+        {"triangle",
+         [](IconPainter& i) {
+             i.Triangle({0.2f, 0.2f}, {0.8f, 0.3f}, {0.45f, 0.9f});
+         },
          triangle({0.2f, 0.2f}, {0.8f, 0.3f}, {0.45f, 0.9f})},
-        {"clockwise triangle", [](IconPainter& i) { i.Triangle({0.2f, 0.2f}, {0.45f, 0.9f}, {0.8f, 0.3f}); },
+        {"clockwise triangle",
+         [](IconPainter& i) {
+             i.Triangle({0.2f, 0.2f}, {0.45f, 0.9f}, {0.8f, 0.3f});
+         },
          triangle({0.2f, 0.2f}, {0.45f, 0.9f}, {0.8f, 0.3f})},
         {"flat triangle on a pixel row",
-         [](IconPainter& i) { i.Triangle({0.3f, 40.5f / 64}, {0.4f, 40.5f / 64}, {0.5f, 40.5f / 64}); },
+         [](IconPainter& i) {
+             i.Triangle({0.3f, 40.5f / 64}, {0.4f, 40.5f / 64}, {0.5f, 40.5f / 64});
+         },
          triangle({0.3f, 40.5f / 64}, {0.4f, 40.5f / 64}, {0.5f, 40.5f / 64})},
     };
 }

@@ -62,7 +62,8 @@ std::vector<PaintCase> PaintCases() {
         for (size_t i = 0; i < level.stages.size(); ++i) {
             if (level.stages[i].mechanic != "paint") continue;
             std::string part = level.stages[i].fields.at("part").get<std::string>();
-            const char* family = content::CarModelCatalog::FamilyName(content::CarModelCatalog::Get(level.car).family);
+            const char* family =
+                content::CarModelCatalog::FamilyName(content::CarModelCatalog::Get(level.car).family);
             if (seen.insert(part + family).second) cases.push_back({level.scene, int(i), part});
         }
     return cases;
@@ -78,7 +79,7 @@ std::string TestName(std::string name) {
 // through the level driver, and paint stages are finished on their paint layer (or, for the
 // stage under test, by a finger sweeping the can over the part).
 class CatalogueLevel : public game_testing::LevelFixture {
-protected:
+  protected:
     static constexpr int kMaxFrames = 60 * 90;
 
     void Open(const std::string& scene) {
@@ -99,7 +100,8 @@ protected:
         harness.StepUntil(
             [&] {
                 engine::GameObject* button = harness.Find("GetOfferButton");
-                take = button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+                take =
+                    button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
                 return take && take->interactable;
             },
             600);
@@ -217,7 +219,8 @@ TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {
     engine::GameObject* stage = paint->gameObject()->transform().parent()->gameObject();
     // Two passes, the second between the first one's rows, as a player goes over what is left.
     for (int pass = 0; pass < 2 && stage->activeSelf(); ++pass) {
-        std::vector<engine::Vector2> path = content::SweepPath::Over(*paint->target, *engine::Camera::main(), sweep);
+        std::vector<engine::Vector2> path =
+            content::SweepPath::Over(*paint->target, *engine::Camera::main(), sweep);
         ASSERT_FALSE(path.empty());
         if (pass == 1)
             for (engine::Vector2& p : path) p.y -= sweep.rowSpacing / 2;
@@ -229,7 +232,8 @@ TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {
     }
     for (int frame = 0; frame < 180 && stage->activeSelf(); ++frame) harness.Step();  // the 1 s of settling
     harness.Release();
-    EXPECT_FALSE(stage->activeSelf()) << c.part << " still " << paint->percent << " % unpainted after the sweep";
+    EXPECT_FALSE(stage->activeSelf())
+        << c.part << " still " << paint->percent << " % unpainted after the sweep";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PaintByFinger, ::testing::ValuesIn(PaintCases()),

@@ -36,7 +36,8 @@ std::string OneLevel(const std::string& stages, const std::string& head = R"("sc
 const char* kHoodCamera = R"("camera": {"frame": "Hood", "from": [0, 1, 0.7]})";
 
 std::string Paint(const std::string& extra) {
-    return std::string(R"({"mechanic": "paint", "bar": true, "icon": "Paint", )") + kHoodCamera + ", " + extra + "}";
+    return std::string(R"({"mechanic": "paint", "bar": true, "icon": "Paint", )") + kHoodCamera + ", " +
+           extra + "}";
 }
 
 struct BadEntry {
@@ -48,28 +49,49 @@ struct BadEntry {
 TEST(LevelCatalogTest, AFaultyEntryNamesItsLevelAndField) {
     const std::vector<BadEntry> cases = {
         {"unknown mechanic", OneLevel(R"({"mechanic": "weld"})"), {"\"Level 2\"", "stage 1", "\"weld\""}},
-        {"car model out of range", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2", "car": 50)"),
+        {"car model out of range",
+         OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2", "car": 50)"),
          {"\"Level 2\"", "\"car\""}},
-        {"car the game never routes here", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 3", "car": 7)"),
+        {"car the game never routes here",
+         OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 3", "car": 7)"),
          {"\"Level 3\"", "\"car\"", "must be 2"}},
-        {"missing car", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2")"),
+        {"missing car",
+         OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2")"),
          {"\"Level 2\"", "\"car\""}},
         {"missing stages", R"({"levels": [{"scene": "Level 2", "car": 1}]})", {"\"Level 2\"", "\"stages\""}},
-        {"paint without a part", OneLevel(Paint(R"("colour": [1, 0, 0])")), {"\"Level 2\"", "stage 1 (paint)", "\"part\""}},
-        {"paint of a part the car lacks", OneLevel(Paint(R"("part": "Roof Rack")")), {"\"Level 2\"", "\"part\"", "Roof Rack"}},
-        {"paint of a part no can covers", OneLevel(Paint(R"("part": "Windshield")")), {"\"Level 2\"", "\"part\"", "Windshield"}},
-        {"paint without a camera", OneLevel(R"({"mechanic": "paint", "part": "Hood"})"), {"\"Level 2\"", "\"camera\""}},
-        {"colour out of range", OneLevel(Paint(R"("part": "Hood", "colour": [2, 0, 0])")), {"\"Level 2\"", "\"colour\""}},
-        {"misspelt field", OneLevel(Paint(R"("part": "Hood", "colr": [1, 0, 0])")), {"\"Level 2\"", "\"colr\""}},
+        {"paint without a part",
+         OneLevel(Paint(R"("colour": [1, 0, 0])")),
+         {"\"Level 2\"", "stage 1 (paint)", "\"part\""}},
+        {"paint of a part the car lacks",
+         OneLevel(Paint(R"("part": "Roof Rack")")),
+         {"\"Level 2\"", "\"part\"", "Roof Rack"}},
+        {"paint of a part no can covers",
+         OneLevel(Paint(R"("part": "Windshield")")),
+         {"\"Level 2\"", "\"part\"", "Windshield"}},
+        {"paint without a camera",
+         OneLevel(R"({"mechanic": "paint", "part": "Hood"})"),
+         {"\"Level 2\"", "\"camera\""}},
+        {"colour out of range",
+         OneLevel(Paint(R"("part": "Hood", "colour": [2, 0, 0])")),
+         {"\"Level 2\"", "\"colour\""}},
+        {"misspelt field",
+         OneLevel(Paint(R"("part": "Hood", "colr": [1, 0, 0])")),
+         {"\"Level 2\"", "\"colr\""}},
         {"paint of a part taken off before",
-         OneLevel(R"({"mechanic": "placement", "take": "Hood", "direction": [0, 1, 0]}, )" + Paint(R"("part": "Hood")")),
+         OneLevel(R"({"mechanic": "placement", "take": "Hood", "direction": [0, 1, 0]}, )" +
+                  Paint(R"("part": "Hood")")),
          {"\"Level 2\"", "stage 2 (paint)", "\"part\"", "Hood"}},
-        {"unknown bar icon", OneLevel(R"({"mechanic": "extra", "stand": "half", "bar": true, "icon": "Sparkle"})"),
+        {"unknown bar icon",
+         OneLevel(R"({"mechanic": "extra", "stand": "half", "bar": true, "icon": "Sparkle"})"),
          {"\"Level 2\"", "\"icon\"", "Sparkle"}},
-        {"unknown stand turn", OneLevel(R"({"mechanic": "extra", "stand": "sideways"})"), {"\"Level 2\"", "\"stand\""}},
-        {"scene no route opens", OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 51", "car": 1)"),
+        {"unknown stand turn",
+         OneLevel(R"({"mechanic": "extra", "stand": "sideways"})"),
+         {"\"Level 2\"", "\"stand\""}},
+        {"scene no route opens",
+         OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 51", "car": 1)"),
          {"\"Level 51\""}},
-        {"number beyond what a double holds", OneLevel(R"({"mechanic": "move", "from": [0, 0, -7], "speed": 1e309})"),
+        {"number beyond what a double holds",
+         OneLevel(R"({"mechanic": "move", "from": [0, 0, -7], "speed": 1e309})"),
          {"not valid JSON", "1e309"}},
     };
     for (const BadEntry& c : cases) {
@@ -80,7 +102,8 @@ TEST(LevelCatalogTest, AFaultyEntryNamesItsLevelAndField) {
         } catch (const CatalogueError& e) {
             std::string message = e.what();
             EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
-            for (const std::string& name : c.named) EXPECT_NE(message.find(name), std::string::npos) << message;
+            for (const std::string& name : c.named)
+                EXPECT_NE(message.find(name), std::string::npos) << message;
         }
     }
 }
@@ -97,7 +120,8 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
     auto summary = [](const nlohmann::json& stage) {
         std::string mechanic = stage.at("mechanic");
         if (mechanic == "paint") return "paint " + stage.at("part").get<std::string>();
-        if (mechanic == "placement") return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
+        if (mechanic == "placement")
+            return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
         if (mechanic == "extra") return "stand " + stage.at("stand").get<std::string>();
         return mechanic;
     };
@@ -147,7 +171,8 @@ TEST(LevelCatalogTest, TheGameRefusesToStartOnABrokenCatalogue) {
     fs::remove_all(assets);
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (paint): field \"part\""), std::string::npos)
+    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (paint): field \"part\""),
+              std::string::npos)
         << output;
 }
 

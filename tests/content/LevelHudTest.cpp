@@ -7,8 +7,8 @@
 #include "content/hud/LevelHud.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "level/LevelBar.h"
 #include "core/PrefKeys.h"
+#include "level/LevelBar.h"
 #include "level/SettingsManager.h"
 #include "level/StageManager.h"
 #include "level/UIManager.h"
@@ -22,11 +22,11 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "telemetry/ZembloManager.h"
 
 namespace {
@@ -37,7 +37,7 @@ using engine::Vector2;
 
 // The real HUD in a headless engine, driven through taps on the screen.
 class LevelHudTest : public ::testing::Test {
-protected:
+  protected:
     LevelHudTest() {
         engine::Log::SetEcho(false);
         engine::PlayerPrefs::OpenInMemory();

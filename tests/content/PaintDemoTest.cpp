@@ -28,7 +28,8 @@ TEST_F(PaintDemoTest, TheSweepPaintsTheHoodHalfThenWholeAndTheStageEnds) {
     int half = FramesUntil([&] { return paint->percent > 35 && paint->percent < 65; }, 600);
     ASSERT_GT(half, 0) << "the sweep never reached half the hood";
     EXPECT_TRUE(paint->hitNearby->enabled()) << "the finger is down and spraying";
-    int done = FramesUntil([] { return GameObject::Find(std::string(content::PaintDemo::kPart) + " (co)"); }, 1200);
+    int done =
+        FramesUntil([] { return GameObject::Find(std::string(content::PaintDemo::kPart) + " (co)"); }, 1200);
     ASSERT_GT(done, 0) << "the stage never ended";
     EXPECT_FALSE(Hood()->GetComponent<engine::MeshRenderer>()->enabled());
     EXPECT_LT(paint->percent, paint->minPercent);

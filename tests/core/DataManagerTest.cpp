@@ -15,7 +15,7 @@ using engine::Log;
 using engine::PlayerPrefs;
 
 class DataManagerTest : public ::testing::Test {
-protected:
+  protected:
     DataManagerTest() {
         Log::SetEcho(false);
         Log::Clear();

@@ -54,7 +54,7 @@ TEST(EconomyTest, OffersGrowAShortListAndKeepLaterEntries) {
 }
 
 class ValueConverterTest : public ::testing::Test {
-protected:
+  protected:
     ValueConverterTest() { ValueConverter::SetDecimalSeparator('.'); }
 };
 
@@ -63,10 +63,11 @@ TEST_F(ValueConverterTest, MoneyTexts) {
         uint64_t value;
         const char* text;
     };
-    for (Case c : {Case{0, "0"}, Case{7, "7"}, Case{950, "950"}, Case{999, "999"}, Case{1000, "1.000"},
-                   Case{1017, "1.017"}, Case{123456, "123.456"}, Case{999999, "999.999"}, Case{1234567, "1.23M"},
-                   Case{123456789, "123.46M"}, Case{1000000000, "1.00B"}, Case{15000000000000, "15.00T"},
-                   Case{1000000000000000, "1"}, Case{UINT64_MAX, "18.446745"}})
+    for (Case c :
+         {Case{0, "0"}, Case{7, "7"}, Case{950, "950"}, Case{999, "999"}, Case{1000, "1.000"},
+          Case{1017, "1.017"}, Case{123456, "123.456"}, Case{999999, "999.999"}, Case{1234567, "1.23M"},
+          Case{123456789, "123.46M"}, Case{1000000000, "1.00B"}, Case{15000000000000, "15.00T"},
+          Case{1000000000000000, "1"}, Case{UINT64_MAX, "18.446745"}})
         EXPECT_EQ(ValueConverter::Convert(c.value), c.text) << c.value;
 }
 

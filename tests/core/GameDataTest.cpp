@@ -20,11 +20,12 @@ std::vector<std::string> Keys(const Json& object) {
 
 TEST(GameDataTest, StoredJsonKeysFollowTheFieldOrder) {
     Json json = Json::parse(engine::JsonRecord::WriteText(GameData{}));
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{
-                              "carInfo", "money", "currentCarID", "level", "gift", "carSoldInfo", "gamePhysics",
-                              "offerCounter", "offerCarInfo", "offerCarUnlockCounter", "physicLevels",
-                              "physicsPrice", "upgradeMoney", "toolRewardMoney", "modifiedRewardMoney",
-                              "firstOpenOfferCarsID", "firstOpenPersonalCarsID", "selectLanguage"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{
+                  "carInfo", "money", "currentCarID", "level", "gift", "carSoldInfo", "gamePhysics",
+                  "offerCounter", "offerCarInfo", "offerCarUnlockCounter", "physicLevels", "physicsPrice",
+                  "upgradeMoney", "toolRewardMoney", "modifiedRewardMoney", "firstOpenOfferCarsID",
+                  "firstOpenPersonalCarsID", "selectLanguage"}));
     EXPECT_EQ(Keys(json["carInfo"]),
               (std::vector<std::string>{"LevelName", "floatPrice", "carBuyPrice", "carID", "offers"}));
     EXPECT_EQ(Keys(json["gamePhysics"]),
@@ -33,8 +34,9 @@ TEST(GameDataTest, StoredJsonKeysFollowTheFieldOrder) {
               (std::vector<std::string>{"grindLevel", "paintLevel", "hammerLevel", "screwLevel", "laserLevel",
                                         "scrapeLevel", "foamAndWashLevel", "leverLevel"}));
     ASSERT_TRUE(json["physicsPrice"].is_array());
-    EXPECT_EQ(Keys(json["physicsPrice"][0]),
-              (std::vector<std::string>{"reward", "currentPrice", "currentValue", "rewardValue", "unlocked"}));
+    EXPECT_EQ(
+        Keys(json["physicsPrice"][0]),
+        (std::vector<std::string>{"reward", "currentPrice", "currentValue", "rewardValue", "unlocked"}));
 }
 
 // The first-run record must be the state the restart after the last level writes, so the two
@@ -100,8 +102,13 @@ struct SyncCase {
 };
 
 TEST(GameDataTest, SyncRoundsHalvesToTheEvenNeighbour) {
-    for (SyncCase c : {SyncCase{850.5f, 850}, {851.5f, 852}, {850.49f, 850}, {850.51f, 851}, {0.5f, 0},
-                       {1.5f, 2}, {999.0f, 999}}) {
+    for (SyncCase c : {SyncCase{850.5f, 850},
+                       {851.5f, 852},
+                       {850.49f, 850},
+                       {850.51f, 851},
+                       {0.5f, 0},
+                       {1.5f, 2},
+                       {999.0f, 999}}) {
         CarInf car;
         car.Sync(c.price);
         EXPECT_EQ(car.carBuyPrice, c.expectedBuyPrice) << c.price;

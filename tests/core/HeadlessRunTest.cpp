@@ -46,14 +46,17 @@ struct RunCase {
 };
 
 TEST(HeadlessRunTest, AFreshRunReachesTheFirstSceneItsVariantsChoose) {
-    for (RunCase c : {RunCase{"", "Level 1", 0}, {"--remote level_order=2", "Level 1C", 0},
+    for (RunCase c : {RunCase{"", "Level 1", 0},
+                      {"--remote level_order=2", "Level 1C", 0},
                       {"--remote expertise=1", "LicensePlateTest", 1500}}) {
         TempFolder folder;
         std::string trace = folder.File("trace.jsonl");
         int exitCode = -1;
-        RunGame("--headless --seconds 6 --data-dir " + folder.Path() + " --trace " + trace + " " + c.remote, &exitCode);
+        RunGame("--headless --seconds 6 --data-dir " + folder.Path() + " --trace " + trace + " " + c.remote,
+                &exitCode);
         ASSERT_EQ(exitCode, 0) << c.remote;
-        EXPECT_EQ(ScenesOfTrace(trace), (std::vector<std::string>{"Boot", "zemblo_scene", "Loading", c.lastScene}))
+        EXPECT_EQ(ScenesOfTrace(trace),
+                  (std::vector<std::string>{"Boot", "zemblo_scene", "Loading", c.lastScene}))
             << c.remote;
 
         std::string data = RunGame("prefs get data --data-dir " + folder.Path(), &exitCode);
@@ -100,8 +103,8 @@ TEST(HeadlessRunTest, ALevelOpenedDirectlyHasItsLanguageFilesAndTheGivenDeviceLa
         TempFolder folder;
         std::string trace = folder.File("trace.jsonl");
         int exitCode = -1;
-        RunGame("--headless --frames 5 --scene \"Level 1\" --language " + std::string(c.language) + " --data-dir " +
-                    folder.Path() + " --trace " + trace,
+        RunGame("--headless --frames 5 --scene \"Level 1\" --language " + std::string(c.language) +
+                    " --data-dir " + folder.Path() + " --trace " + trace,
                 &exitCode);
         ASSERT_EQ(exitCode, 0) << c.language;
         EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("Languages/English.csv"))) << c.language;
@@ -123,17 +126,21 @@ TEST(HeadlessRunTest, ALevelOpenedDirectlyKeepsTheStoredRecord) {
     int exitCode = -1;
     RunGame("--headless --seconds 6 --data-dir " + folder.Path(), &exitCode);
     ASSERT_EQ(exitCode, 0);
-    auto record = nlohmann::json::parse(RunGame("prefs get data --data-dir " + folder.Path(), &exitCode), nullptr, false);
+    auto record = nlohmann::json::parse(RunGame("prefs get data --data-dir " + folder.Path(), &exitCode),
+                                        nullptr, false);
     ASSERT_TRUE(record.is_object());
     record["money"] = 98765;
     std::ofstream(folder.File("record.json")) << record.dump();
-    RunGame("prefs set --string data \"$(cat " + folder.File("record.json") + ")\" --data-dir " + folder.Path(),
-            &exitCode);
+    RunGame(
+        "prefs set --string data \"$(cat " + folder.File("record.json") + ")\" --data-dir " + folder.Path(),
+        &exitCode);
     ASSERT_EQ(exitCode, 0);
 
-    RunGame("--headless --frames 5 --scene \"Level 1\" --language German --data-dir " + folder.Path(), &exitCode);
+    RunGame("--headless --frames 5 --scene \"Level 1\" --language German --data-dir " + folder.Path(),
+            &exitCode);
     ASSERT_EQ(exitCode, 0);
-    auto after = nlohmann::json::parse(RunGame("prefs get data --data-dir " + folder.Path(), &exitCode), nullptr, false);
+    auto after = nlohmann::json::parse(RunGame("prefs get data --data-dir " + folder.Path(), &exitCode),
+                                       nullptr, false);
     ASSERT_TRUE(after.is_object());
     EXPECT_EQ(after["money"].get<uint64_t>(), 98765u);
     EXPECT_EQ(after.value("selectLanguage", -1), 8);  // and the level's own save still happened

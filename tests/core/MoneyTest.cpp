@@ -16,8 +16,14 @@ TEST(MoneyTest, AddingNeverWrapsAround) {
         int64_t amount;
         uint64_t expected;
     };
-    for (Case c : {Case{100, 50, 150}, {100, -50, 50}, {100, -100, 0}, {100, -101, 0}, {0, kMinI64, 0},
-                   {kMaxU64 - 5, 10, kMaxU64}, {kMaxU64, kMaxI64, kMaxU64}, {kMaxU64, -1, kMaxU64 - 1}}) {
+    for (Case c : {Case{100, 50, 150},
+                   {100, -50, 50},
+                   {100, -100, 0},
+                   {100, -101, 0},
+                   {0, kMinI64, 0},
+                   {kMaxU64 - 5, 10, kMaxU64},
+                   {kMaxU64, kMaxI64, kMaxU64},
+                   {kMaxU64, -1, kMaxU64 - 1}}) {
         EXPECT_EQ(Money::Add(c.balance, c.amount), c.expected) << c.balance << " + " << c.amount;
     }
     EXPECT_EQ(Money::Add(uint64_t{1}, kMaxU64), kMaxU64);
@@ -30,8 +36,12 @@ TEST(MoneyTest, SpendingIsRefusedWhenNotCovered) {
         bool spent;
         uint64_t after;
     };
-    for (Case c : {Case{1000, 850, true, 150}, {850, 850, true, 0}, {849, 850, false, 849}, {0, 1, false, 0},
-                   {100, -20, false, 100}, {100, 0, true, 100}}) {
+    for (Case c : {Case{1000, 850, true, 150},
+                   {850, 850, true, 0},
+                   {849, 850, false, 849},
+                   {0, 1, false, 0},
+                   {100, -20, false, 100},
+                   {100, 0, true, 100}}) {
         uint64_t balance = c.balance;
         EXPECT_EQ(Money::TrySpend(balance, c.price), c.spent) << c.balance << " - " << c.price;
         EXPECT_EQ(balance, c.after) << c.balance << " - " << c.price;
@@ -62,7 +72,12 @@ TEST(MoneyTest, RoundingGoesToTheEvenNeighbourAndStaysInRange) {
         double value;
         int32_t expected;
     };
-    for (Case c : {Case{850.5, 850}, {851.5, 852}, {-2.5, -2}, {2.4999, 2}, {3e10, INT32_MAX}, {-3e10, INT32_MIN},
+    for (Case c : {Case{850.5, 850},
+                   {851.5, 852},
+                   {-2.5, -2},
+                   {2.4999, 2},
+                   {3e10, INT32_MAX},
+                   {-3e10, INT32_MIN},
                    {std::numeric_limits<double>::quiet_NaN(), 0},
                    {std::numeric_limits<double>::infinity(), INT32_MAX}}) {
         EXPECT_EQ(Money::RoundToInt32(c.value), c.expected) << c.value;

@@ -8,10 +8,10 @@
 namespace {
 
 class CameraRig : public Singleton2<CameraRig> {
-public:
+  public:
     int awakeSingletonRuns = 0;
 
-protected:
+  protected:
     void AwakeSingleton() override { ++awakeSingletonRuns; }
 };
 

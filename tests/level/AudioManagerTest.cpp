@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "HudTestKit.h"
-#include "level/AudioManager.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 
@@ -20,13 +20,13 @@ using engine::PlayerPrefs;
 AudioManager::Clips MakeClips(const std::string& array, int count, float seconds = 0.25f) {
     AudioManager::Clips clips;
     for (int i = 0; i < count; ++i)
-        clips.push_back(std::make_shared<AudioClip>(array + std::to_string(i),
-                                                    std::vector<int16_t>(size_t(seconds * AudioClip::kSampleRate))));
+        clips.push_back(std::make_shared<AudioClip>(
+            array + std::to_string(i), std::vector<int16_t>(size_t(seconds * AudioClip::kSampleRate))));
     return clips;
 }
 
 class AudioManagerTest : public HudTest {
-protected:
+  protected:
     AudioManagerTest() {
         PlayerPrefs::SetInt(PrefKeys::sound, 1);
         PlayerPrefs::SetInt(PrefKeys::music, 1);
@@ -42,7 +42,9 @@ protected:
 
     AudioSource& effects() { return *audio->audioSource; }
     AudioSource& second() { return *audio->otherSource; }
-    static std::string Name(const AudioSource& s) { return s.clip() ? s.clip()->name() : std::string("none"); }
+    static std::string Name(const AudioSource& s) {
+        return s.clip() ? s.clip()->name() : std::string("none");
+    }
 
     AudioManager* audio = nullptr;
 };
@@ -52,9 +54,12 @@ using Operation = void (AudioManager::*)();
 TEST_F(AudioManagerTest, WithSoundOffNoEffectPlaysButTheMusicStillDoes) {
     PlayerPrefs::SetInt(PrefKeys::sound, 0);
     const Operation operations[] = {
-        &AudioManager::ClickSound, &AudioManager::SellCar,     &AudioManager::Confetti,   &AudioManager::unlockBoxAudio,
-        &AudioManager::GrindStart, &AudioManager::SprayStart,  &AudioManager::HammerFull, &AudioManager::LaserAudio,
-        &AudioManager::FoamAudio,  &AudioManager::ScrewAudio,  &AudioManager::WheelOn,    &AudioManager::WheelOff,
+        &AudioManager::ClickSound, &AudioManager::SellCar,
+        &AudioManager::Confetti,   &AudioManager::unlockBoxAudio,
+        &AudioManager::GrindStart, &AudioManager::SprayStart,
+        &AudioManager::HammerFull, &AudioManager::LaserAudio,
+        &AudioManager::FoamAudio,  &AudioManager::ScrewAudio,
+        &AudioManager::WheelOn,    &AudioManager::WheelOff,
         &AudioManager::GlowAudio,  &AudioManager::GrindParticleSound,
     };
     for (Operation op : operations) (audio->*op)();

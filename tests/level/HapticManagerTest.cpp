@@ -11,7 +11,7 @@ using engine::HapticPulse;
 
 // Millisecond frames, so that pulse times show the intervals to within a frame.
 class HapticManagerTest : public HudTest {
-protected:
+  protected:
     HapticManagerTest() : HudTest(engine::Harness::Options{0.001f, 1}) {
         haptics = engine::GameObject::Create("HapticManager")->AddComponent<HapticManager>();
         harness.Step();
@@ -26,7 +26,8 @@ protected:
             size_t before = services.haptics->Calls().size();
             harness.Step();
             for (size_t i = before; i < services.haptics->Calls().size(); ++i)
-                if (services.haptics->Calls()[i].pulse == HapticPulse::HeavyImpact) times.push_back(engine::Time::time());
+                if (services.haptics->Calls()[i].pulse == HapticPulse::HeavyImpact)
+                    times.push_back(engine::Time::time());
         }
         harness.Release();
         harness.Step();
@@ -64,7 +65,8 @@ TEST_F(HapticManagerTest, HeldPulsesFollowTheirPatternsIntervals) {
         ASSERT_EQ(times.size(), c.intervals.size() + 1);
         EXPECT_NEAR(times[0], pressedAt, 0.0025f) << "a pulse as soon as the finger is down";
         std::vector<float> got = Intervals(times);
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.intervals[i], 0.0025f) << "interval " << i;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.intervals[i], 0.0025f) << "interval " << i;
         services.haptics->Clear();
     }
 }

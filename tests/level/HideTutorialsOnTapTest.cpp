@@ -2,8 +2,8 @@
 #include <string>
 
 #include "HudTestKit.h"
-#include "level/HideTutorialsOnTap.h"
 #include "core/PrefKeys.h"
+#include "level/HideTutorialsOnTap.h"
 #include "level/UIManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempFolder.h"
@@ -19,17 +19,19 @@ using engine::GameObject;
 const char* const kGestures[] = {"TapTap", "TapAndHold", "Swipe", "SwipeUp"};
 
 class HideTutorialsOnTapTest : public HudTest {
-protected:
+  protected:
     HideTutorialsOnTapTest() {
         engine::DataFolder(folder.Path());
         std::filesystem::create_directories(folder.File("Languages"));
-        std::ofstream(folder.File("Languages/English.csv")) << "ID,Text\n1,grind\n2,paint\n3,hammer\n4,lever\n5,foam\n6,wash\n";
+        std::ofstream(folder.File("Languages/English.csv"))
+            << "ID,Text\n1,grind\n2,paint\n3,hammer\n4,lever\n5,foam\n6,wash\n";
         GameObject* root = GameObject::Create("HUD");
         hud = root->AddComponent<UIManager>();
         hud->gameData = &data;
         hud->anmt_tutorialAnimator = root->AddComponent<engine::Animator>();
         hud->p_tutorialPanel = GameObject::Create("TutorialPanel", &root->transform());
-        hud->txt_Swipe = GameObject::Create("Caption", &hud->p_tutorialPanel->transform())->AddComponent<engine::Text>();
+        hud->txt_Swipe =
+            GameObject::Create("Caption", &hud->p_tutorialPanel->transform())->AddComponent<engine::Text>();
         harness.Step();
     }
     ~HideTutorialsOnTapTest() override { engine::Time::SetTimeScale(1); }
@@ -50,7 +52,8 @@ protected:
     std::string Playing() const {
         std::string on;
         for (const char* gesture : kGestures)
-            if (hud->anmt_tutorialAnimator->GetBool(gesture)) on += std::string(on.empty() ? "" : "+") + gesture;
+            if (hud->anmt_tutorialAnimator->GetBool(gesture))
+                on += std::string(on.empty() ? "" : "+") + gesture;
         return on;
     }
 

@@ -20,7 +20,7 @@ namespace hud_testing {
 // A headless engine with empty preferences, recording services and a clean log; the HUD pieces
 // are added by each test.
 class HudTest : public ::testing::Test {
-protected:
+  protected:
     explicit HudTest(engine::Harness::Options options = {}) : harness(options) {
         engine::Log::SetEcho(false);
         engine::Log::Clear();

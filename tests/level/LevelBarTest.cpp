@@ -31,13 +31,14 @@ GameObject* Segment(Transform* parent) {
     fill->SetFillAmount(0);
     GameObject* info = GameObject::Create("Info", &root->transform());
     for (int i = 0; i < kInfoImageCount; ++i)
-        GameObject::Create(std::string(InfoImageName(static_cast<InfoImage>(i))), &info->transform())->SetActive(false);
+        GameObject::Create(std::string(InfoImageName(static_cast<InfoImage>(i))), &info->transform())
+            ->SetActive(false);
     GameObject::Create("Point", &root->transform())->AddComponent<Image>()->color = kGrey;
     return root;
 }
 
 class LevelBarTest : public HudTest {
-protected:
+  protected:
     LevelBar* MakeBar(float width, std::vector<InfoImage> icons) {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
@@ -88,7 +89,8 @@ TEST_F(LevelBarTest, SegmentsShareTheBarWidthLeftToRightAndTheLastHasNoPoint) {
 }
 
 TEST_F(LevelBarTest, AtStartEachSegmentShowsOnlyItsOwnIcon) {
-    std::vector<InfoImage> icons = {InfoImage::Screw, InfoImage::Grinding, InfoImage::Paint, InfoImage::Cable};
+    std::vector<InfoImage> icons = {InfoImage::Screw, InfoImage::Grinding, InfoImage::Paint,
+                                    InfoImage::Cable};
     LevelBar* bar = MakeBar(400, icons);
     harness.Step();
     ASSERT_EQ(bar->barsTransform.size(), icons.size());
@@ -121,7 +123,8 @@ TEST_F(LevelBarTest, CompletingTheThirdAfterTwoRecoloursOnePerFrameThenFillsTheT
     harness.StepSeconds(0.1f);
     ASSERT_TRUE(Coloured(bar, 0) && Coloured(bar, 1));
 
-    for (int i = 0; i < 3; ++i) bar->barsTransform[i]->Find("Point")->gameObject()->GetComponent<Image>()->color = kGrey;
+    for (int i = 0; i < 3; ++i)
+        bar->barsTransform[i]->Find("Point")->gameObject()->GetComponent<Image>()->color = kGrey;
     bar->StageValueChange(2, 0.5f);
     bar->StageComplate(3);
     EXPECT_TRUE(Coloured(bar, 0)) << "a full segment is coloured at once";
@@ -171,8 +174,9 @@ TEST_F(LevelBarTest, ASkippedStageSendsNoStageFinishedEventButTheNextCompletionD
     bar->StageComplate(2);
     auto sent = services.analytics->Events("stage_finished_completely");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].ToJsonLine(),
-              R"({"kind":"custom","name":"stage_finished_completely","level":1,"params":[["current_stage",1],["stage_name","Grind"]]})");
+    EXPECT_EQ(
+        sent[0].ToJsonLine(),
+        R"({"kind":"custom","name":"stage_finished_completely","level":1,"params":[["current_stage",1],["stage_name","Grind"]]})");
 }
 
 TEST_F(LevelBarTest, ACompletionOutsideARestorationLevelSendsNoStageEvent) {

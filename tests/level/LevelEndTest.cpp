@@ -6,8 +6,8 @@
 
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
-#include "level/GameManager.h"
 #include "core/PrefKeys.h"
+#include "level/GameManager.h"
 #include "level/StageManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RecordingAdMediation.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/EventManagement.h"
-#include "level/LevelManager.h"
 #include "core/PrefKeys.h"
+#include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "support/GameFixture.h"
 #include "telemetry/ZembloManager.h"
@@ -19,9 +19,17 @@ struct CarLevelCase {
 };
 
 TEST(CarLevelTest, CarIndexGivesTheLevelSceneAndLevelsRepeatFromSeventeen) {
-    for (CarLevelCase c : {CarLevelCase{0, "Level 1"}, {1, "Level 2"}, {15, "Level 16"}, {16, "Level 17"},
-                           {49, "Level 50"}, {50, "Level 17"}, {83, "Level 50"}, {84, "Level 17"}, {117, "Level 50"},
-                           {118, "Level 17"}, {-7, "Level 1"}}) {
+    for (CarLevelCase c : {CarLevelCase{0, "Level 1"},
+                           {1, "Level 2"},
+                           {15, "Level 16"},
+                           {16, "Level 17"},
+                           {49, "Level 50"},
+                           {50, "Level 17"},
+                           {83, "Level 50"},
+                           {84, "Level 17"},
+                           {117, "Level 50"},
+                           {118, "Level 17"},
+                           {-7, "Level 1"}}) {
         EXPECT_EQ(LevelManager::LevelSceneOfCar(c.carIndex), c.scene) << c.carIndex;
     }
 }
@@ -37,7 +45,7 @@ TEST(CarLevelTest, RoutedTargetsMapToTheirScenes) {
 }
 
 class RouterTest : public game_testing::GameFixture {
-protected:
+  protected:
     RouterTest() {
         harness.Load("Level 3");
         auto* object = engine::GameObject::Create("LevelManager");
@@ -170,7 +178,8 @@ TEST_F(RouterTest, APlainTargetSceneLeadsBackToThePurchaseHubOfTheFlow) {
     engine::GameObject::DontDestroyOnLoad(remote->gameObject());
     // The plate flow's own hub is not built yet: its card leads on to the record's car, not to itself.
     content::GameAssets::Data().currentCarID = 2;
-    for (BackCase c : {BackCase{0, "FreeDriveV2", "PurchaseScene"}, {1, "FreeDriveV2", "LicensePlateTest"},
+    for (BackCase c : {BackCase{0, "FreeDriveV2", "PurchaseScene"},
+                       {1, "FreeDriveV2", "LicensePlateTest"},
                        {1, "LicensePlateTest", "Level 3"}}) {
         remote->expertiseAB = c.expertise;
         harness.Load(c.from);

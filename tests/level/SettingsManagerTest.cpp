@@ -2,8 +2,8 @@
 #include <string>
 
 #include "HudTestKit.h"
-#include "level/AudioManager.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "level/SettingsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipSynth.h"
@@ -23,7 +23,7 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
 }
 
 class SettingsManagerTest : public HudTest {
-protected:
+  protected:
     // Stored settings are written by each test before Start runs.
     SettingsManager* MakeBar() {
         GameObject* object = GameObject::Create("Settings");
@@ -47,7 +47,9 @@ protected:
         bar->closeMusic = Picture("musicOff");
         return bar;
     }
-    static std::string Shown(const engine::Image* image) { return image->sprite ? image->sprite->name : "none"; }
+    static std::string Shown(const engine::Image* image) {
+        return image->sprite ? image->sprite->name : "none";
+    }
 
     SettingsManager* bar = nullptr;
     AudioManager* audio = nullptr;
@@ -56,7 +58,8 @@ protected:
 TEST_F(SettingsManagerTest, TheFirstRunSwitchesEverythingOn) {
     MakeBar();
     harness.Step();
-    for (const char* key : {PrefKeys::sound, PrefKeys::haptic, PrefKeys::music}) EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
+    for (const char* key : {PrefKeys::sound, PrefKeys::haptic, PrefKeys::music})
+        EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
     EXPECT_TRUE(services.haptics->Enabled());
     EXPECT_EQ(Shown(bar->sound), "soundOn");
     EXPECT_EQ(Shown(bar->haptic), "hapticOn");

@@ -6,9 +6,9 @@
 #include "content/GameAssets.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "core/PrefKeys.h"
 #include "level/LevelManager.h"
 #include "level/LoadingScene.h"
-#include "core/PrefKeys.h"
 #include "platform/JsonRecord.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -22,7 +22,7 @@ using engine::PlayerPrefs;
 using engine::Time;
 
 class StartupTest : public game_testing::GameFixture {
-protected:
+  protected:
     void StoreRecord(uint64_t money, int32_t currentCarID) {
         GameData d;
         d.money = money;
@@ -99,8 +99,12 @@ struct FirstLevelCase {
 };
 
 TEST_F(StartupTest, TheLevelOrderVariantChoosesANewPlayersFirstLevel) {
-    for (FirstLevelCase c : {FirstLevelCase{0, "Level 1"}, {1, "Level 1B"}, {2, "Level 1C"}, {3, "Level 1D"},
-                             {4, "Level 1"}, {-1, "Level 1"}}) {
+    for (FirstLevelCase c : {FirstLevelCase{0, "Level 1"},
+                             {1, "Level 1B"},
+                             {2, "Level 1C"},
+                             {3, "Level 1D"},
+                             {4, "Level 1"},
+                             {-1, "Level 1"}}) {
         EXPECT_EQ(LoadingScene::FirstLevel(c.levelOrder), c.scene) << c.levelOrder;
     }
     services.analytics->remote["level_order"] = 2;
@@ -121,7 +125,10 @@ struct GrantCase {
 };
 
 TEST_F(StartupTest, ThePlateFlowGrantsItsStartingMoneyOnlyOnce) {
-    for (GrantCase c : {GrantCase{200, false, 1500}, {0, false, 1500}, {3000, false, 3000}, {200, true, 200},
+    for (GrantCase c : {GrantCase{200, false, 1500},
+                        {0, false, 1500},
+                        {3000, false, 3000},
+                        {200, true, 200},
                         {1500, false, 1500}}) {
         PlayerPrefs::DeleteAll();
         services.analytics->remote["expertise"] = 1;

@@ -2,9 +2,10 @@
 #include <vector>
 
 #include "HudTestKit.h"
+#include "ads/ADManager.h"
 #include "core/EventManager.h"
-#include "level/LevelBar.h"
 #include "core/PrefKeys.h"
+#include "level/LevelBar.h"
 #include "level/UIManager.h"
 #include "platform/RecordingAdMediation.h"
 #include "platform/render/Texture.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "ads/ADManager.h"
 
 namespace hud_testing {
 namespace {
@@ -27,7 +27,7 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
 }
 
 class UIManagerTest : public HudTest {
-protected:
+  protected:
     UIManagerTest() {
         EventManager::ClearAll();
         ADManager::ResetPacing();
@@ -43,9 +43,12 @@ protected:
         hud->LevelText->AddComponent<engine::Text>();
         auto* barObject = GameObject::Create("LevelBar", &root->transform());
         bar = barObject->AddComponent<LevelBar>();
-        bar->m_CurrentLevelText = GameObject::Create("Current", &barObject->transform())->AddComponent<engine::Text>();
-        bar->m_NextLevelText = GameObject::Create("Next", &barObject->transform())->AddComponent<engine::Text>();
-        hud->b_skipStageButton = GameObject::Create("Skip", &root->transform())->AddComponent<engine::Button>();
+        bar->m_CurrentLevelText =
+            GameObject::Create("Current", &barObject->transform())->AddComponent<engine::Text>();
+        bar->m_NextLevelText =
+            GameObject::Create("Next", &barObject->transform())->AddComponent<engine::Text>();
+        hud->b_skipStageButton =
+            GameObject::Create("Skip", &root->transform())->AddComponent<engine::Button>();
         hud->b_skipStageButton->gameObject()->SetActive(false);
         hud->GiftPanel = GameObject::Create("GiftPanel", &root->transform());
         hud->t_checkList = &GameObject::Create("CheckList", &hud->GiftPanel->transform())->transform();
@@ -62,7 +65,8 @@ protected:
         hud->lever = Picture("lever");
         hud->drill = Picture("drill");
         hud->weld = Picture("weld");
-        hud->DriveButtonImage = GameObject::Create("Drive", &root->transform())->AddComponent<engine::Image>();
+        hud->DriveButtonImage =
+            GameObject::Create("Drive", &root->transform())->AddComponent<engine::Image>();
         hud->DefaultDriveSprite = Picture("free");
         hud->RwDriveSprite = Picture("video");
         hud->car_drive_panel = GameObject::Create("DrivePanel", &root->transform());
@@ -122,12 +126,8 @@ TEST_F(UIManagerTest, GiftChecklistOpensUpToTheGiftAndSelectsTheNextBox) {
         const char* expected;
         bool opensGift;
     } cases[] = {
-        {0, 0, 4, "OS--", false},
-        {15, 0, 4, "OS--", false},
-        {5, 2, 4, "OOOS", false},
-        {5, 3, 4, "OOOO", true},
-        {5, 4, 4, "----", false},
-        {5, 0, 1, "O", true},
+        {0, 0, 4, "OS--", false}, {15, 0, 4, "OS--", false}, {5, 2, 4, "OOOS", false},
+        {5, 3, 4, "OOOO", true},  {5, 4, 4, "----", false},  {5, 0, 1, "O", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " gift " + std::to_string(c.gift));
@@ -135,7 +135,8 @@ TEST_F(UIManagerTest, GiftChecklistOpensUpToTheGiftAndSelectsTheNextBox) {
         data.gift = c.gift;
         MakeHud(c.boxes);
         harness.Step();
-        for (Transform* box : hud->t_checkList->children()) box->Find("Select")->gameObject()->SetActive(true);
+        for (Transform* box : hud->t_checkList->children())
+            box->Find("Select")->gameObject()->SetActive(true);
         hud->NextCheckList();
         EXPECT_EQ(Boxes(), c.expected);
         EXPECT_TRUE(hud->GiftPanel->activeSelf());
@@ -170,8 +171,9 @@ TEST_F(UIManagerTest, SkipSendsTheTapEventMarksTheBarAndHidesTheButton) {
     EXPECT_FALSE(hud->b_skipStageButton->gameObject()->activeSelf());
     auto sent = services.analytics->Events("next_stage_tapped");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].ToJsonLine(),
-              R"({"kind":"custom","name":"next_stage_tapped","level":1,"params":[["current_stage",1],["stage_name","Foam"]]})");
+    EXPECT_EQ(
+        sent[0].ToJsonLine(),
+        R"({"kind":"custom","name":"next_stage_tapped","level":1,"params":[["current_stage",1],["stage_name","Foam"]]})");
 }
 
 TEST_F(UIManagerTest, TheFirstDriveIsFreeAndEveryLaterOneWantsAVideo) {

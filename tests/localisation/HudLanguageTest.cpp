@@ -58,15 +58,21 @@ TEST_F(HudLanguageTest, ChoosingALanguageInTheHudsChooserSwitchesItsTextsAndFont
 
     TapOn(parts.languageButton);
     ASSERT_TRUE(parts.languagePanel->activeSelf());
-    engine::Text* title = parts.languagePanel->transform().Find("Card")->Find("Title")->gameObject()->GetComponent<engine::Text>();
+    engine::Text* title = parts.languagePanel->transform()
+                              .Find("Card")
+                              ->Find("Title")
+                              ->gameObject()
+                              ->GetComponent<engine::Text>();
     EXPECT_EQ(title->text, "Язык");
     TapOn(parts.languageButtons[13]);
     EXPECT_EQ(Data().selectLanguage, 14);
     EXPECT_EQ(title->text, "ภาษา");
-    for (engine::Text* text : {title, level}) EXPECT_EQ(text->font, settings->thaiFont) << text->gameObject()->name;
+    for (engine::Text* text : {title, level})
+        EXPECT_EQ(text->font, settings->thaiFont) << text->gameObject()->name;
     engine::Text* thaiName =
         parts.languageButtons[13]->transform().Find("Name")->gameObject()->GetComponent<engine::Text>();
-    EXPECT_EQ(thaiName->font, content::HudLook::BoldFont()) << "every name keeps the font that draws all scripts";
+    EXPECT_EQ(thaiName->font, content::HudLook::BoldFont())
+        << "every name keeps the font that draws all scripts";
 
     // A button hidden during the change takes the new language when it is first shown.
     parts.ui->ShowSkipButton();

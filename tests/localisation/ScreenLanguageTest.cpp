@@ -7,12 +7,12 @@
 #include "content/StartupScenes.h"
 #include "content/hud/LevelHud.h"
 #include "content/offers/OfferScreen.h"
+#include "localisation/LanguageType.h"
 #include "localisation/LocalisationFixture.h"
 #include "localisation/LocalizationSettings.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
-#include "localisation/LanguageType.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -48,7 +48,8 @@ std::vector<ShownText> AllTexts(engine::World& world) {
 bool HasEnglishWord(const std::string& text) {
     if (text.starts_with("LEVEL ") || text.starts_with("FPS")) return false;
     for (size_t i = 1; i < text.size(); ++i)
-        if (std::isalpha(static_cast<unsigned char>(text[i - 1])) && std::isalpha(static_cast<unsigned char>(text[i])))
+        if (std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+            std::isalpha(static_cast<unsigned char>(text[i])))
             return true;
     return false;
 }
@@ -59,7 +60,8 @@ bool HasThaiLetter(const std::string& text) {
     return false;
 }
 
-const char* const kScreens[] = {"Auction", "AuctionToolBox", "AuctionTools", "PurchaseScene", "ToolShopPreview", "OfferScreen"};
+const char* const kScreens[] = {"Auction",       "AuctionToolBox",  "AuctionTools",
+                                "PurchaseScene", "ToolShopPreview", "OfferScreen"};
 
 std::vector<std::string> GameLanguages() {
     std::vector<std::string> names;
@@ -67,7 +69,8 @@ std::vector<std::string> GameLanguages() {
     return names;
 }
 
-// The game's screens after a first start on a device in the given language, with the game's own language files.
+// The game's screens after a first start on a device in the given language, with the game's own language
+// files.
 class ScreenFixture : public LocalisationFixture {
   protected:
     static constexpr const char* kOfferScene = "OfferScreen";
@@ -107,14 +110,16 @@ TEST_P(ScreenLanguageTest, EveryTextIsInTheLanguageAndItsFont) {
         // A hidden text takes its font when it is first shown.
         if (!HasThaiLetter(text) || !shown.text->gameObject()->activeInHierarchy()) continue;
         ++thai;
-        EXPECT_EQ(shown.text->font, settings->thaiFont) << shown.object << ": \"" << text << "\" in another font";
+        EXPECT_EQ(shown.text->font, settings->thaiFont)
+            << shown.object << ": \"" << text << "\" in another font";
     }
     EXPECT_GT(thai, 0) << "the screen shows no translated text at all";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLanguageTest,
-                         ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLanguageTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 class ScreenFitTest : public ScreenFixture,
                       public ::testing::WithParamInterface<std::tuple<const char*, std::string>> {};
@@ -132,8 +137,9 @@ TEST_P(ScreenFitTest, EveryOneLineTextFitsItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest, ::testing::Combine(::testing::ValuesIn(kScreens),
-                                                                   ::testing::ValuesIn(GameLanguages())),
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::ValuesIn(GameLanguages())),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
                          });

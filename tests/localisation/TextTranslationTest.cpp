@@ -93,7 +93,8 @@ TEST_F(TextTranslationTest, AnUnreadableFileGivesEmptyTextsAndOneErrorUntilItRea
 TEST_F(TextTranslationTest, AChosenLanguageWithoutItsFileSaysOnceThatEnglishIsShown) {
     WriteLanguage("English", OneText("Hello"));
     Data().selectLanguage = 8;
-    const std::string warning = "language file " + LanguagesFolder() + "/German.csv is missing; the texts are shown in English";
+    const std::string warning =
+        "language file " + LanguagesFolder() + "/German.csv is missing; the texts are shown in English";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(TextTranslation::Read(1), "Hello");
     EXPECT_EQ(engine::Log::Count(warning), 1);
 
@@ -103,7 +104,8 @@ TEST_F(TextTranslationTest, AChosenLanguageWithoutItsFileSaysOnceThatEnglishIsSh
         EXPECT_EQ(TextTranslation::Read(1), "Hello");
     }
     int warnings = 0;
-    for (const auto& line : engine::Log::Lines()) warnings += line.text.find("is missing") != std::string::npos;
+    for (const auto& line : engine::Log::Lines())
+        warnings += line.text.find("is missing") != std::string::npos;
     EXPECT_EQ(warnings, 1) << "English has its file, and the game ships no Greek texts";
 }
 

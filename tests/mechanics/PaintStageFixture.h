@@ -16,10 +16,10 @@
 #include "platform/paint/NearbyPainter.h"
 #include "platform/paint/PaintableTexture.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture.h"
@@ -58,7 +58,9 @@ class PaintStageFixture : public game_testing::LevelFixture {
         ASSERT_GT(FramesUntil([this] { return paint->started(); }), 0) << "the paint stage never started";
     }
 
-    void StepUntilReady() { ASSERT_GT(FramesUntil([this] { return paint->ready; }, 200), 0); }
+    void StepUntilReady() {
+        ASSERT_GT(FramesUntil([this] { return paint->ready; }, 200), 0);
+    }
     bool Ended() const { return paint->started() && !paint->gameObject()->activeSelf(); }
     // Frames stepped until the stage ended; -1 when it did not within `seconds`.
     int FramesUntilEnded(float seconds) {
@@ -68,7 +70,8 @@ class PaintStageFixture : public game_testing::LevelFixture {
     // Paints the first `count` texels of the layer (row by row) opaque in one stamp.
     void PaintTexels(int count) {
         auto mask = std::make_shared<engine::Texture>(kLayerSide, kLayerSide, engine::Color(0));
-        for (int i = 0; i < std::min(count, kTexels); ++i) mask->SetPixel(i % kLayerSide, i / kLayerSide, engine::Color(1));
+        for (int i = 0; i < std::min(count, kTexels); ++i)
+            mask->SetPixel(i % kLayerSide, i / kLayerSide, engine::Color(1));
         engine::PaintBrush brush;
         brush.shape = engine::BrushShape::TextureMask;
         brush.mask = mask;
@@ -113,8 +116,10 @@ class PaintStageFixture : public game_testing::LevelFixture {
     }
 
     std::shared_ptr<engine::Texture> Base(const Layout& l) const {
-        auto base = std::make_shared<engine::Texture>(kLayerSide, kLayerSide, engine::Color(0.55f, 0.3f, 0.2f, 1));
-        for (int i = 0; i < l.clearBaseTexels; ++i) base->SetPixel(i % kLayerSide, i / kLayerSide, engine::Color(0));
+        auto base =
+            std::make_shared<engine::Texture>(kLayerSide, kLayerSide, engine::Color(0.55f, 0.3f, 0.2f, 1));
+        for (int i = 0; i < l.clearBaseTexels; ++i)
+            base->SetPixel(i % kLayerSide, i / kLayerSide, engine::Color(0));
         return base;
     }
 

@@ -6,9 +6,9 @@
 
 #include "PaintStageFixture.h"
 #include "content/demo/SweepPath.h"
+#include "core/PrefKeys.h"
 #include "level/AudioManager.h"
 #include "level/LevelBar.h"
-#include "core/PrefKeys.h"
 #include "level/UIManager.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RecordingHaptics.h"
@@ -31,11 +31,14 @@ using engine::Vector3;
 class PaintV2Test : public mechanics_testing::PaintStageFixture {
   protected:
     PaintV2Test() {
-        for (const char* key : {PrefKeys::sound, PrefKeys::haptic, PrefKeys::music}) engine::PlayerPrefs::SetInt(key, 1);
+        for (const char* key : {PrefKeys::sound, PrefKeys::haptic, PrefKeys::music})
+            engine::PlayerPrefs::SetInt(key, 1);
     }
 
     static AudioManager& Audio() { return *AudioManager::instance; }
-    static bool SprayLooping() { return Audio().first && Audio().audioSource->clip() == Audio().physicClips[4]; }
+    static bool SprayLooping() {
+        return Audio().first && Audio().audioSource->clip() == Audio().physicClips[4];
+    }
     static bool SprayEndPlayed() { return Audio().audioSource->clip() == Audio().physicClips[5]; }
     MeshRenderer& PartRenderer() const { return *part->GetComponent<MeshRenderer>(); }
     int PaintedTexels() const {
@@ -44,7 +47,9 @@ class PaintV2Test : public mechanics_testing::PaintStageFixture {
         return n;
     }
     float BarFill(int segment) const { return LevelBar::instance->cloneBarValue[segment]->fillAmount(); }
-    bool SkipShown() const { return UIManager::instance->b_skipStageButton->gameObject()->activeInHierarchy(); }
+    bool SkipShown() const {
+        return UIManager::instance->b_skipStageButton->gameObject()->activeInHierarchy();
+    }
     static Vector2 Centre(const engine::Component& widget) {
         Vector3 corners[4];
         widget.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
@@ -52,7 +57,8 @@ class PaintV2Test : public mechanics_testing::PaintStageFixture {
     }
     // Game time at which percent first reads below minPercent; -1 when it does not within `seconds`.
     double TimeBelowMinPercent(float seconds) {
-        int frames = FramesUntil([this] { return paint->percent < paint->minPercent; }, int(seconds / kFrame));
+        int frames =
+            FramesUntil([this] { return paint->percent < paint->minPercent; }, int(seconds / kFrame));
         return frames < 0 ? -1 : engine::Time::timeAsDouble();
     }
 };
@@ -73,7 +79,8 @@ TEST_F(PaintV2Test, CreationClearsATransparentLayerOverTheReplica) {
     EXPECT_EQ(replica->transform().parent(), &part->transform());
     EXPECT_EQ(replica->transform().localPosition(), Vector3(0));
     EXPECT_EQ(replica->transform().localScale(), Vector3(1));
-    EXPECT_EQ(replica->GetComponent<engine::MeshFilter>()->mesh, part->GetComponent<engine::MeshFilter>()->mesh);
+    EXPECT_EQ(replica->GetComponent<engine::MeshFilter>()->mesh,
+              part->GetComponent<engine::MeshFilter>()->mesh);
     EXPECT_EQ(replica->GetComponent<MeshRenderer>()->sharedMaterial, replicaMaterial);
     EXPECT_EQ(replica->GetComponent<engine::Collider>(), nullptr) << "the can's rays would hit the replica";
 
@@ -90,7 +97,8 @@ TEST_F(PaintV2Test, CreationClearsATransparentLayerOverTheReplica) {
     EXPECT_EQ(partMaterial->GetInt("_ZWrite"), 1);
 
     EXPECT_EQ(PaintedTexels(), 0);
-    EXPECT_EQ(layer->texture().GetPixel(5, 5), engine::Color(layer->base().GetPixel(5, 5)) * engine::Color(1, 1, 1, 0))
+    EXPECT_EQ(layer->texture().GetPixel(5, 5),
+              engine::Color(layer->base().GetPixel(5, 5)) * engine::Color(1, 1, 1, 0))
         << "cleared to the base colour with no alpha";
     EXPECT_EQ(layer->tint, engine::Color(1)) << "restoring brushes would bring back a clear layer";
     EXPECT_TRUE(layer->enabled());
@@ -115,7 +123,8 @@ TEST_F(PaintV2Test, EndsOneSecondAfterTheFirstReadingBelowMinPercent) {
         SCOPED_TRACE(c.what);
         layout.clearBaseTexels = c.clearBase;
         Load();
-        ASSERT_GT(FramesUntil([this] { return paint->percent > 90; }, 60), 0) << "no count of the cleared layer";
+        ASSERT_GT(FramesUntil([this] { return paint->percent > 90; }, 60), 0)
+            << "no count of the cleared layer";
         LeaveUnpainted(c.unpainted);
         double below = TimeBelowMinPercent(1);
         if (!c.ends) {
@@ -182,7 +191,8 @@ TEST_F(PaintV2Test, ATouchBeginningOnAHudButtonNeitherSpraysNorPaints) {
         Vector2 finger = c.onHud ? Centre(*hud.gearButton) : ScreenCentre();
         harness.Press(finger);
         harness.Step(30);
-        EXPECT_TRUE(engine::Vec3::Approximately(paint->transform().position(), OnPart(finger + Vector2(0, 200))))
+        EXPECT_TRUE(
+            engine::Vec3::Approximately(paint->transform().position(), OnPart(finger + Vector2(0, 200))))
             << "the can follows the aim point either way";
         EXPECT_EQ(painter->enabled(), !c.onHud);
         EXPECT_EQ(PaintedTexels() > 0, !c.onHud);
@@ -288,7 +298,8 @@ TEST_F(PaintV2Test, SkipMakesThePaintedLayerOpaqueOnceForAllLaterSkips) {
     UIManager::instance->ShowSkipButton();
     UIManager::instance->b_skipStageButton->Click();
     int copies = 0;
-    for (engine::Transform* child : part->transform().children()) copies += child->gameObject()->name == "Hood (co)";
+    for (engine::Transform* child : part->transform().children())
+        copies += child->gameObject()->name == "Hood (co)";
     EXPECT_EQ(copies, 1);
 }
 
@@ -337,7 +348,8 @@ class PaintSetLevelTest : public ::testing::Test {
             r.meshObj = GameObject::Create("Can" + std::to_string(i), &holder->transform());
             r.spreyDefault = GameObject::Create("Default", &r.meshObj->transform());
             r.spreyPress = GameObject::Create("Press", &r.meshObj->transform());
-            r.spreyEffect = GameObject::Create("Jet", &r.meshObj->transform())->AddComponent<engine::ParticleSystem>();
+            r.spreyEffect =
+                GameObject::Create("Jet", &r.meshObj->transform())->AddComponent<engine::ParticleSystem>();
             // Each level authored a little differently; only the models may differ in play.
             r.spreyDefault->transform().SetLocalPosition({0, 0.1f * i, 0});
             r.spreyPress->transform().SetLocalRotation(engine::Quat::Euler(10.0f * i, 0, 0));
@@ -373,11 +385,16 @@ TEST_F(PaintSetLevelTest, SelectsOneCanAndPutsEveryLevelWhereTheFirstSprays) {
             EXPECT_EQ(r.spreyDefault->activeSelf(), on) << i;
             EXPECT_FALSE(r.spreyPress->activeSelf()) << "shown only while spraying";
             EXPECT_EQ(r.spreyEffect->gameObject()->activeSelf(), on) << i;
-            EXPECT_EQ(r.spreyDefault->transform().localPosition(), records[0].spreyDefault->transform().localPosition());
-            EXPECT_EQ(r.spreyPress->transform().localRotation(), records[0].spreyPress->transform().localRotation());
-            EXPECT_EQ(r.spreyEffect->transform().localPosition(), records[0].spreyEffect->transform().localPosition());
-            EXPECT_EQ(r.spreyEffect->transform().localRotation(), records[0].spreyEffect->transform().localRotation());
-            EXPECT_EQ(r.spreyEffect->main.startColor.colorMax, records[0].spreyEffect->main.startColor.colorMax);
+            EXPECT_EQ(r.spreyDefault->transform().localPosition(),
+                      records[0].spreyDefault->transform().localPosition());
+            EXPECT_EQ(r.spreyPress->transform().localRotation(),
+                      records[0].spreyPress->transform().localRotation());
+            EXPECT_EQ(r.spreyEffect->transform().localPosition(),
+                      records[0].spreyEffect->transform().localPosition());
+            EXPECT_EQ(r.spreyEffect->transform().localRotation(),
+                      records[0].spreyEffect->transform().localRotation());
+            EXPECT_EQ(r.spreyEffect->main.startColor.colorMax,
+                      records[0].spreyEffect->main.startColor.colorMax);
         }
     }
     EXPECT_TRUE(engine::Log::Contains("5 grind level countu BUYUKMUS"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -21,7 +22,6 @@
 #include "platform/tween/AudioTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/ValueTween.h"
-#include "TempFolder.h"
 
 using namespace engine;
 
@@ -33,7 +33,7 @@ AudioClipPtr Silence(float seconds) {
 }
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     Harness h{[] {
         Harness::Options o;
         o.frameTime = 0.05f;
@@ -194,7 +194,8 @@ TEST(ClipSynthTest, EveryClipIsThereWithSaneLevels) {
             // the clip's own sample-to-sample steps.
             const auto& s = clip->samples();
             int largestStep = 0;
-            for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+            for (size_t i = 1; i < s.size(); ++i)
+                largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
             EXPECT_LE(std::abs(s.front() - s.back()), 2 * largestStep);
         }
     }

@@ -16,7 +16,7 @@ struct Frame {
 };
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     Frame Sample() {
         h.Step();
         Frame f{Input::touchCount(), Input::touchCount() ? Input::GetTouch(0).phase : TouchPhase::Canceled,

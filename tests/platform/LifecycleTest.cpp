@@ -43,10 +43,10 @@ template <typename Base>
 struct Inherits : Base {};  // adds nothing to the hooks it inherits
 
 class HiddenUpdate : public Component {
-public:
+  public:
     int calls = 0;
 
-private:
+  private:
     void Update() override { ++calls; }
 };
 struct OverloadedUpdate : Component {
@@ -71,7 +71,7 @@ std::vector<std::string>* g_calls = nullptr;
 
 // Writes every hook it receives into the shared call list as "<label>.<Hook>".
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string label) : label_(std::move(label)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -86,7 +86,7 @@ public:
     int updates = 0;
     int fixedUpdates = 0;
 
-private:
+  private:
     void Note(const char* hook) {
         if (g_calls) g_calls->push_back(label_ + "." + hook);
     }
@@ -94,7 +94,7 @@ private:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls = &calls; }
     void TearDown() override { g_calls = nullptr; }
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
@@ -121,9 +121,9 @@ TEST_F(LifecycleTest, SceneBuildAwakensInCreationOrderAfterTheBuilderReturns) {
     });
     h.Load("Order");
     EXPECT_EQ(fieldSeenInAwake, 7);
-    std::vector<std::string> expected = {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
-                                         "C.OnEnable", "A.Start",  "B.Start",  "C.Start",  "A.Update",
-                                         "B.Update", "C.Update"};
+    std::vector<std::string> expected = {"A.Awake", "A.OnEnable", "B.Awake",  "B.OnEnable",
+                                         "C.Awake", "C.OnEnable", "A.Start",  "B.Start",
+                                         "C.Start", "A.Update",   "B.Update", "C.Update"};
     EXPECT_EQ(Take(), expected);
 }
 
@@ -285,8 +285,8 @@ TEST_F(LifecycleTest, ReparentingDuringActivationIsRefusedButTheDeferredFormWork
     Log::Clear();
     root->SetActive(true);
     EXPECT_TRUE(mover->refused);
-    EXPECT_TRUE(Log::Contains(
-        "Cannot re-parent 'B' while the hierarchy is being traversed; use SetParentDeferred"));
+    EXPECT_TRUE(
+        Log::Contains("Cannot re-parent 'B' while the hierarchy is being traversed; use SetParentDeferred"));
     EXPECT_EQ(b->transform().parent(), &root->transform());
     h.Step();
     EXPECT_EQ(b->transform().parent(), &a->transform());

@@ -16,7 +16,8 @@ void ExpectVec(const Vector3& actual, const Vector3& expected, float tol = 1e-4f
 
 TEST(EulerTest, AppliesZThenXThenY) {
     Quaternion q = Quat::Euler(30, 45, 60);
-    Quaternion composed = Quat::AngleAxis(45, kUp) * Quat::AngleAxis(30, kRight) * Quat::AngleAxis(60, kForward);
+    Quaternion composed =
+        Quat::AngleAxis(45, kUp) * Quat::AngleAxis(30, kRight) * Quat::AngleAxis(60, kForward);
     EXPECT_TRUE(Quat::Approximately(q, composed));
     // Left-handed, y up: a quarter turn about y takes forward to right; about x takes forward down.
     ExpectVec(Quat::Euler(0, 90, 0) * kForward, kRight);
@@ -29,8 +30,8 @@ TEST(EulerTest, ReadBackIsInZeroTo360AndRebuildsTheSameRotation) {
         Vector3 in, expected;
     };
     for (Case c : {Case{{30, 45, 60}, {30, 45, 60}}, Case{{-10, 0, 0}, {350, 0, 0}},
-                   Case{{0, -90, 0}, {0, 270, 0}}, Case{{0, 360, 0}, {0, 0, 0}}, Case{{10, 200, -30}, {10, 200, 330}},
-                   Case{{170, 0, 0}, {10, 180, 180}}}) {
+                   Case{{0, -90, 0}, {0, 270, 0}}, Case{{0, 360, 0}, {0, 0, 0}},
+                   Case{{10, 200, -30}, {10, 200, 330}}, Case{{170, 0, 0}, {10, 180, 180}}}) {
         Vector3 out = Quat::EulerAngles(Quat::Euler(c.in));
         ExpectVec(out, c.expected, 2e-3f);
         for (int i = 0; i < 3; ++i) {

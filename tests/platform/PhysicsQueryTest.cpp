@@ -48,7 +48,7 @@ std::shared_ptr<Mesh> Quad() {
 }
 
 class PhysicsQueryTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
 };
 
@@ -92,7 +92,8 @@ TEST_F(PhysicsQueryTest, LayerMasksChooseWhatIsHit) {
     auto* box = Box("Target", {0, 0, 3});
     for (const Case& c : cases) {
         box->SetLayer(c.layer);
-        EXPECT_EQ(Physics::Raycast(Vector3(0), kForward, 10, c.mask), c.hit) << "layer " << c.layer << " mask " << c.mask;
+        EXPECT_EQ(Physics::Raycast(Vector3(0), kForward, 10, c.mask), c.hit)
+            << "layer " << c.layer << " mask " << c.mask;
         EXPECT_EQ(Physics::SphereCastAll(Vector3(0), 0.2f, kForward, 10, c.mask).size(), c.hit ? 1u : 0u);
         EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 0.2f, c.mask).size(), c.hit ? 1u : 0u);
     }
@@ -169,7 +170,11 @@ TEST_F(PhysicsQueryTest, SphereCastsMeetMeshFacesEdgesAndCorners) {
         {"face", {0.2f, 0.1f, 0}, kForward, 4.5f, {0.2f, 0.1f, 5}},
         {"edge", {1.3f, 0, 0}, kForward, 5 - 0.4f, {1, 0, 5}},
         {"corner", {1.3f, 1.3f, 0}, kForward, 5 - std::sqrt(0.25f - 0.18f), {1, 1, 5}},
-        {"slanted onto the face", {0, 0, 1}, glm::normalize(Vector3(0, 0.2f, 1)), 3.5f * std::sqrt(1.04f), {0, 0.7f, 5}},
+        {"slanted onto the face",
+         {0, 0, 1},
+         glm::normalize(Vector3(0, 0.2f, 1)),
+         3.5f * std::sqrt(1.04f),
+         {0, 0.7f, 5}},
         {"passing beside", {1.6f, 0, 0}, kForward, -1, {}},
         {"moving away", {0, 0, 4}, -kForward, -1, {}},
         {"from behind", {0, 0, 10}, -kForward, -1, {}},
@@ -215,8 +220,11 @@ TEST_F(PhysicsQueryTest, TextureCoordinateOfAHitOnAKnownQuad) {
         Vector2 uv;
     };
     // Seen from +z after the half turn, local -x lies at world +x.
-    const Case cases[] = {{10, 1, {0.5f, 0.5f}}, {11, 1, {0.25f, 0.5f}}, {9, 1.5f, {0.75f, 0.75f}},
-                          {11.6f, 0.2f, {0.1f, 0.1f}}, {8.2f, 1.8f, {0.95f, 0.9f}}};
+    const Case cases[] = {{10, 1, {0.5f, 0.5f}},
+                          {11, 1, {0.25f, 0.5f}},
+                          {9, 1.5f, {0.75f, 0.75f}},
+                          {11.6f, 0.2f, {0.1f, 0.1f}},
+                          {8.2f, 1.8f, {0.95f, 0.9f}}};
     for (const Case& c : cases) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(Vector3(c.x, c.y, 10), -kForward, hit)) << c.x << "," << c.y;
@@ -316,7 +324,8 @@ TEST_F(PhysicsQueryTest, BadObjectsAreNeverHitAndNeverCrash) {
     h.Step(3);  // and the simulation copes too
 
     nanPose->transform().SetPosition({0, 0, 3});
-    EXPECT_TRUE(Physics::Raycast(Vector3(0, 0.2f, 0), kForward, hit, 10)) << "a pose that becomes finite counts again";
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 0.2f, 0), kForward, hit, 10))
+        << "a pose that becomes finite counts again";
     EXPECT_EQ(hit.gameObject(), nanPose);
 }
 
@@ -372,10 +381,12 @@ TEST_F(PhysicsQueryTest, TriggersAreHitUnlessAskedNotTo) {
     auto* o = Box("Trigger", {0, 0, 3});
     o->GetComponent<BoxCollider>()->isTrigger = true;
     EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward));
-    EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward, 10, LayerMask::kAllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3(0), kForward, 10, LayerMask::kAllLayers, QueryTriggerInteraction::Ignore));
     Physics::SetQueriesHitTriggers(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(0), kForward));
-    EXPECT_TRUE(Physics::Raycast(Vector3(0), kForward, 10, LayerMask::kAllLayers, QueryTriggerInteraction::Collide));
+    EXPECT_TRUE(
+        Physics::Raycast(Vector3(0), kForward, 10, LayerMask::kAllLayers, QueryTriggerInteraction::Collide));
 }
 
 TEST_F(PhysicsQueryTest, HitTransformIsTheBodyTheColliderBelongsTo) {
@@ -463,7 +474,9 @@ struct ScreenCase {
     Vector3 target;  // where a small sphere waits for the ray
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 // "turned and off centre" -> "TurnedAndOffCentre"
 std::string CaseName(const char* what) {
@@ -502,20 +515,26 @@ TEST_P(ScreenRayTest, ScreenPointRaysMeetWhatTheCameraShowsThere) {
     ASSERT_TRUE(Physics::Raycast(Camera::main()->ViewportPointToRay(viewport), hit)) << c.what;
     EXPECT_EQ(hit.gameObject(), ball) << c.what;
     // 200 pixels higher on the screen the ray passes above the small ball.
-    EXPECT_FALSE(Physics::Raycast(Camera::main()->ScreenPointToRay(Vector3(c.screenPoint + Vector2(0, 200), 0)), hit))
+    EXPECT_FALSE(
+        Physics::Raycast(Camera::main()->ScreenPointToRay(Vector3(c.screenPoint + Vector2(0, 200), 0)), hit))
         << c.what;
 }
 
 // tan(30 deg) = 0.57735; the portrait aspect 1080/1920 narrows the horizontal half-width to 0.32476.
 INSTANTIATE_TEST_SUITE_P(
     Cameras, ScreenRayTest,
-    ::testing::Values(ScreenCase{"centre", {0, 1, -10}, {0, 0, 0}, {540, 960}, {0, 1, 0}},
-                      ScreenCase{"top edge", {0, 0, 0}, {0, 0, 0}, {540, 1919.99f - 200}, {0, 0.57735f * 10 * (759.99f / 960), 10}},
-                      ScreenCase{"right edge", {0, 0, 0}, {0, 0, 0}, {1080, 960}, {0.32476f * 10, 0, 10}},
-                      ScreenCase{"bottom left corner", {0, 0, 0}, {0, 0, 0}, {0, 0}, {-3.2476f, -5.7735f, 10}},
-                      ScreenCase{"camera turned to +x", {5, 2, 0}, {0, 90, 0}, {540, 960}, {12, 2, 0}},
-                      ScreenCase{"camera looking down", {0, 10, 0}, {90, 0, 0}, {540, 960}, {0, 0, 0}},
-                      ScreenCase{"turned and off centre", {0, 0, 0}, {0, 90, 0}, {1080, 960}, {10, 0, -3.2476f}}),
+    ::testing::Values(
+        ScreenCase{"centre", {0, 1, -10}, {0, 0, 0}, {540, 960}, {0, 1, 0}},
+        ScreenCase{"top edge",
+                   {0, 0, 0},
+                   {0, 0, 0},
+                   {540, 1919.99f - 200},
+                   {0, 0.57735f * 10 * (759.99f / 960), 10}},
+        ScreenCase{"right edge", {0, 0, 0}, {0, 0, 0}, {1080, 960}, {0.32476f * 10, 0, 10}},
+        ScreenCase{"bottom left corner", {0, 0, 0}, {0, 0, 0}, {0, 0}, {-3.2476f, -5.7735f, 10}},
+        ScreenCase{"camera turned to +x", {5, 2, 0}, {0, 90, 0}, {540, 960}, {12, 2, 0}},
+        ScreenCase{"camera looking down", {0, 10, 0}, {90, 0, 0}, {540, 960}, {0, 0, 0}},
+        ScreenCase{"turned and off centre", {0, 0, 0}, {0, 90, 0}, {1080, 960}, {10, 0, -3.2476f}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return CaseName(info.param.what); });
 
 }  // namespace

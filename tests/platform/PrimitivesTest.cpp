@@ -26,7 +26,9 @@ struct PrimitiveCase {
     bool closed;  // outward normals point away from the middle
 };
 
-void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PrimitiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
@@ -44,7 +46,8 @@ TEST_P(PrimitiveMeshTest, HasTheUsualSizeAndConsistentFaces) {
         ASSERT_GT(glm::length(face), 1e-9f) << "degenerate triangle " << t / 3;
         for (uint32_t i : {ia, ib, ic}) {
             EXPECT_NEAR(glm::length(mesh->normals[i]), 1, 1e-4);
-            EXPECT_GT(glm::dot(face, mesh->normals[i]), 0) << "winding and normal disagree at triangle " << t / 3;
+            EXPECT_GT(glm::dot(face, mesh->normals[i]), 0)
+                << "winding and normal disagree at triangle " << t / 3;
         }
         if (GetParam().closed) {
             EXPECT_GT(glm::dot(face, (a + b + c) / 3.0f - mesh->bounds().center), 0);
@@ -58,21 +61,22 @@ TEST_P(PrimitiveMeshTest, EveryTriangleOwnsItsOwnPartOfTheTexture) {
     EXPECT_EQ(testsupport::CountSharedTexels(*mesh), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveMeshTest,
-                         ::testing::Values(PrimitiveCase{"Cube", [] { return Primitives::Cube(); }, {1, 1, 1}, true},
-                                           PrimitiveCase{"Sphere", [] { return Primitives::Sphere(); }, {1, 1, 1}, true},
-                                           PrimitiveCase{"Cylinder", [] { return Primitives::Cylinder(); }, {1, 2, 1}, true},
-                                           PrimitiveCase{"Capsule", [] { return Primitives::Capsule(); }, {1, 2, 1}, true},
-                                           PrimitiveCase{"Plane", [] { return Primitives::Plane(); }, {10, 0, 10}, false},
-                                           PrimitiveCase{"Quad", [] { return Primitives::Quad(); }, {1, 1, 0}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, PrimitiveMeshTest,
+    ::testing::Values(PrimitiveCase{"Cube", [] { return Primitives::Cube(); }, {1, 1, 1}, true},
+                      PrimitiveCase{"Sphere", [] { return Primitives::Sphere(); }, {1, 1, 1}, true},
+                      PrimitiveCase{"Cylinder", [] { return Primitives::Cylinder(); }, {1, 2, 1}, true},
+                      PrimitiveCase{"Capsule", [] { return Primitives::Capsule(); }, {1, 2, 1}, true},
+                      PrimitiveCase{"Plane", [] { return Primitives::Plane(); }, {10, 0, 10}, false},
+                      PrimitiveCase{"Quad", [] { return Primitives::Quad(); }, {1, 1, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshBuilderTest, ChartsKeepOneTexelDensityAndStayApart) {
     MeshBuilder b;
-    b.AddSurface([](float u, float v) { return Vector3(4 * u, 0, v); }, 4, 1);      // 4 x 1
-    b.AddSurface([](float u, float v) { return Vector3(u, 1, 2 * v); }, 1, 2);      // 1 x 2
+    b.AddSurface([](float u, float v) { return Vector3(4 * u, 0, v); }, 4, 1);  // 4 x 1
+    b.AddSurface([](float u, float v) { return Vector3(u, 1, 2 * v); }, 1, 2);  // 1 x 2
     auto mesh = b.Build("Two");
-    Vector2 first = mesh->uvs[9] - mesh->uvs[0];   // far corner minus near corner
+    Vector2 first = mesh->uvs[9] - mesh->uvs[0];  // far corner minus near corner
     Vector2 second = mesh->uvs[15] - mesh->uvs[10];
     EXPECT_NEAR(first.x / 4, second.x / 1, 1e-5);
     EXPECT_NEAR(first.y / 1, second.y / 2, 1e-5);

@@ -29,7 +29,8 @@ GameObject* Box(const char* name, Vector3 position, Vector3 size = Vector3(1)) {
 std::shared_ptr<Mesh> OffsetBoxMesh() {
     auto mesh = std::make_shared<Mesh>();
     for (int i = 0; i < 8; ++i)
-        mesh->positions.push_back({3 + ((i & 1) ? 0.5f : -0.5f), (i & 2) ? 0.1f : -0.1f, (i & 4) ? 0.5f : -0.5f});
+        mesh->positions.push_back(
+            {3 + ((i & 1) ? 0.5f : -0.5f), (i & 2) ? 0.1f : -0.1f, (i & 4) ? 0.5f : -0.5f});
     mesh->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
                      2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
     mesh->RecalculateNormals();
@@ -38,7 +39,7 @@ std::shared_ptr<Mesh> OffsetBoxMesh() {
 }
 
 class RigidbodyTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
     // Fixed steps happen every 0.02 s; frames of 1/50 s make one step per frame.
     void Seconds(float s) { h.StepSeconds(s); }
@@ -104,7 +105,8 @@ TEST_F(RigidbodyTest, APartGivenABodyAtRunTimeDropsOffTheCar) {
     ASSERT_TRUE(Physics::Raycast({0, 5, 0}, -kUp, hit));
     EXPECT_EQ(hit.collider, collider);
     EXPECT_NEAR(hit.point.y, 0.2f, 0.05f);
-    EXPECT_LT(std::abs(part->transform().position().x + 3), 0.3f) << "it fell, it did not swing about its origin";
+    EXPECT_LT(std::abs(part->transform().position().x + 3), 0.3f)
+        << "it fell, it did not swing about its origin";
 }
 
 TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticCollider) {

@@ -50,7 +50,7 @@ struct Host : Component {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
     Host* host = GameObject::Create("Host")->AddComponent<Host>();
 };
@@ -71,8 +71,8 @@ TEST_F(RoutineTest, WaitResumesOnTheFirstFrameAtWhichTheTimeHasPassed) {
         float wait;
         int expectedFrames;
     };
-    for (Case c : {Case{1 / 60.0f, 0.5f, 30}, Case{0.1f, 0.5f, 5}, Case{0.1f, 0.55f, 6}, Case{1 / 60.0f, 0.0f, 1},
-                   Case{0.02f, 2.5f, 125}}) {
+    for (Case c : {Case{1 / 60.0f, 0.5f, 30}, Case{0.1f, 0.5f, 5}, Case{0.1f, 0.55f, 6},
+                   Case{1 / 60.0f, 0.0f, 1}, Case{0.02f, 2.5f, 125}}) {
         Harness local(Harness::Options{c.frameTime, 1});
         auto* hst = GameObject::Create("H")->AddComponent<Host>();
         local.Step();
@@ -90,7 +90,7 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
     host->StartCoroutine(host->Parent());
     h.Step(3);
     EXPECT_EQ(host->log, (std::vector<std::string>{"parent-start@1", "child-start@1", "child-end@2",
-                                                    "parent-after-child@2", "parent-end@3"}));
+                                                   "parent-after-child@2", "parent-end@3"}));
 }
 
 TEST_F(RoutineTest, StopByHandleStopAllAndStopFromInside) {

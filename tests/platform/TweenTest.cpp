@@ -28,7 +28,7 @@ Harness::Options Frames(float frameTime) {
 }
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     Harness h{Frames(0.05f)};
     GameObject* obj = GameObject::Create("Tweened");
     Transform& t = obj->transform();
@@ -68,13 +68,14 @@ TEST_F(TweenTest, DelayedTweenReadsItsStartWhenTheDelayEnds) {
 }
 
 TEST_F(TweenTest, EveryEaseEndsExactlyOnTheEndValue) {
-    const Ease eases[] = {Ease::Unset,     Ease::Linear,    Ease::InSine,     Ease::OutSine,    Ease::InOutSine,
-                          Ease::InQuad,    Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,
-                          Ease::InOutCubic, Ease::InQuart,  Ease::OutQuart,   Ease::InOutQuart, Ease::InQuint,
-                          Ease::OutQuint,  Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,    Ease::InOutExpo,
-                          Ease::InCirc,    Ease::OutCirc,   Ease::InOutCirc,  Ease::InElastic,  Ease::OutElastic,
-                          Ease::InOutElastic, Ease::InBack, Ease::OutBack,    Ease::InOutBack,  Ease::InBounce,
-                          Ease::OutBounce, Ease::InOutBounce};
+    const Ease eases[] = {Ease::Unset,      Ease::Linear,       Ease::InSine,     Ease::OutSine,
+                          Ease::InOutSine,  Ease::InQuad,       Ease::OutQuad,    Ease::InOutQuad,
+                          Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,
+                          Ease::OutQuart,   Ease::InOutQuart,   Ease::InQuint,    Ease::OutQuint,
+                          Ease::InOutQuint, Ease::InExpo,       Ease::OutExpo,    Ease::InOutExpo,
+                          Ease::InCirc,     Ease::OutCirc,      Ease::InOutCirc,  Ease::InElastic,
+                          Ease::OutElastic, Ease::InOutElastic, Ease::InBack,     Ease::OutBack,
+                          Ease::InOutBack,  Ease::InBounce,     Ease::OutBounce,  Ease::InOutBounce};
     for (Ease ease : eases) {
         SCOPED_TRACE(static_cast<int>(ease));
         EXPECT_EQ(EaseCurve::Evaluate(ease, 0), 0.0f);
@@ -161,9 +162,10 @@ TEST_F(TweenTest, SequenceRunsStepsIntervalsAndCallbacksOnTime) {
 
 TEST_F(TweenTest, InsertPrependAndPrependIntervalPlaceSteps) {
     auto s = Tweens::Sequence();
-    s->Append(ValueTo(1, 0.5f)).PrependInterval(0.5f).Insert(0, DOMoveX(t, 1, 0.25f)).InsertCallback(0.75f, [this] {
-        Mark("cue");
-    });
+    s->Append(ValueTo(1, 0.5f))
+        .PrependInterval(0.5f)
+        .Insert(0, DOMoveX(t, 1, 0.25f))
+        .InsertCallback(0.75f, [this] { Mark("cue"); });
     EXPECT_FLOAT_EQ(s->Duration(), 1.0f);
     h.Step(Seconds(0.5f));
     EXPECT_NEAR(value, 0, 1e-4);
@@ -179,7 +181,8 @@ TEST_F(TweenTest, SequenceRefusesATweenThatIsAlreadyRunningOrNested) {
     auto s = Tweens::Sequence();
     s->Append(running);
     EXPECT_EQ(s->stepCount(), 0u);
-    EXPECT_TRUE(Log::Contains("tweens: Sequence::Insert needs a fresh tween that is not running and not in another sequence"));
+    EXPECT_TRUE(Log::Contains(
+        "tweens: Sequence::Insert needs a fresh tween that is not running and not in another sequence"));
     auto fresh = ValueTo(1, 1);
     auto other = Tweens::Sequence();
     s->Append(fresh);
@@ -342,7 +345,8 @@ struct Dial : Component {
 
 TEST_F(TweenTest, AValueTweenWithATargetStopsWritingWhenItGoes) {
     auto* dial = obj->AddComponent<Dial>();
-    auto tween = Tweens::To(dial, [dial] { return dial->level; }, [dial](float v) { dial->level = v; }, 1.0f, 1.0f);
+    auto tween = Tweens::To(
+        dial, [dial] { return dial->level; }, [dial](float v) { dial->level = v; }, 1.0f, 1.0f);
     h.Step(Seconds(0.5f));
     EXPECT_GT(dial->level, 0);
     GameObject::Destroy(dial);
@@ -364,7 +368,9 @@ TEST_F(TweenTest, ASequenceStepWhoseTargetDiedIsSkipped) {
 TEST_F(TweenTest, ScaledTimeStopsWithTheTimeScaleUnscaledDoesNot) {
     float real = 0;
     ValueTo(1, 1);
-    Tweens::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)->SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::To([&] { return real; }, [&](float v) { real = v; }, 1.0f, 1.0f)
+        ->SetEase(Ease::Linear)
+        .SetUpdate(true);
     Time::SetTimeScale(0);
     h.Step(Seconds(0.5f));
     EXPECT_EQ(value, 0);
@@ -490,7 +496,7 @@ TEST_F(TweenTest, TweensWithoutATargetDieWithTheirScene) {
 namespace {
 
 class UiTweenTest : public TweenTest {
-protected:
+  protected:
     GameObject* canvas = GameObject::Create("Canvas");
     GameObject* button = GameObject::Create("Button", &canvas->transform());
     RectTransform* rect = nullptr;

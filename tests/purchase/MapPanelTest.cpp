@@ -16,11 +16,12 @@ class MapPanelTest : public PurchaseFixture {};
 TEST(MapRegions, ARegionButtonSelectsItsFirstCarOrThePlayersCar) {
     struct Case {
         int region, level, car;
-    } cases[] = {{0, 0, 0},     {0, 5, 5},     {0, 10, 0},    {1, 5, 10},    {1, 10, 10},  {1, 11, 11},
-                 {1, 24, 24},   {1, 25, 10},   {2, 30, 30},   {3, 59, 59},   {4, 60, 60},  {5, 109, 109},
-                 {6, 149, 149}, {7, 150, 150}, {7, 151, 151}, {7, 199, 199}, {8, 30, -1},  {-1, 30, -1}};
+    } cases[] = {{0, 0, 0},     {0, 5, 5},     {0, 10, 0},    {1, 5, 10},    {1, 10, 10}, {1, 11, 11},
+                 {1, 24, 24},   {1, 25, 10},   {2, 30, 30},   {3, 59, 59},   {4, 60, 60}, {5, 109, 109},
+                 {6, 149, 149}, {7, 150, 150}, {7, 151, 151}, {7, 199, 199}, {8, 30, -1}, {-1, 30, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(MapPanel::CarOfRegion(c.region, c.level), c.car) << "region " << c.region << " level " << c.level;
+        EXPECT_EQ(MapPanel::CarOfRegion(c.region, c.level), c.car)
+            << "region " << c.region << " level " << c.level;
 }
 
 TEST_F(MapPanelTest, TheMapButtonExistsOnlyInThePositionedLayout) {

@@ -14,7 +14,7 @@ namespace game_testing {
 
 // The purchase hub as a returning player reaches it, with the run-long singletons alive.
 class PurchaseFixture : public SaleFixture {
-protected:
+  protected:
     // A player who has restored `level` cars, stands at car `car` and holds `money`.
     static void Player(int level, int car, uint64_t money) {
         GameData& d = Data();

@@ -5,11 +5,11 @@
 
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
+#include "core/ValueConverter.h"
 #include "localisation/TextTranslation.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "purchase/PurchaseFixture.h"
-#include "core/ValueConverter.h"
 #include "ui/DeveloperMode.h"
 #include "upgrades/PhysicsShopManager.h"
 
@@ -22,7 +22,9 @@ class PurchaseManagerTest : public PurchaseFixture {};
 
 const Vector2 kCarArea{540, 1150};
 
-std::string Dollars(uint64_t amount) { return "$" + ValueConverter::Convert(amount); }
+std::string Dollars(uint64_t amount) {
+    return "$" + ValueConverter::Convert(amount);
+}
 
 TEST_F(PurchaseManagerTest, SlotsShowTheFormulaPriceButTheRecordsPriceIsPaid) {
     Player(3, 1, 5000);  // fresh pass: car 0 owned, the next car costs the record's 850

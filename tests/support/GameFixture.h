@@ -7,9 +7,9 @@
 #include "ads/ADManager.h"
 #include "content/GameAssets.h"
 #include "content/SceneCatalog.h"
-#include "core/GameData.h"
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
+#include "core/GameData.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -24,7 +24,7 @@ namespace game_testing {
 // A headless engine with every scene registered, recording fakes for the services, empty stored
 // preferences and a clean log, event hubs and ad pacing.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     GameFixture() {
         engine::Log::SetEcho(false);
         engine::Log::Clear();

@@ -20,7 +20,7 @@ namespace testing_support {
 // A small window (a quarter of the logical screen) with the renderer on a headless-clocked engine,
 // a camera five units back looking at the origin, and a head-on sun. Skips where no window opens.
 class RenderWindowTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<engine::Window> window;  // outlives the engine's renderer
     std::unique_ptr<engine::Harness> h;
     engine::Renderer* renderer = nullptr;
@@ -33,7 +33,9 @@ protected:
         o.vsync = false;
         o.resizable = false;
         window = engine::Window::Open(o, &error);
-        if (!window) GTEST_SKIP() << "no window here (" << error << "): run under xvfb-run or SDL_VIDEODRIVER=offscreen";
+        if (!window)
+            GTEST_SKIP() << "no window here (" << error
+                         << "): run under xvfb-run or SDL_VIDEODRIVER=offscreen";
         h = std::make_unique<engine::Harness>();
         auto r = std::make_unique<engine::Renderer>(*window);
         renderer = r.get();

@@ -5,6 +5,7 @@
 #include "ads/ADManager.h"
 #include "content/GameAssets.h"
 #include "core/GameData.h"
+#include "core/ValueConverter.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "support/GameFixture.h"
 #include "telemetry/ZembloManager.h"
 #include "trading/AuctionManager.h"
-#include "core/ValueConverter.h"
 #include "upgrades/physicPanelController.h"
 
 namespace game_testing {
@@ -21,7 +21,7 @@ namespace game_testing {
 // The sale scene as a run reaches it: the run-long singletons alive, adverts that end by
 // themselves, and a save record as a finished first level leaves it.
 class SaleFixture : public GameFixture {
-protected:
+  protected:
     SaleFixture() {
         ValueConverter::SetDecimalSeparator('.');
         services.ads->autoRewardedResult = engine::RewardedResult::Finished;

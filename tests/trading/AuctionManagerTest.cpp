@@ -7,9 +7,11 @@
 
 #include "core/CarInf.h"
 #include "core/DataManager.h"
+#include "core/Economy.h"
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
 #include "core/PrefKeys.h"
+#include "localisation/TextTranslation.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
@@ -18,9 +20,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "localisation/TextTranslation.h"
 #include "support/SaleFixture.h"
-#include "core/Economy.h"
 #include "ui/DeveloperMode.h"
 #include "upgrades/physicPanelController.h"
 
@@ -29,7 +29,7 @@ namespace {
 using engine::AnalyticsRecord;
 
 class AuctionManagerTest : public game_testing::SaleFixture {
-protected:
+  protected:
     AuctionManagerTest() {
         Data().money = 5000;
         Data().upgradeMoney = 40;
@@ -51,7 +51,8 @@ protected:
     // Steps until the money counter has written the final balance and the scene was left.
     bool CountFinished(AuctionManager* sale, int maxFrames = 600) {
         std::string finalText = "$" + ValueConverter::Convert(Data().money);
-        return harness.StepUntil([&] { return sale->totalMoney->text == finalText && !routed.empty(); }, maxFrames);
+        return harness.StepUntil([&] { return sale->totalMoney->text == finalText && !routed.empty(); },
+                                 maxFrames);
     }
 
     std::vector<LoadLevelType> routed;
@@ -63,8 +64,8 @@ TEST(AuctionManagerRules, BestOfferIndexKeepsTheFirstOfEqualOffers) {
         int count;
         int best;
     };
-    for (const Case& c : {Case{{1017, 1023, 1056}, 3, 2}, Case{{1056, 1017, 1056}, 3, 0}, Case{{5, 9, 9}, 3, 1},
-                          Case{{7, 7, 7}, 3, 0}, Case{{1, 2, 99}, 2, 1}})
+    for (const Case& c : {Case{{1017, 1023, 1056}, 3, 2}, Case{{1056, 1017, 1056}, 3, 0},
+                          Case{{5, 9, 9}, 3, 1}, Case{{7, 7, 7}, 3, 0}, Case{{1, 2, 99}, 2, 1}})
         EXPECT_EQ(AuctionManager::IndexOfBest(c.offers, c.count), c.best);
 }
 
@@ -265,7 +266,8 @@ TEST_F(AuctionManagerTest, ALossIsShownWithAMinusSign) {
     Data().carInfo.carBuyPrice = 2000;
     AuctionManager* sale = OpenSale();
     int32_t o = sale->offers[0];
-    EXPECT_EQ(sale->profitText->text, TextTranslation::Read(48) + " -$" + ValueConverter::Convert(2000 - 40 - o));
+    EXPECT_EQ(sale->profitText->text,
+              TextTranslation::Read(48) + " -$" + ValueConverter::Convert(2000 - 40 - o));
 }
 
 // Car 0's lowest offers are below 75: the count steps by one instead of standing still.
@@ -337,7 +339,7 @@ TEST_F(AuctionManagerTest, TheStandTurnsUntilTheSaleThenTheCarDrivesOff) {
 }
 
 class PlateFlowTest : public AuctionManagerTest {
-protected:
+  protected:
     PlateFlowTest() {
         services.analytics->remote["expertise"] = 1;
         EventManager::EnterLicensePlate.Add(this, [this] { ++plateEntries; });

@@ -30,14 +30,15 @@ using engine::PlayerPrefs;
 GameObject* ScreenCanvas() {
     GameObject* canvas = GameObject::Create("Canvas");
     auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     canvas->AddComponent<engine::Canvas>();
     return canvas;
 }
 
 // A special car's level as far as its first screen goes: the level HUD with the offer over it.
 class OneTimeOfferTest : public SaleFixture {
-protected:
+  protected:
     OneTimeOfferTest() {
         engine::SceneManager::Register("OfferUnderTest", [this] {
             content::LevelHud::Options options;
@@ -91,7 +92,8 @@ TEST_F(OneTimeOfferTest, TheGiftMeterShowsAndAnimatesOneFifthPerSale) {
         harness.Step();  // the meter shows itself on the hub's second frame
         EXPECT_EQ(meter->percentText->text, c.shown) << "sale " << c.sales;
         // Every wait ends on a frame boundary: up to a frame later than its length.
-        harness.StepSeconds(content::GiftMeterStart::kPause + 20 * (offerGiftController::kStepWait + 1.0f / 60) + 0.2f);
+        harness.StepSeconds(content::GiftMeterStart::kPause +
+                            20 * (offerGiftController::kStepWait + 1.0f / 60) + 0.2f);
         EXPECT_EQ(meter->percentText->text, c.after) << "sale " << c.sales;
         EXPECT_NEAR(meter->giftImage->fillAmount(), c.sales % 5 * 0.2f, 1e-4f) << "sale " << c.sales;
         EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::giftBox), 1) << "sale " << c.sales;
@@ -208,7 +210,7 @@ TEST(OfferScreenTest, TheSpecialCarComesFromTheSceneName) {
 }
 
 class RewardProgressBarTest : public GameFixture {
-protected:
+  protected:
     RewardProgressBarTest() {
         engine::SceneManager::Register("BarUnderTest", [this] {
             GameObject* canvas = ScreenCanvas();

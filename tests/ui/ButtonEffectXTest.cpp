@@ -3,13 +3,13 @@
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
+#include "platform/VectorMath.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/VectorMath.h"
 #include "ui/ButtonEffectX.h"
 
 using engine::GameObject;
@@ -19,7 +19,7 @@ namespace {
 
 // One offer button with every part an effect can move or fade.
 class ButtonEffectXTest : public ::testing::Test {
-protected:
+  protected:
     ButtonEffectXTest() {
         engine::Log::SetEcho(false);
         GameObject* root = GameObject::Create("Offer Button");
@@ -192,7 +192,8 @@ TEST_F(ButtonEffectXTest, FlareRollsTheWheelAcrossAndLogs) {
     EXPECT_TRUE(engine::Log::Contains("init")) << "Interactive initialises a button that was not";
     harness.StepSeconds(0.5f);
     // Mid-roll the wheel stands turned: a shortest-way rotation to -360 would not turn at all.
-    EXPECT_GT(engine::Quat::Angle(effect->wheel->transform().localRotation(), engine::Quaternion(1, 0, 0, 0)), 45);
+    EXPECT_GT(engine::Quat::Angle(effect->wheel->transform().localRotation(), engine::Quaternion(1, 0, 0, 0)),
+              45);
     harness.StepSeconds(0.55f);
     EXPECT_NEAR(effect->wheel->transform().localPosition().x, 236, 1);
     harness.StepSeconds(0.8f + 0.5f + 1.0f);

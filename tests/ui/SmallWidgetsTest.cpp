@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ui/OpenCloseForABTest.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Input.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "ui/CalendarUtilities.h"
 #include "ui/FPS.h"
+#include "ui/OpenCloseForABTest.h"
 #include "ui/ScreenShot.h"
 #include "ui/ScriptEnabler.h"
 #include "ui/SetQuality.h"
@@ -101,7 +101,9 @@ TEST(TestDenemeTest, ShowsItsFirstDesign) {
     EXPECT_FALSE(b->activeSelf());
 }
 
-Calendar Gregorian(GregorianCalendarTypes type) { return {"System.Globalization.GregorianCalendar", type}; }
+Calendar Gregorian(GregorianCalendarTypes type) {
+    return {"System.Globalization.GregorianCalendar", type};
+}
 
 TEST(CalendarUtilitiesTest, GregorianCalendarsMatchOnTheirTypeToo) {
     CalendarUtilities us(Gregorian(GregorianCalendarTypes::USEnglish));
@@ -110,7 +112,8 @@ TEST(CalendarUtilitiesTest, GregorianCalendarsMatchOnTheirTypeToo) {
     EXPECT_FALSE(us.CalendarExists(Gregorian(GregorianCalendarTypes::Localized)));
     CalendarUtilities thai({"System.Globalization.ThaiBuddhistCalendar"});
     EXPECT_FALSE(thai.isGregorian);
-    EXPECT_TRUE(thai.CalendarExists({"System.Globalization.ThaiBuddhistCalendar", GregorianCalendarTypes::Arabic}));
+    EXPECT_TRUE(
+        thai.CalendarExists({"System.Globalization.ThaiBuddhistCalendar", GregorianCalendarTypes::Arabic}));
 }
 
 TEST(CalendarUtilitiesTest, ChangesOnlyToAnOptionalCalendar) {

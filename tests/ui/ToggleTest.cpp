@@ -14,7 +14,7 @@ using engine::GameObject;
 namespace {
 
 class ToggleTest : public ::testing::Test {
-protected:
+  protected:
     ToggleTest() {
         ToggleController::t = 0;
         GameObject* canvas = GameObject::Create("Canvas");

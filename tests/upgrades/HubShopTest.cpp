@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "content/purchase/PurchaseScene.h"
+#include "content/shop/ToolShopPanel.h"
 #include "platform/ui/Text.h"
 #include "support/SaleFixture.h"
 #include "trading/PurchaseManager.h"
 #include "trading/offerGiftController.h"
 #include "upgrades/PhysicsShopManager.h"
 #include "upgrades/PhysicsUI.h"
-#include "content/shop/ToolShopPanel.h"
 
 namespace game_testing {
 namespace {
 
 // The tool shop as the purchase hub builds it in: it spends from and credits the hub's Credi.
 class HubShopTest : public SaleFixture {
-protected:
+  protected:
     void OpenHub(uint64_t money) {
         Data().money = money;
         Data().level = 6;

@@ -5,8 +5,8 @@
 #include "content/SceneAudio.h"
 #include "content/hud/HudLook.h"
 #include "content/shop/ToolShopPanel.h"
-#include "level/AudioManager.h"
 #include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "platform/Screen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
@@ -20,7 +20,7 @@ namespace game_testing {
 // The tool shop on a bare hub canvas whose spendable money the test holds: `credi` stands for
 // the hub's Credi and `rewardMoney` for the money of the shop's video.
 class ShopFixture : public SaleFixture {
-protected:
+  protected:
     static constexpr const char* kScene = "ShopUnderTest";
 
     ShopFixture() {
@@ -36,16 +36,21 @@ protected:
         using engine::GameObject;
         GameObject* canvas = GameObject::Create("Canvas");
         auto* screen = canvas->AddComponent<engine::RectTransform>();
-        screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+        screen->SetSizeDelta(
+            {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
         canvas->AddComponent<engine::Canvas>();
         content::ToolShopPanel::Places places;
         places.panelLayer = &canvas->transform();
-        places.shopButton = &content::HudLook::Node(&canvas->transform(), "ShopSpot", {0, 0}, {160, 420}, {300, 300})
-                                 ->transform();
+        places.shopButton =
+            &content::HudLook::Node(&canvas->transform(), "ShopSpot", {0, 0}, {160, 420}, {300, 300})
+                 ->transform();
         places.sideButtons =
-            &content::HudLook::Node(&canvas->transform(), "Side", {0, 0}, {110, 1340}, {160, 480})->transform();
-        buyControls = content::HudLook::Node(&canvas->transform(), "ButtonArea", {0.5f, 0}, {0, 200}, {600, 200});
-        settings = content::HudLook::Node(&canvas->transform(), "SettingsCanvas", {0, 1}, {100, -100}, {120, 120});
+            &content::HudLook::Node(&canvas->transform(), "Side", {0, 0}, {110, 1340}, {160, 480})
+                 ->transform();
+        buyControls =
+            content::HudLook::Node(&canvas->transform(), "ButtonArea", {0.5f, 0}, {0, 200}, {600, 200});
+        settings =
+            content::HudLook::Node(&canvas->transform(), "SettingsCanvas", {0, 1}, {100, -100}, {120, 120});
         places.settingCanvas = settings;
         places.buyButton = buyControls;
         places.buttonArea = buyControls;
@@ -70,7 +75,8 @@ protected:
     }
 
     PhysicsUI* Card(PhysicsType type) {
-        engine::Transform* card = shop->transform().FindDeep(std::string("Tool ") + PhysicsUI::ToolName(type));
+        engine::Transform* card =
+            shop->transform().FindDeep(std::string("Tool ") + PhysicsUI::ToolName(type));
         return card ? card->gameObject()->GetComponent<PhysicsUI>() : nullptr;
     }
     engine::GameObject* RowPiece(PhysicsType type, int level, const char* piece) {

@@ -40,7 +40,8 @@ TEST_F(ToolShopTest, SaleBonusFollowsTheChosenLevelThroughBuyVideoAndChoice) {
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(RowPiece(PhysicsType::grind, 1, "Selected")->activeSelf());
     EXPECT_FALSE(RowPiece(PhysicsType::grind, 0, "Selected")->activeSelf());
-    EXPECT_FALSE(RowPiece(PhysicsType::grind, 1, "Buy")->activeSelf()) << "an owned row shows only its choose piece";
+    EXPECT_FALSE(RowPiece(PhysicsType::grind, 1, "Buy")->activeSelf())
+        << "an owned row shows only its choose piece";
     EXPECT_TRUE(RowPiece(PhysicsType::grind, 1, "Choose")->activeSelf());
 
     TapOn(RowPiece(PhysicsType::grind, 2, "Video"));
@@ -176,7 +177,8 @@ TEST_F(ToolShopTest, BuyingAToolsFirstLevelClearsItsMark) {
     TapOn(harness.Find("CloseButton"));
     EXPECT_FALSE(shop->anim->GetBool("open"));
     harness.StepSeconds(content::ToolShopPanel::kCloseTime + 0.1f);
-    EXPECT_FALSE(shop->exclamations[0]->activeSelf()) << "level 2 is affordable, but only a first upgrade is marked";
+    EXPECT_FALSE(shop->exclamations[0]->activeSelf())
+        << "level 2 is affordable, but only a first upgrade is marked";
     EXPECT_FALSE(shop->newUpgradeIco->activeSelf()) << "credi 50 covers no other tool";
 }
 
@@ -231,9 +233,11 @@ TEST_F(ToolShopTest, LockCoversAndVideoButtonsFollowTheOpenedRewardBoxes) {
         OpenShop();
         EXPECT_EQ(shop->ToolsOnSale(), c.onSale);
         for (int i = 0; i < PhysicsShopManager::kLockCount; ++i)
-            EXPECT_EQ(shop->lockUpgrade[i]->activeSelf(), c.boxes < i + 1) << "boxes " << c.boxes << " cover " << i;
+            EXPECT_EQ(shop->lockUpgrade[i]->activeSelf(), c.boxes < i + 1)
+                << "boxes " << c.boxes << " cover " << i;
         for (int t = 0; t < GameData::kToolCount; ++t)
-            EXPECT_EQ(shop->rwButtonABs[t]->willInaktif, t >= c.onSale) << "boxes " << c.boxes << " tool " << t;
+            EXPECT_EQ(shop->rwButtonABs[t]->willInaktif, t >= c.onSale)
+                << "boxes " << c.boxes << " tool " << t;
     }
 }
 
@@ -251,7 +255,8 @@ TEST_F(ToolShopTest, AVideoFinishingForAToolNoLongerOfferedUnlocksNothing) {
     EXPECT_TRUE(Price(PhysicsType::paint).unlocked[2]);
     EXPECT_EQ(Data().upgradeMoney, Price(PhysicsType::paint).rewardValue);
     paint->ClaimReward();
-    EXPECT_EQ(Data().upgradeMoney, Price(PhysicsType::paint).rewardValue) << "a level unlocked twice pays once";
+    EXPECT_EQ(Data().upgradeMoney, Price(PhysicsType::paint).rewardValue)
+        << "a level unlocked twice pays once";
 }
 
 TEST_F(ToolShopTest, ALevelNotOwnedCannotBeChosen) {
@@ -314,7 +319,8 @@ TEST_F(ToolShopTest, TheGarageButtonNumbersOldSavesOnceAndOpensTheGarage) {
     harness.Load(kScene);
     harness.Step(2);
     TapOn(harness.Find("GarageButton"));
-    EXPECT_EQ(Data().offerCarUnlockCounter, std::vector<int32_t>({0, 5, 0, 5, 5, 0})) << "later presses change nothing";
+    EXPECT_EQ(Data().offerCarUnlockCounter, std::vector<int32_t>({0, 5, 0, 5, 5, 0}))
+        << "later presses change nothing";
 }
 
 }  // namespace
@@ -332,7 +338,8 @@ TEST_F(ToolShopTest, TheSpecialCarButtonFollowsItsRemoteVariant) {
         engine::GameObject* button = shop->Instagram;
         EXPECT_EQ(button->activeSelf(), variant == 1) << variant;
         EXPECT_EQ(button->GetComponent<engine::Button>()->interactable, variant == 1) << variant;
-        EXPECT_EQ(button->transform().GetChild(0)->gameObject()->activeSelf(), variant == 0) << "the lock, " << variant;
+        EXPECT_EQ(button->transform().GetChild(0)->gameObject()->activeSelf(), variant == 0)
+            << "the lock, " << variant;
     }
 }
 

@@ -6,18 +6,18 @@
 
 #include "core/DataManager.h"
 #include "core/EventManagement.h"
+#include "localisation/TextTranslation.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "localisation/TextTranslation.h"
 #include "support/SaleFixture.h"
 
 namespace {
 
 class physicPanelControllerTest : public game_testing::SaleFixture {
-protected:
+  protected:
     physicPanelControllerTest() {
         Data().offerCounter = 1;  // one car sold: not a one-time offer's turn
         EventManagement::onCallLoadLevel.Add(this, [this](LoadLevelType type) { routed.push_back(type); });
@@ -123,7 +123,8 @@ TEST_F(physicPanelControllerTest, TheFourthFillTakes24TicksAndOpensIntoTheFirstT
     EXPECT_FALSE(panel->boxArea->activeSelf());
     EXPECT_EQ(panel->physicObject->sprite, panel->physicSprite[0]);
     EXPECT_EQ(panel->physicGround->sprite, panel->physicGroundSprite[0]);
-    EXPECT_EQ(panel->toolText->text, "\"" + TextTranslation::Read(40) + " & " + TextTranslation::Read(41) + "\"");
+    EXPECT_EQ(panel->toolText->text,
+              "\"" + TextTranslation::Read(40) + " & " + TextTranslation::Read(41) + "\"");
     EXPECT_EQ(Data().gamePhysics.unlockPhysicCount, 1);
     EXPECT_EQ(Data().gamePhysics.lockPhysicPercent, 1.0f);
 

@@ -22,14 +22,49 @@ struct Bidder {
 };
 
 const Bidder kBidders[AuctionArt::kPortraitCount] = {
-    {{0.96f, 0.8f, 0.66f, 1}, {0.35f, 0.22f, 0.12f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.72f, 0.86f, 1, 1}, 0, false},
+    {{0.96f, 0.8f, 0.66f, 1},
+     {0.35f, 0.22f, 0.12f, 1},
+     {0.2f, 0.5f, 0.9f, 1},
+     {0.72f, 0.86f, 1, 1},
+     0,
+     false},
     {{0.78f, 0.56f, 0.4f, 1}, {0.1f, 0.08f, 0.07f, 1}, {0.9f, 0.3f, 0.3f, 1}, {1, 0.85f, 0.72f, 1}, 1, false},
-    {{0.55f, 0.37f, 0.25f, 1}, {0.12f, 0.1f, 0.1f, 1}, {0.25f, 0.7f, 0.4f, 1}, {0.8f, 0.95f, 0.8f, 1}, 2, true},
-    {{0.98f, 0.86f, 0.74f, 1}, {0.95f, 0.78f, 0.35f, 1}, {0.6f, 0.35f, 0.85f, 1}, {0.9f, 0.82f, 1, 1}, 1, true},
-    {{0.86f, 0.66f, 0.5f, 1}, {0.55f, 0.55f, 0.58f, 1}, {0.95f, 0.6f, 0.15f, 1}, {1, 0.93f, 0.7f, 1}, 3, false},
-    {{0.62f, 0.42f, 0.3f, 1}, {0.2f, 0.12f, 0.08f, 1}, {0.15f, 0.65f, 0.75f, 1}, {0.75f, 0.95f, 0.95f, 1}, 0, true},
-    {{0.95f, 0.75f, 0.62f, 1}, {0.7f, 0.25f, 0.12f, 1}, {0.3f, 0.3f, 0.38f, 1}, {0.85f, 0.88f, 0.95f, 1}, 2, false},
-    {{0.45f, 0.3f, 0.22f, 1}, {0.08f, 0.06f, 0.06f, 1}, {0.95f, 0.4f, 0.6f, 1}, {1, 0.82f, 0.88f, 1}, 3, true},
+    {{0.55f, 0.37f, 0.25f, 1},
+     {0.12f, 0.1f, 0.1f, 1},
+     {0.25f, 0.7f, 0.4f, 1},
+     {0.8f, 0.95f, 0.8f, 1},
+     2,
+     true},
+    {{0.98f, 0.86f, 0.74f, 1},
+     {0.95f, 0.78f, 0.35f, 1},
+     {0.6f, 0.35f, 0.85f, 1},
+     {0.9f, 0.82f, 1, 1},
+     1,
+     true},
+    {{0.86f, 0.66f, 0.5f, 1},
+     {0.55f, 0.55f, 0.58f, 1},
+     {0.95f, 0.6f, 0.15f, 1},
+     {1, 0.93f, 0.7f, 1},
+     3,
+     false},
+    {{0.62f, 0.42f, 0.3f, 1},
+     {0.2f, 0.12f, 0.08f, 1},
+     {0.15f, 0.65f, 0.75f, 1},
+     {0.75f, 0.95f, 0.95f, 1},
+     0,
+     true},
+    {{0.95f, 0.75f, 0.62f, 1},
+     {0.7f, 0.25f, 0.12f, 1},
+     {0.3f, 0.3f, 0.38f, 1},
+     {0.85f, 0.88f, 0.95f, 1},
+     2,
+     false},
+    {{0.45f, 0.3f, 0.22f, 1},
+     {0.08f, 0.06f, 0.06f, 1},
+     {0.95f, 0.4f, 0.6f, 1},
+     {1, 0.82f, 0.88f, 1},
+     3,
+     true},
 };
 
 std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
@@ -41,9 +76,19 @@ std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
     p.Color(b.skin).Ellipse({0.5f, 0.55f}, {0.2f, 0.23f});
     p.Color(b.skin).Circle({0.29f, 0.54f}, 0.05f).Circle({0.71f, 0.54f}, 0.05f);
     switch (b.hairStyle) {
-        case 0: p.Color(b.hair).Ellipse({0.5f, 0.74f}, {0.21f, 0.1f}).Box({0.33f, 0.66f}, {0.06f, 0.12f}, 0.03f); break;
-        case 1: p.Color(b.hair).Ellipse({0.5f, 0.75f}, {0.22f, 0.11f}); break;
-        case 2: p.Color(b.hair).Ellipse({0.5f, 0.38f}, {0.18f, 0.1f}).Cut().Ellipse({0.5f, 0.44f}, {0.08f, 0.035f}).Paint(); break;
+        case 0:
+            p.Color(b.hair).Ellipse({0.5f, 0.74f}, {0.21f, 0.1f}).Box({0.33f, 0.66f}, {0.06f, 0.12f}, 0.03f);
+            break;
+        case 1:
+            p.Color(b.hair).Ellipse({0.5f, 0.75f}, {0.22f, 0.11f});
+            break;
+        case 2:
+            p.Color(b.hair)
+                .Ellipse({0.5f, 0.38f}, {0.18f, 0.1f})
+                .Cut()
+                .Ellipse({0.5f, 0.44f}, {0.08f, 0.035f})
+                .Paint();
+            break;
         default:
             p.Color(b.shirt).Ellipse({0.5f, 0.74f}, {0.22f, 0.1f}).Box({0.62f, 0.7f}, {0.3f, 0.05f}, 0.025f);
             break;
@@ -52,8 +97,13 @@ std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
     p.Color(ink).Circle({0.42f, 0.57f}, 0.025f).Circle({0.58f, 0.57f}, 0.025f);
     p.Color(Color(1, 1, 1, 1)).Circle({0.428f, 0.578f}, 0.008f).Circle({0.588f, 0.578f}, 0.008f);
     p.Color(b.hair).Line({0.38f, 0.63f}, {0.46f, 0.64f}, 0.018f).Line({0.54f, 0.64f}, {0.62f, 0.63f}, 0.018f);
-    if (b.glasses) p.Color(ink).Ring({0.42f, 0.57f}, 0.055f, 0.014f).Ring({0.58f, 0.57f}, 0.055f, 0.014f).Line({0.475f, 0.575f}, {0.525f, 0.575f}, 0.012f);
-    p.Color(Color(b.skin.r * 0.85f, b.skin.g * 0.75f, b.skin.b * 0.7f, 1)).Ellipse({0.5f, 0.5f}, {0.025f, 0.03f});
+    if (b.glasses)
+        p.Color(ink)
+            .Ring({0.42f, 0.57f}, 0.055f, 0.014f)
+            .Ring({0.58f, 0.57f}, 0.055f, 0.014f)
+            .Line({0.475f, 0.575f}, {0.525f, 0.575f}, 0.012f);
+    p.Color(Color(b.skin.r * 0.85f, b.skin.g * 0.75f, b.skin.b * 0.7f, 1))
+        .Ellipse({0.5f, 0.5f}, {0.025f, 0.03f});
     p.Color(Color(0.7f, 0.25f, 0.25f, 1)).Ellipse({0.5f, 0.42f}, {0.07f, 0.03f});
     p.Color(b.skin).Ellipse({0.5f, 0.435f}, {0.075f, 0.022f});
     p.Cut().Shape([](Vector2 q) { return 0.5f - glm::length(q - Vector2(0.5f)); });  // round frame

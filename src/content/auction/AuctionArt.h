@@ -12,7 +12,7 @@ namespace content {
 // The sale scene's pictures, painted once per run: bidder portraits, the tool reward box and its
 // lock, the pictures of the unlocked tools and their glowing backgrounds.
 class AuctionArt {
-public:
+  public:
     static constexpr int kPortraitCount = 8;
 
     static const std::vector<std::shared_ptr<engine::Sprite>>& Portraits();

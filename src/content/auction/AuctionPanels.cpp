@@ -61,8 +61,10 @@ void AuctionPanels::TopBar(engine::Transform* canvas, AuctionManager* sale) {
     auto* coinImage = coin->AddComponent<Image>();
     coinImage->sprite = AuctionArt::Coin();
     coinImage->raycastTarget = false;
-    sale->totalMoney = L::Label(&money->transform(), "TotalMoney", "$0", kMiddle, {36, 2}, {440, 96}, 66, L::kGold);
-    GameObject* value = L::Panel(canvas, "CarValue", kTop, {0, -248}, {520, 76}, Color(0.05f, 0.06f, 0.1f, 0.55f), 38);
+    sale->totalMoney =
+        L::Label(&money->transform(), "TotalMoney", "$0", kMiddle, {36, 2}, {440, 96}, 66, L::kGold);
+    GameObject* value =
+        L::Panel(canvas, "CarValue", kTop, {0, -248}, {520, 76}, Color(0.05f, 0.06f, 0.1f, 0.55f), 38);
     sale->carValueText = L::Label(&value->transform(), "CarValueText", "", kMiddle, {0, 0}, {480, 64}, 40);
 }
 
@@ -96,9 +98,10 @@ void AuctionPanels::BidderCard(engine::Transform* panel, AuctionManager* sale) {
     sale->talkCloud = bubble;
     sale->talkColors = {kBubble, kBubbleLower};
     engine::Transform* b = &bubble->transform();
-    sale->hiText = L::Label(b, "HiText", "", {0, 1}, {150, -58}, {240, 70}, 48, L::kInk, engine::TextAnchor::MiddleLeft);
-    sale->offerValueText =
-        L::Label(b, "OfferValue", "", kMiddle, {0, -26}, {570, 150}, 74, L::kInk, engine::TextAnchor::MiddleCenter);
+    sale->hiText =
+        L::Label(b, "HiText", "", {0, 1}, {150, -58}, {240, 70}, 48, L::kInk, engine::TextAnchor::MiddleLeft);
+    sale->offerValueText = L::Label(b, "OfferValue", "", kMiddle, {0, -26}, {570, 150}, 74, L::kInk,
+                                    engine::TextAnchor::MiddleCenter);
 
     sale->toolProfitText = L::Label(panel, "ToolProfit", "", kTop, {0, -395}, {940, 60}, 42);
     sale->profitText = L::Label(panel, "Profit", "", kTop, {0, -455}, {940, 66}, 48, L::kGreen);
@@ -108,10 +111,10 @@ void AuctionPanels::OfferButtons(engine::Transform* panel, AuctionManager* sale)
     GameObject* area = L::Node(panel, "OfferButtonArea", kBottom, {0, 190}, {1000, 380});
     sale->offerButtonArea = area;
     engine::Transform* a = &area->transform();
-    OnClick(L::PillButton(a, "SellButton", kTop, {-248, -85}, {460, 160}, L::kGreen, 13, "Sell", "check"), sale,
-            &AuctionManager::Sell);
-    engine::Button* next = L::PillButton(a, "NextOfferButton", kTop, {248, -85}, {460, 160}, L::kBlue, 14,
-                                         "Next offer", "next");
+    OnClick(L::PillButton(a, "SellButton", kTop, {-248, -85}, {460, 160}, L::kGreen, 13, "Sell", "check"),
+            sale, &AuctionManager::Sell);
+    engine::Button* next =
+        L::PillButton(a, "NextOfferButton", kTop, {248, -85}, {460, 160}, L::kBlue, 14, "Next offer", "next");
     OnClick(next, sale, &AuctionManager::NextOffer);
     sale->nextOfferBtn = next->gameObject();
     engine::Button* greyed = L::PillButton(a, "NextOfferDisabled", kTop, {248, -85}, {460, 160}, L::kGrey, 14,
@@ -156,7 +159,8 @@ void AuctionPanels::ClaimArea(engine::Transform* panel, AuctionManager* sale) {
     auto* button = no->AddComponent<engine::Button>();
     button->targetGraphic = hit;
     OnClick(button, sale, &AuctionManager::NoThanksSell);
-    L::Translated(&no->transform(), "Text", 17, "No, thanks", kMiddle, {0, 0}, {500, 90}, 46, Color(1, 1, 1, 0.8f));
+    L::Translated(&no->transform(), "Text", 17, "No, thanks", kMiddle, {0, 0}, {500, 90}, 46,
+                  Color(1, 1, 1, 0.8f));
     L::Box(&no->transform(), "Underline", kMiddle, {0, -38}, {240, 4}, Color(1, 1, 1, 0.6f), 0);
     no->SetActive(false);
     sale->NoThanks = no;
@@ -178,7 +182,8 @@ void AuctionPanels::AnimateOfferPanel(AuctionManager* sale, engine::Transform* c
     sale->anim->OnBool("nextOffer", false, 0.8f, swap);
     auto* panelRect = sale->anim->GetComponent<engine::RectTransform>();
     sale->anim->OnBool("close", true, 0.5f, [panelRect](float t) {
-        panelRect->SetAnchoredPosition({0, kPanelY - 1100 * engine::EaseCurve::Evaluate(engine::Ease::InBack, t)});
+        panelRect->SetAnchoredPosition(
+            {0, kPanelY - 1100 * engine::EaseCurve::Evaluate(engine::Ease::InBack, t)});
     });
 }
 

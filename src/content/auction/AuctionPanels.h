@@ -11,10 +11,10 @@ namespace content {
 // bidder card, the offer buttons and the claim panel. Every widget the sale reads or writes is
 // handed to the AuctionManager; the buttons call its handlers.
 class AuctionPanels {
-public:
+  public:
     static void Build(engine::Transform* canvas, AuctionManager* sale);
 
-private:
+  private:
     static void TopBar(engine::Transform* canvas, AuctionManager* sale);
     static void SoldStamp(engine::Transform* canvas, AuctionManager* sale);
     static void BidderCard(engine::Transform* panel, AuctionManager* sale);

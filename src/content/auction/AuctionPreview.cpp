@@ -29,7 +29,9 @@ void AuctionPreview::Register() {
     engine::SceneManager::Register(kToolsScene, [] { BuildWith(Step::Tools); });
 }
 
-void AuctionPreview::Start() { StartCoroutine(Play()); }
+void AuctionPreview::Start() {
+    StartCoroutine(Play());
+}
 
 engine::Routine AuctionPreview::Play() {
     co_await engine::Seconds{0.3f};

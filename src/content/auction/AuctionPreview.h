@@ -9,7 +9,7 @@ namespace content {
 // ("AuctionToolBox"), or the tools it names once tapped open ("AuctionTools"). It presses what a
 // player would press; the scene does the rest.
 class AuctionPreview : public engine::Component {
-public:
+  public:
     enum class Step { Claim, ToolBox, Tools };
     static constexpr const char* kClaimScene = "AuctionClaim";
     static constexpr const char* kToolBoxScene = "AuctionToolBox";
@@ -20,7 +20,7 @@ public:
     static void Register();
     void Start() override;
 
-private:
+  private:
     engine::Routine Play();
 };
 

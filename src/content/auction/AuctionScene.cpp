@@ -26,11 +26,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "trading/AuctionManager.h"
-#include "upgrades/physicPanelController.h"
 #include "ui/DeveloperMode.h"
 #include "ui/FPS.h"
 #include "ui/ScreenShot.h"
 #include "ui/SetQuality.h"
+#include "upgrades/physicPanelController.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -80,12 +80,13 @@ void AuctionScene::Showroom() {
     Solid(PrimitiveType::Cube, "BackWall", nullptr, {0, 5, 14}, {40, 10, 0.5f}, {0.22f, 0.25f, 0.33f, 1});
     // Showroom dressing: glowing strips along the wall and lit pillars framing the stand.
     for (float y : {1.25f}) {
-        GameObject* strip = Solid(PrimitiveType::Cube, "LightStrip", nullptr, {0, y, 13.7f}, {40, 0.18f, 0.1f},
-                                  {0.3f, 0.85f, 1, 1});
+        GameObject* strip = Solid(PrimitiveType::Cube, "LightStrip", nullptr, {0, y, 13.7f},
+                                  {40, 0.18f, 0.1f}, {0.3f, 0.85f, 1, 1});
         strip->GetComponent<engine::MeshRenderer>()->sharedMaterial->emission = {0.25f, 0.7f, 0.9f, 1};
     }
     for (float x : {-5.2f, 5.2f}) {
-        Solid(PrimitiveType::Cube, "Pillar", nullptr, {x, 5, 12.5f}, {0.9f, 10, 0.9f}, {0.95f, 0.62f, 0.16f, 1});
+        Solid(PrimitiveType::Cube, "Pillar", nullptr, {x, 5, 12.5f}, {0.9f, 10, 0.9f},
+              {0.95f, 0.62f, 0.16f, 1});
         GameObject* lamp = Solid(PrimitiveType::Cube, "PillarLight", nullptr, {x, 5, 12.0f}, {0.25f, 8, 0.1f},
                                  {1, 0.95f, 0.8f, 1});
         lamp->GetComponent<engine::MeshRenderer>()->sharedMaterial->emission = {0.9f, 0.85f, 0.7f, 1};
@@ -98,8 +99,9 @@ GameObject* AuctionScene::Cars(engine::Transform* stand, int carIndex) {
     cars->transform().SetLocalEulerAngles({0, 215, 0});
     int shown = AuctionManager::ModelOfCar(carIndex);
     for (int model = 0; model < AuctionManager::kModelCount; ++model) {
-        GameObject* car = model == shown ? CarKit::Build(model, CarLook::Restored, &cars->transform())
-                                         : GameObject::Create("Car " + std::to_string(model), &cars->transform());
+        GameObject* car = model == shown
+                              ? CarKit::Build(model, CarLook::Restored, &cars->transform())
+                              : GameObject::Create("Car " + std::to_string(model), &cars->transform());
         car->SetActive(false);
     }
     return cars;
@@ -154,7 +156,8 @@ void AuctionScene::Build() {
 
     GameObject* canvas = GameObject::Create("Canvas");
     auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     screen->SetAnchoredPosition({0, 0});
     canvas->AddComponent<engine::Canvas>();
 

@@ -10,13 +10,13 @@ namespace content {
 // The sale scene "Auction": the restored car on a turning stand in a showroom, the bidders'
 // offer panel, the claim panel and the tool reward box.
 class AuctionScene {
-public:
+  public:
     static constexpr const char* kName = "Auction";
 
     static void Register();
     static void Build();
 
-private:
+  private:
     static void Showroom();
     // One child per car model; only the model of the car on sale is built, the others stay empty.
     static engine::GameObject* Cars(engine::Transform* stand, int carIndex);

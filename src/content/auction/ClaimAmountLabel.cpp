@@ -1,8 +1,8 @@
 #include "content/auction/ClaimAmountLabel.h"
 
+#include "core/ValueConverter.h"
 #include "platform/ui/Text.h"
 #include "trading/AuctionManager.h"
-#include "core/ValueConverter.h"
 
 namespace content {
 

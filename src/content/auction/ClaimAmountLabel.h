@@ -14,7 +14,7 @@ namespace content {
 // The second line of the claim ×3 designs: what the video pays, three times the offer that the
 // claim would book (the best one after a best pick).
 class ClaimAmountLabel : public engine::Component {
-public:
+  public:
     AuctionManager* sale = nullptr;
     std::vector<engine::Text*> labels;
 

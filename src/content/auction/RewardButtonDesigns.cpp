@@ -24,18 +24,28 @@ namespace {
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr float kPlateDrop = 18;
 
-Color Darker(Color c, float f = 0.7f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
+Color Darker(Color c, float f = 0.7f) {
+    return Color(c.r * f, c.g * f, c.b * f, c.a);
+}
 
 const char* NameOf(ButtonEffectType type) {
     switch (type) {
-        case ButtonEffectType::ScaleYaylanma: return "Pulse";
-        case ButtonEffectType::Button3D: return "Press";
-        case ButtonEffectType::Button3DWShiner: return "Press Shine";
-        case ButtonEffectType::ScaleYayWShiner: return "Pulse Shine";
-        case ButtonEffectType::LightButton: return "Light";
-        case ButtonEffectType::FlareButton: return "Wheel";
-        case ButtonEffectType::TimerButton: return "Timer";
-        case ButtonEffectType::None: break;
+        case ButtonEffectType::ScaleYaylanma:
+            return "Pulse";
+        case ButtonEffectType::Button3D:
+            return "Press";
+        case ButtonEffectType::Button3DWShiner:
+            return "Press Shine";
+        case ButtonEffectType::ScaleYayWShiner:
+            return "Pulse Shine";
+        case ButtonEffectType::LightButton:
+            return "Light";
+        case ButtonEffectType::FlareButton:
+            return "Wheel";
+        case ButtonEffectType::TimerButton:
+            return "Timer";
+        case ButtonEffectType::None:
+            break;
     }
     return "Plain";
 }
@@ -53,7 +63,7 @@ std::shared_ptr<engine::Sprite> RingSprite() {
 
 const std::vector<ButtonEffectType>& RewardButtonDesigns::Variants() {
     static const std::vector<ButtonEffectType> variants = {
-        ButtonEffectType::ScaleYaylanma,  ButtonEffectType::Button3D,    ButtonEffectType::Button3DWShiner,
+        ButtonEffectType::ScaleYaylanma,   ButtonEffectType::Button3D,    ButtonEffectType::Button3DWShiner,
         ButtonEffectType::ScaleYayWShiner, ButtonEffectType::LightButton, ButtonEffectType::FlareButton,
     };
     return variants;
@@ -102,7 +112,8 @@ void RewardButtonDesigns::Dressing(engine::Transform* face, ButtonEffectX* effec
     float icon = size.y * 0.5f;
     Vector2 iconAt{-size.x / 2 + size.y * 0.62f, 0};
     if (type == ButtonEffectType::ScaleYayWShiner || type == ButtonEffectType::Button3DWShiner) {
-        Image* shine = L::Box(face, "Shine", kMiddle, {-size.x / 2 + 60, 0}, {34, size.y * 0.8f}, Color(1, 1, 1, 0.4f), 10);
+        Image* shine = L::Box(face, "Shine", kMiddle, {-size.x / 2 + 60, 0}, {34, size.y * 0.8f},
+                              Color(1, 1, 1, 0.4f), 10);
         shine->transform().SetLocalEulerAngles({0, 0, -18});
         effect->shiner = shine->rectTransform();
         effect->shinerEndPos = Vector3(size.x / 2 - 60, 0, 0);
@@ -123,8 +134,8 @@ void RewardButtonDesigns::Dressing(engine::Transform* face, ButtonEffectX* effec
     if (type == ButtonEffectType::FlareButton) {
         float wheelSize = size.y * 0.5f;
         Vector3 first{-size.x / 2 + wheelSize, size.y / 2 + wheelSize * 0.35f, 0};
-        Image* wheel = L::Icon(face->parent(), "Wheel", "Wheel",
-                               kMiddle, {first.x, first.y}, wheelSize, L::kWhite);
+        Image* wheel =
+            L::Icon(face->parent(), "Wheel", "Wheel", kMiddle, {first.x, first.y}, wheelSize, L::kWhite);
         effect->wheel = wheel->rectTransform();
         effect->tekerFirstPoint = first;
         effect->tekerEndPoint = Vector3(-first.x, first.y, 0);
@@ -143,7 +154,8 @@ GameObject* RewardButtonDesigns::Timer(engine::Transform* parent, const Look& lo
     auto* effect = root->AddComponent<ButtonEffectX>();
     effect->effectType = ButtonEffectType::TimerButton;
     Vector2 iconAt{-look.size.x / 2 + look.size.y * 0.62f, 0};
-    effect->videoImg = L::Icon(&root->transform(), "Video", "video", kMiddle, iconAt, look.size.y * 0.5f, L::kWhite);
+    effect->videoImg =
+        L::Icon(&root->transform(), "Video", "video", kMiddle, iconAt, look.size.y * 0.5f, L::kWhite);
     Captions(&root->transform(), effect, look);
     return root;
 }
@@ -153,12 +165,13 @@ void RewardButtonDesigns::Captions(engine::Transform* face, ButtonEffectX* effec
     float x = size.y * 0.35f;
     Vector2 box{size.x - size.y * 1.5f, size.y * 0.7f};
     if (!look.secondLine) {
-        effect->buttonText = L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {x, 2}, box,
-                                           static_cast<int>(size.y * 0.4f));
+        effect->buttonText = L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {x, 2},
+                                           box, static_cast<int>(size.y * 0.4f));
         return;
     }
-    effect->buttonText = L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {x, size.y * 0.16f},
-                                       {box.x, size.y * 0.5f}, static_cast<int>(size.y * 0.34f));
+    effect->buttonText =
+        L::Translated(face, "Caption", look.textNumber, look.fallback, kMiddle, {x, size.y * 0.16f},
+                      {box.x, size.y * 0.5f}, static_cast<int>(size.y * 0.34f));
     effect->redText = L::Label(face, "Amount", "", kMiddle, {x, -size.y * 0.24f}, {box.x, size.y * 0.36f},
                                static_cast<int>(size.y * 0.24f), Color(1, 0.97f, 0.75f, 1));
 }

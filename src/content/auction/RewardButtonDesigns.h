@@ -17,7 +17,7 @@ namespace content {
 // The designs a rewarded button can take, side by side under its switch; the remote value
 // "rw_button" picks one. Every design is an animated button with the video icon and a caption.
 class RewardButtonDesigns {
-public:
+  public:
     struct Look {
         engine::Vector2 size{900, 160};
         engine::Color color{1, 0.7f, 0.15f, 1};
@@ -33,11 +33,12 @@ public:
     // The countdown design that "claim_offer_button" forces: its face empties in four seconds.
     static engine::GameObject* Timer(engine::Transform* parent, const Look& look);
 
-private:
+  private:
     static engine::GameObject* Design(engine::Transform* parent, const Look& look, ButtonEffectType type);
     static void Flat(engine::GameObject* root, ButtonEffectX* effect, const Look& look);
     static void Raised(engine::GameObject* root, ButtonEffectX* effect, const Look& look);
-    static void Dressing(engine::Transform* face, ButtonEffectX* effect, const Look& look, ButtonEffectType type);
+    static void Dressing(engine::Transform* face, ButtonEffectX* effect, const Look& look,
+                         ButtonEffectType type);
     static void Captions(engine::Transform* face, ButtonEffectX* effect, const Look& look);
 };
 

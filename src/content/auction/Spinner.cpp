@@ -6,7 +6,8 @@
 namespace content {
 
 void Spinner::Update() {
-    transform().Rotate(engine::Vector3(0, 0, degreesPerSecond * engine::Time::deltaTime()), engine::Transform::Space::Self);
+    transform().Rotate(engine::Vector3(0, 0, degreesPerSecond * engine::Time::deltaTime()),
+                       engine::Transform::Space::Self);
 }
 
 }  // namespace content

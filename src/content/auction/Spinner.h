@@ -6,7 +6,7 @@ namespace content {
 
 // Turns its object about the screen axis for ever: glows and bursts behind rewards.
 class Spinner : public engine::Component {
-public:
+  public:
     float degreesPerSecond = 30;
 
     void Update() override;

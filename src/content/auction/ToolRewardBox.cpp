@@ -27,8 +27,8 @@ namespace {
 
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 
-Image* Picture(engine::Transform* parent, const char* name, std::shared_ptr<engine::Sprite> sprite, Vector2 at,
-               Vector2 size) {
+Image* Picture(engine::Transform* parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
+               Vector2 at, Vector2 size) {
     GameObject* object = L::Node(parent, name, kMiddle, at, size);
     auto* image = object->AddComponent<Image>();
     image->sprite = std::move(sprite);
@@ -37,7 +37,9 @@ Image* Picture(engine::Transform* parent, const char* name, std::shared_ptr<engi
     return image;
 }
 
-void ScaleOf(GameObject* object, float s) { object->transform().SetLocalScale(Vector3(s, s, 1)); }
+void ScaleOf(GameObject* object, float s) {
+    object->transform().SetLocalScale(Vector3(s, s, 1));
+}
 
 struct Box {
     GameObject* group = nullptr;  // everything that pops and shakes with the box
@@ -70,7 +72,8 @@ Box BuildBoxArea(physicPanelController* panel, engine::Transform* root) {
             ->degreesPerSecond = 90;
     panel->openBoxParticle = sparkles;
 
-    panel->percentText = L::Label(&area->transform(), "Percent", "", {0.5f, 0.5f}, {0, -380}, {600, 130}, 110, L::kWhite);
+    panel->percentText =
+        L::Label(&area->transform(), "Percent", "", {0.5f, 0.5f}, {0, -380}, {600, 130}, 110, L::kWhite);
     panel->tapText = L::Translated(&area->transform(), "TapText", 39, "Tap to open!", {0.5f, 0.5f}, {0, -520},
                                    {800, 100}, 64, L::kGold)
                          ->gameObject();
@@ -80,7 +83,8 @@ Box BuildBoxArea(physicPanelController* panel, engine::Transform* root) {
     hit->color = Color(1, 1, 1, 0);
     open->AddComponent<engine::Button>()->onClick.Add(panel, [panel] { panel->OpenBoxAnim(); });
     panel->openBoxButton = open;
-    for (GameObject* hidden : {panel->effect, panel->tapText, panel->openBoxParticle, open}) hidden->SetActive(false);
+    for (GameObject* hidden : {panel->effect, panel->tapText, panel->openBoxParticle, open})
+        hidden->SetActive(false);
     return box;
 }
 
@@ -93,14 +97,15 @@ Tool BuildPhysicArea(physicPanelController* panel, engine::Transform* root) {
     GameObject* area = L::Stretched(root, "PhysicArea");
     L::Dim(&area->transform(), "Dim", 0.9f);
     panel->physicArea = area;
-    L::Translated(&area->transform(), "Title", 46, "New tools unlocked!", {0.5f, 0.8f}, {0, 0}, {960, 120}, 76,
-                  L::kGold);
+    L::Translated(&area->transform(), "Title", 46, "New tools unlocked!", {0.5f, 0.8f}, {0, 0}, {960, 120},
+                  76, L::kGold);
     Tool tool;
     tool.group = L::Node(&area->transform(), "ToolGroup", kMiddle, {0, 80}, {900, 900});
     panel->physicGround = Picture(&tool.group->transform(), "Ground", nullptr, {0, 0}, {950, 950});
     panel->physicGround->gameObject()->AddComponent<Spinner>()->degreesPerSecond = 20;
     panel->physicObject = Picture(&tool.group->transform(), "Tool", nullptr, {0, 0}, {720, 360});
-    panel->toolText = L::Label(&area->transform(), "ToolText", "", kMiddle, {0, -360}, {980, 130}, 80, L::kWhite);
+    panel->toolText =
+        L::Label(&area->transform(), "ToolText", "", kMiddle, {0, -360}, {980, 130}, 80, L::kWhite);
     engine::Button* next = L::PillButton(&area->transform(), "Continue", {0.5f, 0.5f}, {0, -600}, {560, 160},
                                          L::kGreen, 19, "Next", "next");
     next->onClick.Add(panel, [panel] { panel->NextScene(); });
@@ -113,22 +118,25 @@ Tool BuildPhysicArea(physicPanelController* panel, engine::Transform* root) {
 void Animate(physicPanelController* panel, const Box& box, const Tool& tool) {
     engine::Animator* anim = panel->anim;
     GameObject* group = box.group;
-    anim->OnBool("boxAnim", true, 0.45f,
-                 [group](float t) { ScaleOf(group, engine::EaseCurve::Evaluate(engine::Ease::OutBack, t)); },
-                 [panel] { panel->unlockSystem(); });
+    anim->OnBool(
+        "boxAnim", true, 0.45f,
+        [group](float t) { ScaleOf(group, engine::EaseCurve::Evaluate(engine::Ease::OutBack, t)); },
+        [panel] { panel->unlockSystem(); });
     Image* effect = panel->effect->GetComponent<Image>();
     anim->OnBool("boxEffect", true, 0.4f, [effect](float t) { effect->color.a = t; });
-    anim->OnBool("openBox", true, 0.7f,
-                 [group](float t) {
-                     float wobble = std::sin(t * 42) * 9 * (1 - t);
-                     group->transform().SetLocalEulerAngles({0, 0, wobble});
-                     ScaleOf(group, 1 + 0.25f * t);
-                 },
-                 [panel] { panel->openBox(); });
+    anim->OnBool(
+        "openBox", true, 0.7f,
+        [group](float t) {
+            float wobble = std::sin(t * 42) * 9 * (1 - t);
+            group->transform().SetLocalEulerAngles({0, 0, wobble});
+            ScaleOf(group, 1 + 0.25f * t);
+        },
+        [panel] { panel->openBox(); });
     GameObject* toolGroup = tool.group;
-    anim->OnBool("physicAnim", true, 0.5f,
-                 [toolGroup](float t) { ScaleOf(toolGroup, engine::EaseCurve::Evaluate(engine::Ease::OutBack, t)); },
-                 [panel] { panel->OpenAnim(); });
+    anim->OnBool(
+        "physicAnim", true, 0.5f,
+        [toolGroup](float t) { ScaleOf(toolGroup, engine::EaseCurve::Evaluate(engine::Ease::OutBack, t)); },
+        [panel] { panel->OpenAnim(); });
     GameObject* next = tool.next;
     anim->OnBool("physicOpen", true, 0.35f, [next](float t) {
         next->SetActive(true);

@@ -14,7 +14,7 @@ namespace content {
 // animations call the panel's steps in order: box shown → fill; full box tapped → opening →
 // tools → continue.
 class ToolRewardBox {
-public:
+  public:
     static physicPanelController* Build(engine::Transform* canvas, GameData* data, AudioManager* audio);
 };
 

@@ -16,7 +16,8 @@ struct Entry {
     std::shared_ptr<const BuiltCar> car;
 
     bool Matches(const CarModel& m, const CarBuildOptions& o) const {
-        return look == o.look && wreckVariant == o.wreckVariant && texelsPerMetre == o.texelsPerMetre && model == m;
+        return look == o.look && wreckVariant == o.wreckVariant && texelsPerMetre == o.texelsPerMetre &&
+               model == m;
     }
 };
 
@@ -53,7 +54,8 @@ std::shared_ptr<const BuiltCar> BuiltCarCache::Find(const CarModel& model, const
     return nullptr;
 }
 
-void BuiltCarCache::Keep(const CarModel& model, const CarBuildOptions& options, std::shared_ptr<const BuiltCar> car) {
+void BuiltCarCache::Keep(const CarModel& model, const CarBuildOptions& options,
+                         std::shared_ptr<const BuiltCar> car) {
     auto& entries = Entries();
     entries.push_front({model, options.look, options.wreckVariant, options.texelsPerMetre, std::move(car)});
     size_t total = 0;
@@ -69,6 +71,8 @@ void BuiltCarCache::Keep(const CarModel& model, const CarBuildOptions& options, 
     }
 }
 
-void BuiltCarCache::Clear() { Entries().clear(); }
+void BuiltCarCache::Clear() {
+    Entries().clear();
+}
 
 }  // namespace content

@@ -34,12 +34,13 @@ struct BuiltCar {
 // and textures: nothing may write them (painting works on copies of the textures, and a mechanic
 // that bends a mesh must bend its own copy).
 class BuiltCarCache {
-public:
+  public:
     // Enough for the purchase row, a level's two cars and the sale over a few rounds of the loop.
     static constexpr size_t kBudgetBytes = size_t(192) << 20;
 
     static std::shared_ptr<const BuiltCar> Find(const CarModel& model, const CarBuildOptions& options);
-    static void Keep(const CarModel& model, const CarBuildOptions& options, std::shared_ptr<const BuiltCar> car);
+    static void Keep(const CarModel& model, const CarBuildOptions& options,
+                     std::shared_ptr<const BuiltCar> car);
     static void Clear();
 };
 

@@ -49,7 +49,9 @@ Profile ProfileAt(const CarBodyShape& shape, float z, float halfWidth) {
     return p;
 }
 
-Profile ProfileAt(const CarBodyShape& shape, float z) { return ProfileAt(shape, z, shape.HalfWidth(z)); }
+Profile ProfileAt(const CarBodyShape& shape, float z) {
+    return ProfileAt(shape, z, shape.HalfWidth(z));
+}
 
 Vector3 FiniteDifferenceNormal(const auto& surface, float u, float v) {
     const float h = 1e-3f;
@@ -119,8 +121,10 @@ CarBodyShape::CarBodyShape(const CarModel& model) : model_(model) {
     std::vector<Vector2> plan;
     for (int i = 0; i <= kTableSteps; ++i) {
         float theta = -kPi / 2 + kPi * float(i) / kTableSteps;
-        float st = std::sin(theta), ct = i == 0 || i == kTableSteps ? 0 : std::cos(theta);  // closed at the ends
-        plan.push_back({half * std::copysign(std::pow(std::abs(st), 2 / p), st), w0 * std::pow(std::abs(ct), 2 / p)});
+        float st = std::sin(theta),
+              ct = i == 0 || i == kTableSteps ? 0 : std::cos(theta);  // closed at the ends
+        plan.push_back(
+            {half * std::copysign(std::pow(std::abs(st), 2 / p), st), w0 * std::pow(std::abs(ct), 2 / p)});
     }
     // The width comes along from the walk: near the ends z alone, in single precision, cannot tell
     // the last fifth of the half width from the middle of the nose.
@@ -175,7 +179,8 @@ float CarBodyShape::Bottom(float z) const {
     for (float axle : {frontAxleZ(), rearAxleZ()}) {
         float d = std::abs(z - axle);
         if (d < archRadius())
-            bottom = std::max(bottom, model_.wheelRadius + std::sqrt(archRadius() * archRadius() - d * d) - 0.02f);
+            bottom =
+                std::max(bottom, model_.wheelRadius + std::sqrt(archRadius() * archRadius() - d * d) - 0.02f);
     }
     return std::min(bottom, Top(z) - 0.1f);
 }
@@ -272,11 +277,21 @@ Vector3 CarBodyShape::CabinNormal(float u, float v) const {
     return FiniteDifferenceNormal([this](float a, float b) { return Cabin(a, b); }, u, v);
 }
 
-float CarBodyShape::LowerZ(float u) const { return Lookup(zAtU_, u); }
-float CarBodyShape::LowerHalfWidth(float u) const { return Lookup(widthAtU_, u); }
-float CarBodyShape::LowerU(float z) const { return Inverse(zAtU_, z); }
-float CarBodyShape::CabinZ(float u) const { return Lookup(cabinZAtU_, u); }
-float CarBodyShape::CabinU(float z) const { return Inverse(cabinZAtU_, z); }
+float CarBodyShape::LowerZ(float u) const {
+    return Lookup(zAtU_, u);
+}
+float CarBodyShape::LowerHalfWidth(float u) const {
+    return Lookup(widthAtU_, u);
+}
+float CarBodyShape::LowerU(float z) const {
+    return Inverse(zAtU_, z);
+}
+float CarBodyShape::CabinZ(float u) const {
+    return Lookup(cabinZAtU_, u);
+}
+float CarBodyShape::CabinU(float z) const {
+    return Inverse(cabinZAtU_, z);
+}
 
 float CarBodyShape::LowerV(float u, float height) const {
     Profile p = ProfileAt(*this, LowerZ(u), LowerHalfWidth(u));

@@ -15,7 +15,7 @@ namespace content {
 // the left side, 1 bottom middle again. Cabin: u runs from the foot of the rear window (0) to the foot
 // of the windshield (1); v from the right sill (0) over the roof to the left sill (1).
 class CarBodyShape {
-public:
+  public:
     // Where the cross-section's pieces start, as v on the right half (the left half mirrors them).
     static constexpr float kBottomArc = 0.06f;
     static constexpr float kSide = 0.12f;
@@ -57,7 +57,7 @@ public:
     float Bottom(float z) const;
     float CabinHeight(float z) const;
 
-private:
+  private:
     engine::Vector2 Section(float z, float halfWidth, float v) const;
     engine::Vector2 CabinSection(float z, float v) const;
 

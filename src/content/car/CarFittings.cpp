@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float SignedPow(float x, float p) { return std::copysign(std::pow(std::abs(x), p), x); }
+float SignedPow(float x, float p) {
+    return std::copysign(std::pow(std::abs(x), p), x);
+}
 
 float Smoothstep(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -31,9 +33,15 @@ using Outward = std::function<Vector3(const Vector3&)>;
 Outward Along(Vector3 d) {
     return [d](const Vector3&) { return d; };
 }
-Vector3 FromOrigin(const Vector3& p) { return p; }
-Vector3 FromXAxis(const Vector3& p) { return {0, p.y, p.z}; }
-Vector3 FromZAxis(const Vector3& p) { return {p.x, p.y, 0}; }
+Vector3 FromOrigin(const Vector3& p) {
+    return p;
+}
+Vector3 FromXAxis(const Vector3& p) {
+    return {0, p.y, p.z};
+}
+Vector3 FromZAxis(const Vector3& p) {
+    return {p.x, p.y, 0};
+}
 
 // Adds the surface with its front facing outward(p) at the middle point p of the patch.
 void AddFacing(MeshBuilder& b, const MeshBuilder::Surface& s, int cols, int rows, const Outward& outward,
@@ -58,17 +66,24 @@ Vector3 AroundZ(float u, float radius, float z) {
 
 void AddBox(MeshBuilder& b, const Vector3& lo, const Vector3& hi) {
     auto face = [&](auto f, Vector3 outward) { AddFacing(b, f, 1, 1, Along(outward)); };
-    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, hi.y, lo.z + (hi.z - lo.z) * v); }, engine::kUp);
-    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, lo.y, lo.z + (hi.z - lo.z) * v); }, -engine::kUp);
-    face([&](float u, float v) { return Vector3(hi.x, lo.y + (hi.y - lo.y) * v, lo.z + (hi.z - lo.z) * u); }, engine::kRight);
-    face([&](float u, float v) { return Vector3(lo.x, lo.y + (hi.y - lo.y) * v, lo.z + (hi.z - lo.z) * u); }, -engine::kRight);
-    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, lo.y + (hi.y - lo.y) * v, hi.z); }, engine::kForward);
-    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, lo.y + (hi.y - lo.y) * v, lo.z); }, -engine::kForward);
+    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, hi.y, lo.z + (hi.z - lo.z) * v); },
+         engine::kUp);
+    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, lo.y, lo.z + (hi.z - lo.z) * v); },
+         -engine::kUp);
+    face([&](float u, float v) { return Vector3(hi.x, lo.y + (hi.y - lo.y) * v, lo.z + (hi.z - lo.z) * u); },
+         engine::kRight);
+    face([&](float u, float v) { return Vector3(lo.x, lo.y + (hi.y - lo.y) * v, lo.z + (hi.z - lo.z) * u); },
+         -engine::kRight);
+    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, lo.y + (hi.y - lo.y) * v, hi.z); },
+         engine::kForward);
+    face([&](float u, float v) { return Vector3(lo.x + (hi.x - lo.x) * u, lo.y + (hi.y - lo.y) * v, lo.z); },
+         -engine::kForward);
 }
 
 // A closed tube along z between z0 and z1 with caps; `sides` 6 makes a hexagon.
 void AddPrism(MeshBuilder& b, float radius, float z0, float z1, int sides) {
-    AddFacing(b, [&](float u, float v) { return AroundZ(u, radius, z0 + (z1 - z0) * v); }, sides, 1, FromZAxis);
+    AddFacing(
+        b, [&](float u, float v) { return AroundZ(u, radius, z0 + (z1 - z0) * v); }, sides, 1, FromZAxis);
     b.AddDisc({0, 0, z0}, -engine::kForward, radius, sides);
     b.AddDisc({0, 0, z1}, engine::kForward, radius, sides);
 }
@@ -154,7 +169,8 @@ std::shared_ptr<Mesh> CarFittings::Mirror(const Vector3& size, bool left) {
         [=](float u, float v) {
             float theta = kPi * (v - 0.5f), phi = 2 * kPi * u;
             float c = SignedPow(std::cos(theta), 0.45f), s = SignedPow(std::sin(theta), 0.45f);
-            return Vector3(r.x * c * SignedPow(std::cos(phi), 0.45f), r.y * s, r.z * c * SignedPow(std::sin(phi), 0.45f));
+            return Vector3(r.x * c * SignedPow(std::cos(phi), 0.45f), r.y * s,
+                           r.z * c * SignedPow(std::sin(phi), 0.45f));
         },
         24, 14, FromOrigin,
         [](float u, float v) {
@@ -166,15 +182,19 @@ std::shared_ptr<Mesh> CarFittings::Mirror(const Vector3& size, bool left) {
     float inner = -side * r.x;
     // The arm drops from the housing's inner end into the top of the door.
     float reach = inner - side * 0.06f;
-    AddBox(b, Vector3(std::min(inner, reach), -0.1f, -0.025f), Vector3(std::max(inner, reach) + 0.0f, 0.0f, 0.025f));
+    AddBox(b, Vector3(std::min(inner, reach), -0.1f, -0.025f),
+           Vector3(std::max(inner, reach) + 0.0f, 0.0f, 0.025f));
     return b.Build("Mirror");
 }
 
 std::shared_ptr<Mesh> CarFittings::Exhaust(float radius, float length) {
     const float z0 = -length * 0.55f, z1 = length * 0.45f;
     MeshBuilder b;
-    AddFacing(b, [=](float u, float v) { return AroundZ(u, radius, z0 + (z1 - z0) * v); }, 20, 4, FromZAxis);
-    AddFacing(b, [=](float u, float v) { return AroundZ(u, radius * (0.72f + 0.28f * v), z0); }, 20, 1, Along(-engine::kForward));
+    AddFacing(
+        b, [=](float u, float v) { return AroundZ(u, radius, z0 + (z1 - z0) * v); }, 20, 4, FromZAxis);
+    AddFacing(
+        b, [=](float u, float v) { return AroundZ(u, radius * (0.72f + 0.28f * v), z0); }, 20, 1,
+        Along(-engine::kForward));
     b.SetColor({0.05f, 0.05f, 0.05f, 1});
     b.AddDisc({0, 0, z0 + 0.02f}, -engine::kForward, radius * 0.74f, 20);
     return b.Build("Exhaust");
@@ -188,8 +208,9 @@ std::shared_ptr<Mesh> CarFittings::Spoiler(SpoilerStyle style, const Vector3& si
         bool upper = v < 0.5f;
         float t = upper ? 1 - 2 * v : 2 * v - 1;
         float c = (1 - std::cos(kPi * t)) / 2;
-        float half = 5 * thick * (0.2969f * std::sqrt(c) - 0.126f * c - 0.3516f * c * c + 0.2843f * c * c * c -
-                                  0.1036f * c * c * c * c);
+        float half = 5 * thick *
+                     (0.2969f * std::sqrt(c) - 0.126f * c - 0.3516f * c * c + 0.2843f * c * c * c -
+                      0.1036f * c * c * c * c);
         float z = chord / 2 - c * chord, y = upper ? half : -half;
         return Vector2(z, y + tilt * (z - chord / 2));
     };
@@ -212,7 +233,8 @@ std::shared_ptr<Mesh> CarFittings::Spoiler(SpoilerStyle style, const Vector3& si
     }
     if (style == SpoilerStyle::Wing)
         for (float x : {-0.32f * span, 0.32f * span})
-            AddBox(b, Vector3(x - 0.015f, -standHeight - 0.02f, -chord * 0.25f), Vector3(x + 0.015f, -thick * 0.3f, chord * 0.15f));
+            AddBox(b, Vector3(x - 0.015f, -standHeight - 0.02f, -chord * 0.25f),
+                   Vector3(x + 0.015f, -thick * 0.3f, chord * 0.15f));
     return b.Build("Spoiler");
 }
 

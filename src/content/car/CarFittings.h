@@ -15,7 +15,7 @@ namespace content {
 // parts turn about the local x axis, with their outer face towards +x; screws and nuts are driven
 // in along +z.
 class CarFittings {
-public:
+  public:
     static std::shared_ptr<engine::Mesh> Tyre(float radius, float rimRadius, float width);
     static std::shared_ptr<engine::Mesh> Rim(float rimRadius, float width, int spokes);
     static std::shared_ptr<engine::Mesh> Nut();
@@ -25,7 +25,8 @@ public:
     // A tube of the given radius and length along z, open at its -z end.
     static std::shared_ptr<engine::Mesh> Exhaust(float radius, float length);
     // size: span across the car, chord, thickness.
-    static std::shared_ptr<engine::Mesh> Spoiler(SpoilerStyle style, const engine::Vector3& size, float standHeight);
+    static std::shared_ptr<engine::Mesh> Spoiler(SpoilerStyle style, const engine::Vector3& size,
+                                                 float standHeight);
     static std::shared_ptr<engine::Mesh> Plate(const engine::Vector3& size);
 
     // Where a wheel's nuts sit, in the wheel's frame, and the axial face they sit on.

@@ -47,7 +47,9 @@ struct Dice {
     float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
 };
 
-bool Paintable(CarFinish f) { return f == CarFinish::Paint || f == CarFinish::Trim || f == CarFinish::Rim; }
+bool Paintable(CarFinish f) {
+    return f == CarFinish::Paint || f == CarFinish::Trim || f == CarFinish::Rim;
+}
 
 Quaternion Facing(const Vector3& forward) {
     Vector3 up = std::abs(forward.y) > 0.9f ? engine::kForward : engine::kUp;
@@ -56,9 +58,12 @@ Quaternion Facing(const Vector3& forward) {
 
 // Builds one car: owns what every part needs while the car is put together.
 class Assembly {
-public:
+  public:
     Assembly(const CarModel& model, const CarBuildOptions& options)
-        : model_(model), options_(options), shape_(model), layout_(shape_),
+        : model_(model),
+          options_(options),
+          shape_(model),
+          layout_(shape_),
           paint_(model, options.look, options.wreckVariant, options.texelsPerMetre),
           dice_{uint32_t(model.number + 1) * 2246822519u + uint32_t(options.wreckVariant) * 3266489917u},
           built_(BuiltCarCache::Find(model, options)) {}
@@ -86,7 +91,7 @@ public:
         return root_;
     }
 
-private:
+  private:
     bool wreck() const { return options_.look == CarLook::Wreck; }
 
     std::vector<Dent> BodyDents() {
@@ -167,14 +172,16 @@ private:
         auto* group = GameObject::Create(part + " Screws", &root_->transform());
         int n = 0;
         for (const ScrewPlan& s : screws) {
-            auto* screw = GameObject::Create(std::string(CarPartNames::kScrew) + " " + std::to_string(++n), &group->transform());
+            auto* screw = GameObject::Create(std::string(CarPartNames::kScrew) + " " + std::to_string(++n),
+                                             &group->transform());
             screw->transform().SetLocalPosition(s.position);
             screw->transform().SetLocalRotation(Facing(s.inward));
             AddSmall(screw, screwMesh_, CarPartKind::Screw, {0.016f, 0.016f, 0.03f}, {0, 0, 0.011f});
         }
     }
 
-    void AddSmall(GameObject* o, const std::shared_ptr<Mesh>& mesh, CarPartKind kind, Vector3 size, Vector3 center) {
+    void AddSmall(GameObject* o, const std::shared_ptr<Mesh>& mesh, CarPartKind kind, Vector3 size,
+                  Vector3 center) {
         o->AddComponent<engine::MeshFilter>()->mesh = mesh;
         o->AddComponent<engine::MeshRenderer>()->sharedMaterial = steel_;
         auto* box = o->AddComponent<engine::BoxCollider>();
@@ -184,14 +191,17 @@ private:
     }
 
     void AddShell() {
-        AddPart(CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint,
-                [&] { return CarPanels::Shell(shape_, layout_.RecessedAreas(), BodyDents()); }, &root_->transform(),
-                Vector3(0));
+        AddPart(
+            CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint,
+            [&] { return CarPanels::Shell(shape_, layout_.RecessedAreas(), BodyDents()); },
+            &root_->transform(), Vector3(0));
     }
 
     void AddPanel(const PanelPlan& plan) {
-        AddPart(plan.name, plan.kind, plan.finish, [&] { return CarPanels::Panel(shape_, plan, PanelDents(plan)); },
-                &root_->transform(), Vector3(0));
+        AddPart(
+            plan.name, plan.kind, plan.finish,
+            [&] { return CarPanels::Panel(shape_, plan, PanelDents(plan)); }, &root_->transform(),
+            Vector3(0));
         AddScrews(plan.name, plan.screws);
     }
 
@@ -202,14 +212,19 @@ private:
         if (plan.left) wheel->transform().SetLocalRotation(engine::Quat::Euler(0, 180, 0));
         wheel->AddComponent<CarPart>()->kind = CarPartKind::Wheel;
         float rim = model_.wheelRadius * model_.rimShare;
-        AddPart(CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber,
-                [&] { return CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth); }, &wheel->transform(),
-                Vector3(0));
-        AddPart(CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim,
-                [&] { return CarFittings::Rim(rim, model_.tyreWidth, model_.spokes); }, &wheel->transform(), Vector3(0));
+        AddPart(
+            CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber,
+            [&] { return CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth); }, &wheel->transform(),
+            Vector3(0));
+        AddPart(
+            CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim,
+            [&] { return CarFittings::Rim(rim, model_.tyreWidth, model_.spokes); }, &wheel->transform(),
+            Vector3(0));
         for (int i = 0; i < model_.nuts; ++i) {
-            auto* nut = GameObject::Create(std::string(CarPartNames::kNut) + " " + std::to_string(i + 1), &wheel->transform());
-            nut->transform().SetLocalPosition(CarFittings::NutPosition(rim, model_.tyreWidth, i, model_.nuts));
+            auto* nut = GameObject::Create(std::string(CarPartNames::kNut) + " " + std::to_string(i + 1),
+                                           &wheel->transform());
+            nut->transform().SetLocalPosition(
+                CarFittings::NutPosition(rim, model_.tyreWidth, i, model_.nuts));
             nut->transform().SetLocalRotation(Facing(-engine::kRight));  // driven in along the axle
             AddSmall(nut, nutMesh_, CarPartKind::Nut, {0.026f, 0.026f, 0.022f}, {0, 0, -0.009f});
         }
@@ -220,14 +235,19 @@ private:
         if (plan.kind == CarPartKind::Mirror && model_.blackTrim) finish = CarFinish::Trim;
         auto make = [&]() -> std::shared_ptr<Mesh> {
             switch (plan.kind) {
-                case CarPartKind::Mirror: return CarFittings::Mirror(plan.size, plan.left);
-                case CarPartKind::Exhaust: return CarFittings::Exhaust(plan.size.x, plan.size.z);
-                case CarPartKind::Spoiler: return CarFittings::Spoiler(model_.spoiler, plan.size, 0.2f);
-                default: return CarFittings::Plate(plan.size);
+                case CarPartKind::Mirror:
+                    return CarFittings::Mirror(plan.size, plan.left);
+                case CarPartKind::Exhaust:
+                    return CarFittings::Exhaust(plan.size.x, plan.size.z);
+                case CarPartKind::Spoiler:
+                    return CarFittings::Spoiler(model_.spoiler, plan.size, 0.2f);
+                default:
+                    return CarFittings::Plate(plan.size);
             }
         };
         bool tube = plan.kind == CarPartKind::Exhaust;
-        GameObject* part = AddPart(plan.name, plan.kind, finish, make, &root_->transform(), plan.position, !tube);
+        GameObject* part =
+            AddPart(plan.name, plan.kind, finish, make, &root_->transform(), plan.position, !tube);
         if (tube) {
             auto* capsule = part->AddComponent<engine::CapsuleCollider>();
             capsule->direction = 2;
@@ -253,7 +273,8 @@ private:
     Dice dice_;
     std::shared_ptr<const BuiltCar> built_;  // this car as built before, if it was
     std::shared_ptr<BuiltCar> making_;       // what this build makes, for the next time
-    std::vector<std::pair<size_t, std::shared_ptr<engine::Material>>> baking_;  // parts waiting for their texture
+    std::vector<std::pair<size_t, std::shared_ptr<engine::Material>>>
+        baking_;  // parts waiting for their texture
     size_t nextPart_ = 0;
     GameObject* root_ = nullptr;
     std::shared_ptr<Mesh> screwMesh_, nutMesh_;

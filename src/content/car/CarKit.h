@@ -33,7 +33,7 @@ struct CarBuildOptions {
 // Painted parts have no children, so a paint stage can put its own under them. The car stands on
 // the ground at its parent's origin, facing +z.
 class CarKit {
-public:
+  public:
     static engine::GameObject* Build(int modelNumber, CarLook look, engine::Transform* parent = nullptr);
     static engine::GameObject* Build(const CarModel& model, const CarBuildOptions& options,
                                      engine::Transform* parent = nullptr);

@@ -17,7 +17,9 @@ constexpr float kTrimLift = 0.016f;
 constexpr float kGlassLift = 0.004f;
 constexpr float kLampLift = 0.011f;
 
-bool DeckTrunk(BodyFamily f) { return f == BodyFamily::Saloon || f == BodyFamily::Coupe || f == BodyFamily::SportsCar; }
+bool DeckTrunk(BodyFamily f) {
+    return f == BodyFamily::Saloon || f == BodyFamily::Coupe || f == BodyFamily::SportsCar;
+}
 
 }  // namespace
 
@@ -30,9 +32,10 @@ CarLayout::CarLayout(const CarBodyShape& shape) : shape_(shape) {
     PlanFittings();
 }
 
-PanelPlan& CarLayout::Add(std::string name, CarPartKind kind, CarFinish finish, std::vector<PanelPatch> patches,
-                          float offset, bool recessed, std::string parent) {
-    panels_.push_back({std::move(name), kind, finish, std::move(patches), offset, std::move(parent), {}, recessed});
+PanelPlan& CarLayout::Add(std::string name, CarPartKind kind, CarFinish finish,
+                          std::vector<PanelPatch> patches, float offset, bool recessed, std::string parent) {
+    panels_.push_back(
+        {std::move(name), kind, finish, std::move(patches), offset, std::move(parent), {}, recessed});
     return panels_.back();
 }
 
@@ -66,7 +69,8 @@ void CarLayout::PlanDoors() {
     float top = CarBodyShape::kTopFlat - 0.004f;
     auto door = [&](const char* name, float zRear, float zFront, bool left) {
         PanelPatch p{false, shape_.LowerU(zRear), shape_.LowerU(zFront), sill, top};
-        PanelPlan& plan = Add(name, CarPartKind::Door, CarFinish::Paint, {left ? Mirror(p) : p}, kPanelLift, true);
+        PanelPlan& plan =
+            Add(name, CarPartKind::Door, CarFinish::Paint, {left ? Mirror(p) : p}, kPanelLift, true);
         // Hinge screws along the front edge.
         AddScrew(plan, 0, 0.96f, left ? 0.65f : 0.35f);
         AddScrew(plan, 0, 0.96f, left ? 0.3f : 0.7f);
@@ -83,7 +87,8 @@ void CarLayout::PlanDoors() {
 
     // Skirts run under the doors from arch to arch.
     PanelPatch skirt{false, shape_.LowerU(shape_.rearAxleZ() + arch + 0.015f),
-                     shape_.LowerU(shape_.frontAxleZ() - arch - 0.015f), CarBodyShape::kBottomArc + 0.012f, sill - 0.004f};
+                     shape_.LowerU(shape_.frontAxleZ() - arch - 0.015f), CarBodyShape::kBottomArc + 0.012f,
+                     sill - 0.004f};
     for (bool left : {false, true}) {
         PanelPlan& plan = Add(left ? N::kSkirtL : N::kSkirtR, CarPartKind::Skirt, CarFinish::Trim,
                               {left ? Mirror(skirt) : skirt}, kPanelLift + 0.004f, true);
@@ -95,7 +100,8 @@ void CarLayout::PlanDoors() {
 void CarLayout::PlanLids() {
     const CarModel& m = shape_.model();
     const float flat = CarBodyShape::kTopFlat + 0.002f;
-    PanelPatch hood{false, shape_.LowerU(shape_.windshieldZ() + 0.05f), shape_.EndU(0.86f, true), flat, 1 - flat};
+    PanelPatch hood{false, shape_.LowerU(shape_.windshieldZ() + 0.05f), shape_.EndU(0.86f, true), flat,
+                    1 - flat};
     PanelPlan& h = Add(N::kHood, CarPartKind::Hood, CarFinish::Paint, {hood}, kPanelLift, true);
     AddScrew(h, 0, 0.94f, 0.1f);
     AddScrew(h, 0, 0.94f, 0.9f);
@@ -103,8 +109,8 @@ void CarLayout::PlanLids() {
     float deckEnd = shape_.LowerU(shape_.rearWindowZ() - 0.05f);
     float deckStart = shape_.EndU(0.86f, false);
     if (DeckTrunk(m.family) && deckEnd > deckStart + 0.02f) {
-        PanelPlan& t = Add(N::kTrunk, CarPartKind::Trunk, CarFinish::Paint, {{false, deckStart, deckEnd, flat, 1 - flat}},
-                           kPanelLift, true);
+        PanelPlan& t = Add(N::kTrunk, CarPartKind::Trunk, CarFinish::Paint,
+                           {{false, deckStart, deckEnd, flat, 1 - flat}}, kPanelLift, true);
         // Hinged at the foot of the rear window, clear of any spoiler on the rear edge.
         AddScrew(t, 0, 0.92f, 0.12f);
         AddScrew(t, 0, 0.92f, 0.88f);
@@ -113,7 +119,8 @@ void CarLayout::PlanLids() {
     // Hatches, estates, vans and pickups open at the back: the lid is the middle of the rear face.
     float end = shape_.EndU(0.5f, false);
     float low = shape_.LowerV(end * 0.5f, shape_.bumperTop() + 0.03f);
-    PanelPlan& t = Add(N::kTrunk, CarPartKind::Trunk, CarFinish::Paint, {{false, 0, end, low, 1 - low}}, kPanelLift, true);
+    PanelPlan& t = Add(N::kTrunk, CarPartKind::Trunk, CarFinish::Paint, {{false, 0, end, low, 1 - low}},
+                       kPanelLift, true);
     AddScrew(t, 0, 0.6f, 0.06f);
     AddScrew(t, 0, 0.6f, 0.94f);
 }
@@ -144,7 +151,8 @@ void CarLayout::PlanBumpersAndLights() {
     Add(N::kHeadlightR, CarPartKind::Headlight, CarFinish::Headlight, {head}, kLampLift, false);
     Add(N::kHeadlightL, CarPartKind::Headlight, CarFinish::Headlight, {Mirror(head)}, kLampLift, false);
     PanelPatch grille = band(shape_.EndU(0.52f, true), 1, 0.05f, 0.08f);
-    Add(N::kGrille, CarPartKind::Grille, CarFinish::Grille, {grille, Mirror(grille)}, kLampLift - 0.003f, false);
+    Add(N::kGrille, CarPartKind::Grille, CarFinish::Grille, {grille, Mirror(grille)}, kLampLift - 0.003f,
+        false);
     PanelPatch tail = band(shape_.EndU(0.56f, false), shape_.EndU(0.92f, false), 0.05f, 0.06f);
     Add(N::kTaillightR, CarPartKind::Taillight, CarFinish::Taillight, {tail}, kLampLift, false);
     Add(N::kTaillightL, CarPartKind::Taillight, CarFinish::Taillight, {Mirror(tail)}, kLampLift, false);
@@ -155,10 +163,11 @@ void CarLayout::PlanGlass() {
     const float zf = shape_.windshieldZ(), zr = shape_.rearWindowZ();
     const float roof0 = CarBodyShape::kCabinEdge + 0.012f;
     Add(N::kWindshield, CarPartKind::Glass, CarFinish::Glass,
-        {{true, shape_.CabinU(zf - m.windshieldRun + 0.06f), shape_.CabinU(zf - 0.03f), roof0, 1 - roof0}}, kGlassLift,
-        false);
+        {{true, shape_.CabinU(zf - m.windshieldRun + 0.06f), shape_.CabinU(zf - 0.03f), roof0, 1 - roof0}},
+        kGlassLift, false);
     Add(N::kRearWindow, CarPartKind::Glass, CarFinish::Glass,
-        {{true, shape_.CabinU(zr + 0.03f), shape_.CabinU(zr + std::max(m.rearWindowRun - 0.05f, 0.05f)), roof0, 1 - roof0}},
+        {{true, shape_.CabinU(zr + 0.03f), shape_.CabinU(zr + std::max(m.rearWindowRun - 0.05f, 0.05f)),
+          roof0, 1 - roof0}},
         kGlassLift, false);
 
     const float sill = 0.03f, head = CarBodyShape::kCabinEdge - 0.025f;
@@ -166,7 +175,8 @@ void CarLayout::PlanGlass() {
         if (zFront - zRear < 0.15f) return;
         PanelPatch right{true, shape_.CabinU(zRear), shape_.CabinU(zFront), sill, head};
         bool left = std::string(name).back() == 'L';
-        Add(name, CarPartKind::Glass, CarFinish::Glass, {left ? Mirror(right) : right}, kGlassLift, false, parent);
+        Add(name, CarPartKind::Glass, CarFinish::Glass, {left ? Mirror(right) : right}, kGlassLift, false,
+            parent);
     };
     float pillar = zr + std::min(m.rearWindowRun, 0.6f) * 0.6f + 0.06f;  // the rear pillar's front edge
     if (m.doors >= 4) {
@@ -201,17 +211,31 @@ void CarLayout::PlanFittings() {
         float side = left ? -1.0f : 1.0f;
         Vector3 at{side * x, shape_.Top(z) + 0.08f, z};
         Vector3 screw{side * (x - 0.13f), at.y + 0.002f, z};
-        fittings_.push_back({left ? N::kMirrorL : N::kMirrorR, CarPartKind::Mirror, CarFinish::Paint, at,
-                             {0.2f, 0.12f, 0.09f}, left, {{screw, -engine::kUp}}});
+        fittings_.push_back({left ? N::kMirrorL : N::kMirrorR,
+                             CarPartKind::Mirror,
+                             CarFinish::Paint,
+                             at,
+                             {0.2f, 0.12f, 0.09f},
+                             left,
+                             {{screw, -engine::kUp}}});
     }
     float rear = shape_.rearZ();
-    fittings_.push_back({N::kExhaust, CarPartKind::Exhaust, CarFinish::Chrome,
-                         {m.width * 0.28f, m.clearance + 0.07f, rear + 0.1f}, {0.036f, 0.036f, 0.42f}, false, {}});
+    fittings_.push_back({N::kExhaust,
+                         CarPartKind::Exhaust,
+                         CarFinish::Chrome,
+                         {m.width * 0.28f, m.clearance + 0.07f, rear + 0.1f},
+                         {0.036f, 0.036f, 0.42f},
+                         false,
+                         {}});
 
     float plateY = shape_.bumperTop() - 0.12f;
     float plateZ = rear - kTrimLift - 0.006f;
-    fittings_.push_back({N::kLicensePlate, CarPartKind::LicensePlate, CarFinish::Plate, {0, plateY, plateZ},
-                         {0.52f, 0.11f, 0.008f}, false,
+    fittings_.push_back({N::kLicensePlate,
+                         CarPartKind::LicensePlate,
+                         CarFinish::Plate,
+                         {0, plateY, plateZ},
+                         {0.52f, 0.11f, 0.008f},
+                         false,
                          {{{-0.2f, plateY, plateZ - 0.005f}, engine::kForward},
                           {{0.2f, plateY, plateZ - 0.005f}, engine::kForward}}});
 
@@ -229,11 +253,18 @@ void CarLayout::PlanFittings() {
         float span = 2 * shape_.HalfWidth(z) * (m.spoiler == SpoilerStyle::Wing ? 0.86f : 0.72f);
         float lift = m.spoiler == SpoilerStyle::Wing ? 0.2f : 0.018f;
         at = {0, shape_.Top(z) + 0.025f + lift, z};
-        size = {span, m.spoiler == SpoilerStyle::Wing ? 0.28f : 0.13f, m.spoiler == SpoilerStyle::Wing ? 0.045f : 0.03f};
+        size = {span, m.spoiler == SpoilerStyle::Wing ? 0.28f : 0.13f,
+                m.spoiler == SpoilerStyle::Wing ? 0.045f : 0.03f};
     }
     float half = size.x * 0.32f;
-    fittings_.push_back({N::kSpoiler, CarPartKind::Spoiler, CarFinish::Paint, at, size, false,
-                         {{at + Vector3(-half, size.z * 0.5f, 0), -engine::kUp}, {at + Vector3(half, size.z * 0.5f, 0), -engine::kUp}}});
+    fittings_.push_back({N::kSpoiler,
+                         CarPartKind::Spoiler,
+                         CarFinish::Paint,
+                         at,
+                         size,
+                         false,
+                         {{at + Vector3(-half, size.z * 0.5f, 0), -engine::kUp},
+                          {at + Vector3(half, size.z * 0.5f, 0), -engine::kUp}}});
 }
 
 std::vector<PanelPatch> CarLayout::RecessedAreas() const {

@@ -9,8 +9,26 @@
 namespace content {
 
 enum class CarPartKind {
-    Body, Hood, Trunk, Door, FrontBumper, RearBumper, Skirt, Mirror, Exhaust, Spoiler, Wheel, Tyre, Rim, Nut, Screw,
-    LicensePlate, Glass, Headlight, Taillight, Grille
+    Body,
+    Hood,
+    Trunk,
+    Door,
+    FrontBumper,
+    RearBumper,
+    Skirt,
+    Mirror,
+    Exhaust,
+    Spoiler,
+    Wheel,
+    Tyre,
+    Rim,
+    Nut,
+    Screw,
+    LicensePlate,
+    Glass,
+    Headlight,
+    Taillight,
+    Grille
 };
 
 // What a part is made of, which decides its material in each look.
@@ -58,7 +76,7 @@ struct FittingPlan {
 
 // Where every part of a car model goes: the panels cut from its skin, its wheels and fittings.
 class CarLayout {
-public:
+  public:
     explicit CarLayout(const CarBodyShape& shape);
 
     const std::vector<PanelPlan>& panels() const { return panels_; }
@@ -70,7 +88,7 @@ public:
     engine::Vector3 PatchPoint(const PanelPatch& patch, float a, float b, float lift) const;
     engine::Vector3 PatchNormal(const PanelPatch& patch, float a, float b) const;
 
-private:
+  private:
     void PlanDoors();
     void PlanLids();
     void PlanBumpersAndLights();

@@ -10,7 +10,7 @@ namespace content {
 // The 50 car models of the game, numbered 0-49 in the order the player meets them: small
 // hatchbacks first, sports cars last.
 class CarModelCatalog {
-public:
+  public:
     static constexpr int kModelCount = 50;
 
     // Numbers outside 0-49 are clamped into that range.

@@ -45,7 +45,8 @@ engine::Vector2 PatchSize(const CarBodyShape& shape, const PanelPatch& p) {
         float length = 0;
         for (int i = 1; i <= steps; ++i) {
             float t0 = float(i - 1) / steps, t1 = float(i) / steps;
-            length += alongU ? glm::length(at(t1, fixed) - at(t0, fixed)) : glm::length(at(fixed, t1) - at(fixed, t0));
+            length += alongU ? glm::length(at(t1, fixed) - at(t0, fixed))
+                             : glm::length(at(fixed, t1) - at(fixed, t0));
         }
         return length;
     };
@@ -57,7 +58,9 @@ engine::Vector2 PatchSize(const CarBodyShape& shape, const PanelPatch& p) {
     return size;
 }
 
-int Cells(float length, float cell) { return std::clamp(int(std::ceil(length / cell)), 2, 140); }
+int Cells(float length, float cell) {
+    return std::clamp(int(std::ceil(length / cell)), 2, 140);
+}
 
 // The shell sinks under removable panels: their dents cannot poke through it, and a panel taken off
 // leaves a darker, recessed bay.
@@ -118,7 +121,8 @@ std::shared_ptr<Mesh> CarPanels::Shell(const CarBodyShape& shape, const std::vec
     return b.Build("Body");
 }
 
-std::shared_ptr<Mesh> CarPanels::Panel(const CarBodyShape& shape, const PanelPlan& plan, const std::vector<Dent>& dents) {
+std::shared_ptr<Mesh> CarPanels::Panel(const CarBodyShape& shape, const PanelPlan& plan,
+                                       const std::vector<Dent>& dents) {
     MeshBuilder b;
     for (const PanelPatch& p : plan.patches) AddPatch(b, shape, p, plan.offset, dents, nullptr, kPanelCell);
     return b.Build(plan.name);

@@ -24,8 +24,9 @@ struct Dent {
 
 // Meshes cut from the body's skin, in car space: the shell itself and the panels lying on it.
 class CarPanels {
-public:
-    static std::shared_ptr<engine::Mesh> Shell(const CarBodyShape& shape, const std::vector<PanelPatch>& recessed,
+  public:
+    static std::shared_ptr<engine::Mesh> Shell(const CarBodyShape& shape,
+                                               const std::vector<PanelPatch>& recessed,
                                                const std::vector<Dent>& dents);
     static std::shared_ptr<engine::Mesh> Panel(const CarBodyShape& shape, const PanelPlan& plan,
                                                const std::vector<Dent>& dents);

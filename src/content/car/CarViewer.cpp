@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/VectorMath.h"
@@ -19,7 +20,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -37,17 +37,19 @@ namespace {
 
 constexpr float kDeckHeight = 0.12f;
 
-engine::Transform* T(GameObject* object) { return &object->transform(); }
+engine::Transform* T(GameObject* object) {
+    return &object->transform();
+}
 
-engine::Button* Pill(engine::Transform* parent, const char* name, Vector2 position, Vector2 size, engine::Color color,
-                     const std::string& caption, engine::Text** label = nullptr) {
+engine::Button* Pill(engine::Transform* parent, const char* name, Vector2 position, Vector2 size,
+                     engine::Color color, const std::string& caption, engine::Text** label = nullptr) {
     GameObject* root = L::Panel(parent, name, {0.5f, 0}, position, size, color, static_cast<int>(size.y / 2));
     auto* face = L::Face(root);
     face->raycastTarget = true;
     auto* button = root->AddComponent<engine::Button>();
     button->targetGraphic = face;
-    engine::Text* text =
-        L::Label(T(root), "Text", caption, {0.5f, 0.5f}, {0, 2}, {size.x - 40, size.y * 0.8f}, int(size.y * 0.42f));
+    engine::Text* text = L::Label(T(root), "Text", caption, {0.5f, 0.5f}, {0, 2},
+                                  {size.x - 40, size.y * 0.8f}, int(size.y * 0.42f));
     if (label) *label = text;
     return button;
 }
@@ -59,7 +61,8 @@ void CarViewer::RegisterScenes() {
     for (int i = 0; i < CarModelCatalog::kModelCount; ++i) {
         engine::SceneManager::Register("CarViewer " + std::to_string(i) + " Restored",
                                        [i] { BuildScene(i, CarLook::Restored); });
-        engine::SceneManager::Register("CarViewer " + std::to_string(i) + " Wreck", [i] { BuildScene(i, CarLook::Wreck); });
+        engine::SceneManager::Register("CarViewer " + std::to_string(i) + " Wreck",
+                                       [i] { BuildScene(i, CarLook::Wreck); });
     }
 }
 
@@ -93,7 +96,8 @@ void CarViewer::BuildControls() {
     GameObject* canvas = GameObject::Create("Viewer UI");
     // The canvas sizes itself only once the scene is built; its widgets need the size now.
     auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     screen->SetAnchoredPosition({0, 0});
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
 
@@ -109,7 +113,9 @@ void CarViewer::BuildControls() {
     Listen();
 }
 
-void CarViewer::OnEnable() { Listen(); }
+void CarViewer::OnEnable() {
+    Listen();
+}
 
 void CarViewer::OnDisable() {
     for (engine::Button* button : {previousButton, nextButton, lookButton, variantButton})
@@ -161,7 +167,8 @@ void CarViewer::Show() {
     options.texelsPerMetre = texelsPerMetre;
     car_ = CarKit::Build(CarModelCatalog::Get(model), options, stand_);
     const CarModel& m = CarModelCatalog::Get(model);
-    engine::Log::Info("Car " + std::to_string(m.number) + ": " + m.name + " (" + CarModelCatalog::FamilyName(m.family) +
+    engine::Log::Info("Car " + std::to_string(m.number) + ": " + m.name + " (" +
+                      CarModelCatalog::FamilyName(m.family) +
                       (look == CarLook::Wreck ? ", wreck)" : ", restored)"));
     Caption();
     FitTurntable(m);
@@ -187,15 +194,17 @@ void CarViewer::Caption() {
     bool wreck = look == CarLook::Wreck;
     if (title) title->text = std::to_string(m.number) + "  " + m.name;
     if (subtitle)
-        subtitle->text = std::string(CarModelCatalog::FamilyName(m.family)) +
-                         (wreck ? "  -  wreck " + std::to_string(wreckVariant + 1) + "/" + std::to_string(kWreckVariants)
-                                : "  -  restored");
+        subtitle->text =
+            std::string(CarModelCatalog::FamilyName(m.family)) +
+            (wreck ? "  -  wreck " + std::to_string(wreckVariant + 1) + "/" + std::to_string(kWreckVariants)
+                   : "  -  restored");
     if (lookCaption) lookCaption->text = wreck ? "Restore it" : "Show the wreck";
     if (variantButton) variantButton->gameObject()->SetActive(wreck);
 }
 
 void CarViewer::Step(int models) {
-    model = ((model + models) % CarModelCatalog::kModelCount + CarModelCatalog::kModelCount) % CarModelCatalog::kModelCount;
+    model = ((model + models) % CarModelCatalog::kModelCount + CarModelCatalog::kModelCount) %
+            CarModelCatalog::kModelCount;
     Show();
 }
 

@@ -17,14 +17,14 @@ namespace content {
 // switches between the wreck and the restored look, "Other wreck" (or W) steps through the wreck
 // versions.
 class CarViewer : public engine::Component {
-public:
+  public:
     static constexpr int kWreckVariants = 4;
 
     int model = 0;
     CarLook look = CarLook::Restored;
     int wreckVariant = 0;
-    float spinSpeed = 18;  // degrees per second
-    float yaw = 180;  // front three-quarters towards the camera
+    float spinSpeed = 18;        // degrees per second
+    float yaw = 180;             // front three-quarters towards the camera
     float texelsPerMetre = 110;  // as a level paints its cars
 
     engine::Text* title = nullptr;
@@ -48,7 +48,7 @@ public:
     void NextWreckVariant();
     engine::GameObject* car() const { return car_; }
 
-private:
+  private:
     static void BuildScene(int model, CarLook look);
     void BuildControls();
     void Listen();

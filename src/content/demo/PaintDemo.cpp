@@ -42,7 +42,7 @@ constexpr float kBrushSize = 0.34f;  // metres
 const Vector3 kViewFrom{0.25f, 1, 1.1f};
 constexpr float kViewFill = 0.85f;
 constexpr float kRowSpacing = 75;  // pixels: rows of spray overlap on the sloping hood
-constexpr float kSweepSpeed = 34;   // pixels per frame
+constexpr float kSweepSpeed = 34;  // pixels per frame
 
 // No collider: the aim rays must pass the can to reach the part.
 GameObject* Solid(engine::PrimitiveType type, const char* name, engine::Transform* parent, Vector3 position,
@@ -74,7 +74,9 @@ void MakePaintable(GameObject& part) {
 
 }  // namespace
 
-void PaintDemo::Register() { engine::SceneManager::Register(kScene, [] { Build(); }); }
+void PaintDemo::Register() {
+    engine::SceneManager::Register(kScene, [] { Build(); });
+}
 
 void PaintDemo::Build() {
     const CarModel& model = CarModelCatalog::Get(kCarModel);
@@ -155,8 +157,11 @@ PaintV2* PaintDemo::BuildStage(engine::Transform* root, GameObject& part, const 
         if (child->gameObject()->name == "Nozzle") record.spreyDefault = child->gameObject();
         if (child->gameObject()->name == "Nozzle Pressed") record.spreyPress = child->gameObject();
     }
-    record.meshObj->transform().Find("Band")->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial =
-        paint->SpreyCanColor;
+    record.meshObj->transform()
+        .Find("Band")
+        ->gameObject()
+        ->GetComponent<engine::MeshRenderer>()
+        ->sharedMaterial = paint->SpreyCanColor;
     GameObject* jet = GameObject::Create("Jet", &tool->transform());
     jet->transform().SetLocalPosition({0, 0.05f, 0});
     jet->transform().SetLocalEulerAngles({90, 0, 0});  // the cone's forward down the normal
@@ -194,7 +199,9 @@ GameObject* PaintDemo::BuildCan(engine::Transform* tool, const Color& paint) {
     return can;
 }
 
-void PaintDemo::Start() { StartCoroutine(Sweep()); }
+void PaintDemo::Start() {
+    StartCoroutine(Sweep());
+}
 
 void PaintDemo::OnDisable() {
     if (pressed_) engine::InputDriver::FingerUp(kFinger);
@@ -209,7 +216,8 @@ engine::Routine PaintDemo::Sweep() {
     options.speed = kSweepSpeed;
     options.margin = 20;
     options.fingerOffset = paint->fingerOffset;
-    const std::vector<engine::Vector2> path = SweepPath::Over(*paint->target, *engine::Camera::main(), options);
+    const std::vector<engine::Vector2> path =
+        SweepPath::Over(*paint->target, *engine::Camera::main(), options);
     if (path.empty()) co_return;
     engine::InputDriver::FingerDown(kFinger, path.front());
     pressed_ = true;

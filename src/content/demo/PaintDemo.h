@@ -18,7 +18,7 @@ namespace content {
 // finger sweeping over it by itself as soon as the stage takes input, so that any frame shows the
 // stage as a player would see it (half painted after about two seconds, done after about five).
 class PaintDemo : public engine::Component {
-public:
+  public:
     static constexpr const char* kScene = "PaintDemo";
     static constexpr const char* kPart = "Hood";
 
@@ -30,9 +30,10 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     static engine::GameObject* BuildCamera(const engine::GameObject& part);
-    static PaintV2* BuildStage(engine::Transform* root, engine::GameObject& part, const engine::Color& colour);
+    static PaintV2* BuildStage(engine::Transform* root, engine::GameObject& part,
+                               const engine::Color& colour);
     static engine::GameObject* BuildCan(engine::Transform* tool, const engine::Color& paint);
     engine::Routine Sweep();
 

@@ -31,7 +31,8 @@ std::vector<Vector2> SweepPath::Over(const engine::GameObject& part, const engin
     for (int row = 0; row < swept; ++row) {
         const float aimY = std::max(hi.y - row * options.rowSpacing, lo.y);
         const bool rightward = row % 2 == 0;
-        AddRow(path, aimY - options.fingerOffset, rightward ? lo.x : hi.x, rightward ? hi.x : lo.x, options.speed);
+        AddRow(path, aimY - options.fingerOffset, rightward ? lo.x : hi.x, rightward ? hi.x : lo.x,
+               options.speed);
     }
     return path;
 }

@@ -15,7 +15,7 @@ namespace content {
 // finger back and forth over a part as the camera sees it: rows across its screen outline, from
 // the top down, as a player sweeps a spray can.
 class SweepPath {
-public:
+  public:
     struct Options {
         float rowSpacing = 60;  // pixels between rows
         float speed = 24;       // pixels per frame
@@ -28,7 +28,7 @@ public:
     static std::vector<engine::Vector2> Over(const engine::GameObject& part, const engine::Camera& camera,
                                              const Options& options);
 
-private:
+  private:
     static void AddRow(std::vector<engine::Vector2>& path, float y, float from, float to, float speed);
 };
 

@@ -17,9 +17,13 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // 1 at the centre of a press, falling to 0 `width` seconds either side.
-float Bump(float t, float centre, float width) { return std::max(0.0f, 1 - std::abs(t - centre) / width); }
+float Bump(float t, float centre, float width) {
+    return std::max(0.0f, 1 - std::abs(t - centre) / width);
+}
 
-float Smooth(float t) { return t * t * (3 - 2 * t); }
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 }  // namespace
 

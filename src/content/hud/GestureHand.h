@@ -17,7 +17,7 @@ namespace content {
 // "SwipeUp"): a hand and a ripple under the fingertip, looping on real time. Nothing shows while
 // every parameter is off.
 class GestureHand : public engine::Component {
-public:
+  public:
     engine::Animator* animator = nullptr;
     engine::RectTransform* hand = nullptr;
     engine::Image* ripple = nullptr;
@@ -25,7 +25,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     std::string ActiveGesture() const;
     void Pose(const std::string& gesture, float t);
     void Ripple(float scale, float alpha);

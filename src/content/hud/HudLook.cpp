@@ -32,7 +32,9 @@ const Color HudLook::kShadow{0, 0, 0, 0.35f};
 
 namespace {
 
-Color Darker(Color c) { return Color(c.r * 0.68f, c.g * 0.68f, c.b * 0.68f, c.a); }
+Color Darker(Color c) {
+    return Color(c.r * 0.68f, c.g * 0.68f, c.b * 0.68f, c.a);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ std::shared_ptr<engine::Font> HudLook::BoldFont() {
     return font;
 }
 
-GameObject* HudLook::Node(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject* HudLook::Node(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
+                          Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->SetAnchors(anchor, anchor);
@@ -60,8 +63,8 @@ GameObject* HudLook::Stretched(Transform* parent, const std::string& name) {
     return object;
 }
 
-Image* HudLook::Box(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-                    Color color, int corner) {
+Image* HudLook::Box(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
+                    Vector2 size, Color color, int corner) {
     GameObject* object = Node(parent, name, anchor, position, size);
     auto* image = object->AddComponent<Image>();
     if (corner > 0) {
@@ -73,10 +76,11 @@ Image* HudLook::Box(Transform* parent, const std::string& name, Vector2 anchor, 
     return image;
 }
 
-GameObject* HudLook::Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-                           Color color, int corner) {
+GameObject* HudLook::Panel(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
+                           Vector2 size, Color color, int corner) {
     GameObject* root = Node(parent, name, anchor, position, size);
-    Box(&root->transform(), "Shadow", {0.5f, 0.5f}, {0, -10}, size, Darker(color) * Color(1, 1, 1, 0.9f), corner);
+    Box(&root->transform(), "Shadow", {0.5f, 0.5f}, {0, -10}, size, Darker(color) * Color(1, 1, 1, 0.9f),
+        corner);
     Box(&root->transform(), "Face", {0.5f, 0.5f}, {0, 0}, size, color, corner);
     return root;
 }
@@ -97,8 +101,9 @@ Image* HudLook::Icon(Transform* parent, const std::string& name, const std::stri
     return image;
 }
 
-engine::Text* HudLook::Label(Transform* parent, const std::string& name, const std::string& text, Vector2 anchor,
-                             Vector2 position, Vector2 size, int fontSize, Color color, engine::TextAnchor alignment) {
+engine::Text* HudLook::Label(Transform* parent, const std::string& name, const std::string& text,
+                             Vector2 anchor, Vector2 position, Vector2 size, int fontSize, Color color,
+                             engine::TextAnchor alignment) {
     GameObject* object = Node(parent, name, anchor, position, size);
     auto* label = object->AddComponent<engine::Text>();
     label->text = text;
@@ -117,7 +122,8 @@ engine::Text* HudLook::Translated(Transform* parent, const std::string& name, in
                                   const std::string& fallback, Vector2 anchor, Vector2 position, Vector2 size,
                                   int fontSize, Color color) {
     std::string text = TextTranslation::Read(textNumber);
-    engine::Text* label = Label(parent, name, text.empty() ? fallback : text, anchor, position, size, fontSize, color);
+    engine::Text* label =
+        Label(parent, name, text.empty() ? fallback : text, anchor, position, size, fontSize, color);
     // The language's font, and the new text and font on every language change.
     auto* change = label->gameObject()->AddComponent<ChangeText>();
     change->targetText = label;
@@ -125,9 +131,9 @@ engine::Text* HudLook::Translated(Transform* parent, const std::string& name, in
     return label;
 }
 
-engine::Button* HudLook::PillButton(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
-                                    Vector2 size, Color color, int textNumber, const std::string& fallback,
-                                    const std::string& icon) {
+engine::Button* HudLook::PillButton(Transform* parent, const std::string& name, Vector2 anchor,
+                                    Vector2 position, Vector2 size, Color color, int textNumber,
+                                    const std::string& fallback, const std::string& icon) {
     GameObject* root = Panel(parent, name, anchor, position, size, color, static_cast<int>(size.y / 2));
     Image* face = Face(root);
     face->raycastTarget = true;
@@ -149,8 +155,8 @@ engine::Button* HudLook::PillButton(Transform* parent, const std::string& name, 
     return button;
 }
 
-engine::Button* HudLook::RoundButton(Transform* parent, const std::string& name, Vector2 anchor, Vector2 position,
-                                     float size, Color color, const std::string& icon) {
+engine::Button* HudLook::RoundButton(Transform* parent, const std::string& name, Vector2 anchor,
+                                     Vector2 position, float size, Color color, const std::string& icon) {
     GameObject* root = Panel(parent, name, anchor, position, {size, size}, color, static_cast<int>(size / 2));
     Image* face = Face(root);
     face->sprite = engine::Sprite::Circle(static_cast<int>(size / 2));

@@ -47,15 +47,17 @@ void Yard() {
     sun->transform().SetEulerAngles({50, -30, 0});
 
     Solid(PrimitiveType::Plane, "Floor", {0, 0, 0}, {4, 1, 4}, Color(0.42f, 0.43f, 0.45f, 1));
-    Solid(PrimitiveType::Cylinder, "Stand", {0, 0.06f, 0}, {4.6f, 0.06f, 4.6f}, Color(0.22f, 0.24f, 0.28f, 1));
+    Solid(PrimitiveType::Cylinder, "Stand", {0, 0.06f, 0}, {4.6f, 0.06f, 4.6f},
+          Color(0.22f, 0.24f, 0.28f, 1));
     Color rust(0.62f, 0.33f, 0.18f, 1);
     Solid(PrimitiveType::Cube, "Body", {0, 0.75f, 0}, {1.8f, 0.62f, 4.1f}, rust);
     Solid(PrimitiveType::Cube, "Cabin", {0, 1.32f, -0.25f}, {1.6f, 0.56f, 2.1f}, Color(0.5f, 0.3f, 0.2f, 1));
-    Solid(PrimitiveType::Cube, "Glass", {0, 1.34f, -1.31f}, {1.42f, 0.42f, 0.04f}, Color(0.45f, 0.6f, 0.7f, 1));
+    Solid(PrimitiveType::Cube, "Glass", {0, 1.34f, -1.31f}, {1.42f, 0.42f, 0.04f},
+          Color(0.45f, 0.6f, 0.7f, 1));
     for (float x : {-0.92f, 0.92f})
         for (float z : {-1.35f, 1.35f})
-            Solid(PrimitiveType::Cylinder, "Wheel", {x, 0.42f, z}, {0.68f, 0.14f, 0.68f}, Color(0.08f, 0.08f, 0.09f, 1),
-                  {0, 0, 90});
+            Solid(PrimitiveType::Cylinder, "Wheel", {x, 0.42f, z}, {0.68f, 0.14f, 0.68f},
+                  Color(0.08f, 0.08f, 0.09f, 1), {0, 0, 90});
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ void HudPreview::Build(Moment moment) {
     Yard();
     LevelHud::Options options;
     options.data = &GameAssets::Data();
-    options.icons = {InfoImage::Screw, InfoImage::Grinding, InfoImage::Paint, InfoImage::Washing, InfoImage::Wheel};
+    options.icons = {InfoImage::Screw, InfoImage::Grinding, InfoImage::Paint, InfoImage::Washing,
+                     InfoImage::Wheel};
     LevelHud::Parts parts = LevelHud::Build(options);
     auto* preview = GameObject::Create("HudPreview")->AddComponent<HudPreview>();
     preview->moment = moment;
@@ -82,7 +85,9 @@ void HudPreview::Build(Moment moment) {
     }
 }
 
-void HudPreview::Start() { StartCoroutine(Stage()); }
+void HudPreview::Start() {
+    StartCoroutine(Stage());
+}
 
 engine::Routine HudPreview::Stage() {
     co_await engine::NextFrame{};

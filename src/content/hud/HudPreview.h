@@ -9,7 +9,7 @@ namespace content {
 // (level complete, gift checklist, ride offer) and "HudPreviewLanguages" with the language
 // chooser open.
 class HudPreview : public engine::Component {
-public:
+  public:
     enum class Moment { MidLevel, LevelEnd, Languages };
 
     Moment moment = Moment::MidLevel;
@@ -19,7 +19,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Routine Stage();
     void MidLevel();
     void LevelEnd();

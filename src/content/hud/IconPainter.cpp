@@ -11,7 +11,9 @@ using engine::Vector2;
 namespace content {
 namespace {
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 pa = p - a, ba = b - a;
@@ -21,7 +23,8 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 
 }  // namespace
 
-IconPainter::IconPainter(int size) : size_(size), texture_(std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0))) {}
+IconPainter::IconPainter(int size)
+    : size_(size), texture_(std::make_shared<engine::Texture>(size, size, engine::Color(1, 1, 1, 0))) {}
 
 IconPainter& IconPainter::Color(engine::Color color) {
     color_ = color;
@@ -38,7 +41,9 @@ IconPainter& IconPainter::Cut() {
     return *this;
 }
 
-IconPainter& IconPainter::Shape(const Distance& distance) { return Shape(distance, Reach{}); }
+IconPainter& IconPainter::Shape(const Distance& distance) {
+    return Shape(distance, Reach{});
+}
 
 // Each primitive's reach is padded by two pixels beyond the last pixel it can cover.
 IconPainter::Reach IconPainter::Around(Vector2 center, Vector2 extent) {
@@ -52,7 +57,8 @@ IconPainter& IconPainter::Shape(const Distance& distance, Reach reach) {
         return static_cast<int>(std::clamp(std::floor(lo / pixel - 0.5f), 0.0f, static_cast<float>(size_)));
     };
     auto last = [&](float hi) {
-        return static_cast<int>(std::clamp(std::ceil(hi / pixel - 0.5f), -1.0f, static_cast<float>(size_ - 1)));
+        return static_cast<int>(
+            std::clamp(std::ceil(hi / pixel - 0.5f), -1.0f, static_cast<float>(size_ - 1)));
     };
     bool bounded = std::isfinite(reach.lo.x) && std::isfinite(reach.lo.y) && std::isfinite(reach.hi.x) &&
                    std::isfinite(reach.hi.y);
@@ -71,7 +77,9 @@ IconPainter& IconPainter::Shape(const Distance& distance, Reach reach) {
 }
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 void IconPainter::Blend(uint8_t* pixel, float coverage) const {
@@ -144,12 +152,13 @@ IconPainter& IconPainter::Triangle(Vector2 a, Vector2 b, Vector2 c) {
     float orientation = area >= 0 ? 1.0f : -1.0f;
     float pad = 2.0f / static_cast<float>(size_);
     // A flat triangle's inside test holds all along its line, so it gets no reach.
-    Reach reach = std::abs(area) > pad * pad
-                      ? Reach{glm::min(glm::min(a, b), c) - Vector2(pad), glm::max(glm::max(a, b), c) + Vector2(pad)}
-                      : Reach{};
+    Reach reach = std::abs(area) > pad * pad ? Reach{glm::min(glm::min(a, b), c) - Vector2(pad),
+                                                     glm::max(glm::max(a, b), c) + Vector2(pad)}
+                                             : Reach{};
     return Shape(
         [=](Vector2 p) {
-            float edge = std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
+            float edge =
+                std::min({SegmentDistance(p, a, b), SegmentDistance(p, b, c), SegmentDistance(p, c, a)});
             bool inside = orientation * Cross(b - a, p - a) >= 0 && orientation * Cross(c - b, p - b) >= 0 &&
                           orientation * Cross(a - c, p - c) >= 0;
             return inside ? -edge : edge;

@@ -18,7 +18,7 @@ namespace content {
 // run 0..1 across the icon, y up; sizes are fractions of the icon's side. Shapes paint over what
 // is there, or, after Cut(), punch holes into it.
 class IconPainter {
-public:
+  public:
     using Distance = std::function<float(engine::Vector2)>;  // in icon units, negative inside
 
     explicit IconPainter(int size = 128);
@@ -39,7 +39,7 @@ public:
     std::shared_ptr<engine::Texture> texture() const { return texture_; }
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name) const;
 
-private:
+  private:
     // Where a shape can reach, in icon units; pixels outside it are left alone.
     struct Reach {
         engine::Vector2 lo{-1e9f}, hi{1e9f};

@@ -9,8 +9,8 @@
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/RideOfferPrompt.h"
-#include "level/AudioManager.h"
 #include "core/GameData.h"
+#include "level/AudioManager.h"
 #include "level/HapticManager.h"
 #include "level/LevelBar.h"
 #include "level/SettingsManager.h"
@@ -55,7 +55,9 @@ struct Context {
     Transform* root;
 };
 
-Transform* T(GameObject* object) { return &object->transform(); }
+Transform* T(GameObject* object) {
+    return &object->transform();
+}
 
 // A label whose words come from elsewhere still takes the language's font.
 void FontOnly(engine::Text* label) {
@@ -126,7 +128,8 @@ void TopBar(Context& c, Transform* inGame) {
     c.parts.bar = bar;
 
     Image* pill = L::Box(inGame, "LevelCaption", kTop, {0, -262}, {360, 84}, L::kTrack, 42);
-    engine::Text* caption = L::Label(T(pill->gameObject()), "LevelText", "LEVEL", kCentre, {0, 2}, {330, 70}, 50);
+    engine::Text* caption =
+        L::Label(T(pill->gameObject()), "LevelText", "LEVEL", kCentre, {0, 2}, {330, 70}, 50);
     FontOnly(caption);
     c.ui->LevelText = caption->gameObject();
 }
@@ -164,7 +167,8 @@ void SettingsBar(Context& c, Transform* inGame) {
         rects.push_back((*t.button)->GetComponent<RectTransform>());
     }
     auto place = [rects, group](float open) {
-        for (size_t i = 0; i < rects.size(); ++i) rects[i]->SetAnchoredPosition({0, -open * 118.0f * float(i + 1)});
+        for (size_t i = 0; i < rects.size(); ++i)
+            rects[i]->SetAnchoredPosition({0, -open * 118.0f * float(i + 1)});
         group->alpha = open;
         group->interactable = group->blocksRaycasts = open > 0.5f;
     };
@@ -184,23 +188,25 @@ void SettingsBar(Context& c, Transform* inGame) {
 // Names as each language writes itself. They keep the HUD's own font, which draws every script,
 // whatever the current language's font lacks.
 const char* const kLanguageNames[] = {
-    "Afrikaans", "العربية",  "简体中文",  "Čeština",          "Eesti",    "Suomi",          "Français",
-    "Deutsch",   "한국어",   "Norsk",     "فارسی",            "Polski",   "Svenska",        "ไทย",
-    "Türkçe",    "Українська", "Dansk",   "Nederlands",       "English",  "हिन्दी",          "Bahasa Indonesia",
-    "Italiano",  "日本語",   "Bahasa Melayu", "Português",    "Русский",  "Español",        "Tiếng Việt",
+    "Afrikaans", "العربية",    "简体中文",      "Čeština",    "Eesti",   "Suomi",   "Français",
+    "Deutsch",   "한국어",     "Norsk",         "فارسی",      "Polski",  "Svenska", "ไทย",
+    "Türkçe",    "Українська", "Dansk",         "Nederlands", "English", "हिन्दी",   "Bahasa Indonesia",
+    "Italiano",  "日本語",     "Bahasa Melayu", "Português",  "Русский", "Español", "Tiếng Việt",
 };
 
 void LanguagePanel(Context& c) {
     GameObject* panel = L::Stretched(c.root, "LanguagePanel");
     L::Dim(T(panel), "Dim", 0.6f);
-    GameObject* card = L::Panel(T(panel), "Card", kCentre, {0, 0}, {900, 1380}, Color(0.97f, 0.97f, 0.99f, 1), 48);
+    GameObject* card =
+        L::Panel(T(panel), "Card", kCentre, {0, 0}, {900, 1380}, Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Translated(T(card), "Title", 54, "Language", kTop, {0, -80}, {700, 90}, 58, L::kInk);
     auto normal = engine::Sprite::RoundedRect(24);
     auto outline = HudIcons::Get("outline");
     for (int i = 0; i < 28; ++i) {
         float x = i % 2 == 0 ? -205.0f : 205.0f;
         float y = -190.0f - 82.0f * float(i / 2);
-        GameObject* item = L::Node(T(card), std::string("Lang") + std::to_string(i + 1), kTop, {x, y}, {390, 70});
+        GameObject* item =
+            L::Node(T(card), std::string("Lang") + std::to_string(i + 1), kTop, {x, y}, {390, 70});
         auto* image = item->AddComponent<Image>();
         image->sprite = normal;
         image->type = Image::Type::Sliced;
@@ -219,7 +225,8 @@ void LanguagePanel(Context& c) {
 
 // Closing the chooser reloads the level, so every text is built again in the chosen language.
 void LanguageChooser(Context& c, Transform* inGame) {
-    c.parts.languageButton = L::RoundButton(inGame, "LanguageButton", {1, 1}, {-96, -262}, 104, L::kBlue, "globe");
+    c.parts.languageButton =
+        L::RoundButton(inGame, "LanguageButton", {1, 1}, {-96, -262}, 104, L::kBlue, "globe");
     auto* chooser = c.root->gameObject()->AddComponent<LocalizationPanel>();
     chooser->data = c.options.data;
     chooser->panel = c.parts.languagePanel;
@@ -262,7 +269,8 @@ void Tutorial(Context& c) {
 void MissionPanel(Context& c) {
     GameObject* panel = L::Stretched(c.root, "MissionPanel");
     L::Dim(T(panel), "Dim", 0.45f);
-    GameObject* card = L::Panel(T(panel), "Card", kCentre, {0, 0}, {820, 560}, Color(0.97f, 0.97f, 0.99f, 1), 48);
+    GameObject* card =
+        L::Panel(T(panel), "Card", kCentre, {0, 0}, {820, 560}, Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Icon(T(card), "Car", "Body", kTop, {0, -170}, 220, L::kBlue);
     c.ui->b_startMissionButton =
         L::PillButton(T(card), "StartButton", kBottom, {0, 120}, {420, 130}, L::kGreen, 18, "Start", "next");
@@ -295,7 +303,8 @@ GameObject* CheckBox(Transform* list, int i, bool last) {
 }
 
 void GiftChecklist(Context& c, Transform* win) {
-    GameObject* panel = L::Panel(win, "GiftPanel", kCentre, {0, -60}, {880, 330}, Color(0.97f, 0.97f, 0.99f, 1), 44);
+    GameObject* panel =
+        L::Panel(win, "GiftPanel", kCentre, {0, -60}, {880, 330}, Color(0.97f, 0.97f, 0.99f, 1), 44);
     GameObject* list = L::Node(T(panel), "CheckList", kCentre, {0, -10}, {800, 190});
     auto* layout = list->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 40;
@@ -328,8 +337,8 @@ void WinPanel(Context& c) {
     GameObject* ribbon = L::Panel(T(win), "Ribbon", kCentre, {0, 640}, {860, 150}, L::kGold, 40);
     L::Translated(T(ribbon), "Title", 21, "Level complete!", kCentre, {0, 4}, {800, 120}, 64, L::kInk);
     for (int i = -1; i <= 1; ++i)
-        L::Icon(T(win), "Star" + std::to_string(i + 1), "star", kCentre, {i * 150.0f, 500 + (i == 0 ? 30.0f : 0)},
-                i == 0 ? 150 : 120, L::kGold);
+        L::Icon(T(win), "Star" + std::to_string(i + 1), "star", kCentre,
+                {i * 150.0f, 500 + (i == 0 ? 30.0f : 0)}, i == 0 ? 150 : 120, L::kGold);
     GiftChecklist(c, T(win));
 
     int level = c.options.data ? c.options.data->level : 0;
@@ -345,7 +354,8 @@ void WinPanel(Context& c) {
 
 GameObject* Card(Transform* parent, const char* name, int title, const char* fallback) {
     GameObject* panel = L::Stretched(parent, name);
-    GameObject* card = L::Panel(T(panel), "Card", kBottom, {0, 330}, {920, 470}, Color(0.97f, 0.97f, 0.99f, 1), 48);
+    GameObject* card =
+        L::Panel(T(panel), "Card", kBottom, {0, 330}, {920, 470}, Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Icon(T(card), "Car", "Body", kTop, {-260, -90}, 150, L::kBlue);
     L::Translated(T(card), "Title", title, fallback, kTop, {90, -90}, {560, 90}, 58, L::kInk);
     return card;
@@ -354,13 +364,16 @@ GameObject* Card(Transform* parent, const char* name, int title, const char* fal
 void RidePanels(Context& c) {
     UIManager* ui = c.ui;
     GameObject* ride = Card(c.root, "RidePanel", 58, "Ride");
-    Button* drive = L::PillButton(T(ride), "DriveButton", kCentre, {0, -20}, {560, 136}, L::kGreen, 56, "Drive");
-    ui->DriveButtonImage = L::Icon(T(drive->gameObject()), "Picture", "steering", {0, 0.5f}, {80, 0}, 86, L::kWhite);
+    Button* drive =
+        L::PillButton(T(ride), "DriveButton", kCentre, {0, -20}, {560, 136}, L::kGreen, 56, "Drive");
+    ui->DriveButtonImage =
+        L::Icon(T(drive->gameObject()), "Picture", "steering", {0, 0.5f}, {80, 0}, 86, L::kWhite);
     ui->DefaultDriveSprite = HudIcons::Get("steering");
     ui->RwDriveSprite = HudIcons::Get("video");
     drive->onClick.Add(ui, [ui] { ui->DriveButton(); });
     c.parts.driveButton = drive;
-    ui->b_denyRideButton = L::PillButton(T(ride), "DenyButton", kBottom, {0, 80}, {420, 96}, L::kGrey, 17, "No, thanks");
+    ui->b_denyRideButton =
+        L::PillButton(T(ride), "DenyButton", kBottom, {0, 80}, {420, 96}, L::kGrey, 17, "No, thanks");
     ui->b_denyRideButton->onClick.Add(ui, [] {
         if (StageManager::instance) StageManager::instance->DenyRide();
     });
@@ -369,12 +382,13 @@ void RidePanels(Context& c) {
     c.root->gameObject()->AddComponent<RideOfferPrompt>()->panel = ui->p_ridePanel;
 
     GameObject* drivePanel = Card(c.root, "CarDrivePanel", 58, "Ride");
-    ui->b_rideCarButton = L::PillButton(T(drivePanel), "RideButton", kCentre, {0, -20}, {560, 136}, L::kGreen, 56,
-                                        "Drive", "steering");
+    ui->b_rideCarButton = L::PillButton(T(drivePanel), "RideButton", kCentre, {0, -20}, {560, 136}, L::kGreen,
+                                        56, "Drive", "steering");
     ui->b_rideCarButton->onClick.Add(ui, [] {
         if (StageManager::instance) StageManager::instance->RideCar();
     });
-    Button* noThanks = L::PillButton(T(drivePanel), "NoThanks", kBottom, {0, 80}, {420, 96}, L::kGrey, 17, "No, thanks");
+    Button* noThanks =
+        L::PillButton(T(drivePanel), "NoThanks", kBottom, {0, 80}, {420, 96}, L::kGrey, 17, "No, thanks");
     noThanks->onClick.Add(ui, [ui] { ui->NoThanksDrive(); });
     ui->noThanks = noThanks->gameObject();
     ui->noThanks->SetActive(false);
@@ -402,7 +416,8 @@ LevelHud::Parts LevelHud::Build(const Options& options) {
     GameObject* canvas = GameObject::Create("HUD");
     // The canvas sizes itself only once the scene is built; its widgets need the size now.
     auto* screen = canvas->AddComponent<RectTransform>();
-    screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     screen->SetAnchoredPosition({0, 0});
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
     parts.canvas = canvas;

@@ -26,10 +26,10 @@ namespace content {
 // settings and language buttons under it, skip and next buttons at the bottom, the tutorial
 // overlay, the mission, level-complete, ride-offer and drive panels, and the language chooser.
 class LevelHud {
-public:
+  public:
     struct Options {
         GameData* data = nullptr;
-        std::vector<InfoImage> icons;  // one bar segment each
+        std::vector<InfoImage> icons;   // one bar segment each
         AudioManager* audio = nullptr;  // null: the HUD builds the scene's AudioManager
         bool showNextButton = false;
     };

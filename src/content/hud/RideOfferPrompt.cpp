@@ -11,6 +11,8 @@ void RideOfferPrompt::OnEnable() {
     });
 }
 
-void RideOfferPrompt::OnDisable() { EventManager::LevelCarDrive.Remove(this); }
+void RideOfferPrompt::OnDisable() {
+    EventManager::LevelCarDrive.Remove(this);
+}
 
 }  // namespace content

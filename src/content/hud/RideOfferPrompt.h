@@ -10,7 +10,7 @@ namespace content {
 
 // Shows the ride offer when a level ends on its end screen instead of going to the sale.
 class RideOfferPrompt : public engine::Component {
-public:
+  public:
     engine::GameObject* panel = nullptr;
 
     void OnEnable() override;

@@ -9,7 +9,8 @@ using engine::Vector3;
 
 namespace content {
 
-CameraPose CameraFraming::Frame(const std::vector<Vector3>& points, const Vector3& from, float fill, float nearest) {
+CameraPose CameraFraming::Frame(const std::vector<Vector3>& points, const Vector3& from, float fill,
+                                float nearest) {
     Vector3 lo(1e9f), hi(-1e9f);
     for (const Vector3& p : points) {
         lo = glm::min(lo, p);

@@ -15,12 +15,12 @@ struct CameraPose {
 // middle, far enough back that they fill `fill` of the screen's width (or of its height, when that
 // is the tighter one), and never nearer than `nearest`.
 class CameraFraming {
-public:
+  public:
     static constexpr float kFieldOfView = 60;  // vertical, degrees
     static constexpr float kAspect = 1080.0f / 1920.0f;
 
-    static CameraPose Frame(const std::vector<engine::Vector3>& points, const engine::Vector3& from, float fill,
-                            float nearest = 1.2f);
+    static CameraPose Frame(const std::vector<engine::Vector3>& points, const engine::Vector3& from,
+                            float fill, float nearest = 1.2f);
 };
 
 }  // namespace content

@@ -43,7 +43,8 @@ void ExtraStage::Build(StageKit& kit, StageFields& fields) {
     bool turns = fields.Has("stand");
     StageKit::Turn turn = turns ? ParseTurn(fields, fields.Text("stand")) : StageKit::Turn::Reset;
     fields.Accept("stand");
-    if (!turns && open.empty() && close.empty()) fields.Fail("needs objects to \"open\" or \"close\", or a \"stand\" turn");
+    if (!turns && open.empty() && close.empty())
+        fields.Fail("needs objects to \"open\" or \"close\", or a \"stand\" turn");
     if (turns) kit.TurnStand(turn);
     // As the mechanic does it: first hide, then show.
     for (const std::string& name : fields.Names("close")) kit.SetShown(name, false);

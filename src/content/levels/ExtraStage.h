@@ -9,7 +9,7 @@ class StageKit;
 // (wreck parts, "new:" restored parts, "car" or "new:car"); "stand" turns the stand: "half", "reset"
 // (back to the start) or "spin" (on and on).
 class ExtraStage {
-public:
+  public:
     static void Build(StageKit& kit, StageFields& fields);
 };
 

@@ -12,8 +12,8 @@
 #include "content/levels/Workshop.h"
 #include "content/offers/OfferScreen.h"
 #include "content/offers/RewardSteps.h"
-#include "level/CamMove.h"
 #include "core/GameData.h"
+#include "level/CamMove.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
 #include "level/UIManager.h"
@@ -139,8 +139,8 @@ GameObject* LevelBuilder::BuildCamera() {
 GameObject* LevelBuilder::BuildPopUp(GameObject* canvas) {
     GameObject* panel = L::Stretched(&canvas->transform(), "PopUp");
     L::Dim(&panel->transform(), "Dim", 0.55f);
-    GameObject* card =
-        L::Panel(&panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {820, 620}, Color(0.97f, 0.97f, 0.99f, 1), 48);
+    GameObject* card = L::Panel(&panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {820, 620},
+                                Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Icon(&card->transform(), "Glow", "star", {0.5f, 1}, {0, -200}, 300, Color(1, 0.85f, 0.3f, 0.85f));
     L::Icon(&card->transform(), "Car", "Body", {0.5f, 1}, {0, -200}, 210, L::kBlue);
     L::Translated(&card->transform(), "Title", 47, "Garage", {0.5f, 0}, {0, 150}, {700, 100}, 64, L::kInk);

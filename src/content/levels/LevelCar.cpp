@@ -10,11 +10,11 @@
 #include "mechanics/Stand.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "platform/physics/MeshCollider.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -126,7 +126,8 @@ engine::Bounds LevelCar::ShownBounds(const GameObject& object) {
         engine::Bounds local = filter->mesh->bounds();
         const engine::Transform& t = filter->transform();
         for (int corner = 0; corner < 8; ++corner) {
-            Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+            Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                         (corner & 4) ? 1.0f : -1.0f);
             Vector3 world = t.TransformPoint(local.center + local.extents * sign);
             if (!any) {
                 bounds = {world, Vector3(0)};

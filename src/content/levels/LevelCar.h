@@ -23,7 +23,7 @@ struct CarModel;
 //
 //   Stand (Stand) -> Turntable, Car Mount -> Car <n>, Car <n> Restored, Headlight Glow L/R
 class LevelCar {
-public:
+  public:
     static constexpr const char* kWholeCar = "car";
     static constexpr const char* kNewPrefix = "new:";
 
@@ -49,7 +49,7 @@ public:
     // World bounds of what an object shows, as the car stands now.
     static engine::Bounds ShownBounds(const engine::GameObject& object);
 
-private:
+  private:
     void BuildStand(engine::Transform* parent);
     void AddLights();
 

@@ -24,7 +24,9 @@ std::optional<InfoImage> IconNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
@@ -56,7 +58,8 @@ const LevelCatalog* LevelCatalog::Load(std::string* error) {
     try {
         loaded = Parse(*text);
         if (std::string missing = loaded->Missing(); !missing.empty())
-            throw CatalogueError(std::string(kFile) + ": no entry for " + Quoted(missing) + ", which the game opens");
+            throw CatalogueError(std::string(kFile) + ": no entry for " + Quoted(missing) +
+                                 ", which the game opens");
         loadedText = *text;
         return &*loaded;
     } catch (const CatalogueError& e) {
@@ -99,8 +102,9 @@ LevelEntry LevelCatalog::ParseLevel(const nlohmann::json& level, const std::stri
     entry.scene = fields.Text("scene");
     float car = fields.Number("car");
     if (car != float(int(car)) || car < 0 || car >= CarModelCatalog::kModelCount)
-        fields.Fail("car", "must be a car model from 0 to " + std::to_string(CarModelCatalog::kModelCount - 1) +
-                               ", not " + level["car"].dump());
+        fields.Fail("car", "must be a car model from 0 to " +
+                               std::to_string(CarModelCatalog::kModelCount - 1) + ", not " +
+                               level["car"].dump());
     entry.car = int(car);
     if (std::optional<int> routed = RoutedCar(entry.scene); routed && *routed != entry.car)
         fields.Fail("car", "must be " + std::to_string(*routed) + ": the game opens " + Quoted(entry.scene) +
@@ -121,7 +125,8 @@ StageEntry LevelCatalog::ParseStage(const nlohmann::json& stage, const std::stri
     StageEntry entry;
     entry.mechanic = fields.Text("mechanic");
     if (!StageFactories::Find(entry.mechanic))
-        fields.Fail("unknown mechanic " + Quoted(entry.mechanic) + " (known: " + Joined(StageFactories::Names()) + ")");
+        fields.Fail("unknown mechanic " + Quoted(entry.mechanic) +
+                    " (known: " + Joined(StageFactories::Names()) + ")");
     entry.bar = fields.Flag("bar", false);
     if (entry.bar) {
         std::string icon = fields.Text("icon");

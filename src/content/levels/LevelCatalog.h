@@ -11,7 +11,7 @@ namespace content {
 // file is read, with the same factory code that builds its scene, so a bad entry stops the game at
 // start-up with a message naming the level, the stage and the field.
 class LevelCatalog {
-public:
+  public:
     static constexpr const char* kFile = "levels.json";
 
     // The packed file, read once while its text stays the same. Null with *error on a fault.
@@ -24,7 +24,7 @@ public:
     // The first level scene the game can open that has no entry; empty when none is missing.
     std::string Missing() const;
 
-private:
+  private:
     LevelEntry ParseLevel(const nlohmann::json& level, const std::string& where) const;
     static StageEntry ParseStage(const nlohmann::json& stage, const std::string& where);
     static void Check(const LevelEntry& level, const std::string& where);

@@ -13,7 +13,8 @@ using engine::Vector3;
 namespace content {
 
 void MoveStage::Build(StageKit& kit, StageFields& fields) {
-    GameObject* object = fields.Has("object") ? kit.Object(fields, "object", StageKit::Names::Wreck) : nullptr;
+    GameObject* object =
+        fields.Has("object") ? kit.Object(fields, "object", StageKit::Names::Wreck) : nullptr;
     fields.Accept("object");
     Vector3 from = fields.Vector("from");
     float speed = fields.Number("speed");
@@ -32,8 +33,8 @@ void MoveStage::Build(StageKit& kit, StageFields& fields) {
     GameObject* target = GameObject::Create(kit.stage()->name + " Target");
     Vector3 rest = kit.WorldPointToCar(moving->transform().position());
     target->transform().SetLocalPosition(kit.CarPointToWorld(rest));
-    target->transform().SetLocalRotation(
-        kit.CarRotationToWorld(glm::inverse(kit.car().mount()->transform().rotation()) * moving->transform().rotation()));
+    target->transform().SetLocalRotation(kit.CarRotationToWorld(
+        glm::inverse(kit.car().mount()->transform().rotation()) * moving->transform().rotation()));
     move->TargetPos = target;
     // Last, so that no other stage measures the car where it waits; the stand has not turned yet.
     Vector3 away = kit.car().mount()->transform().TransformDirection(from);

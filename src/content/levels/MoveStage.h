@@ -9,7 +9,7 @@ class StageKit;
 // (in the car's frame) until its stage, then drives there at "speed"; with "lights" the headlamps
 // blink when it arrives.
 class MoveStage {
-public:
+  public:
     static void Build(StageKit& kit, StageFields& fields);
 };
 

@@ -52,7 +52,8 @@ std::shared_ptr<engine::Material> Underneath(const engine::MeshRenderer& rendere
 
 // A new part arrives in primer: its own texture, every texel grey, the chart gaps kept clear.
 void Prime(engine::MeshRenderer& renderer) {
-    const std::shared_ptr<engine::Texture>& finished = renderer.sharedMaterial ? renderer.sharedMaterial->mainTexture : nullptr;
+    const std::shared_ptr<engine::Texture>& finished =
+        renderer.sharedMaterial ? renderer.sharedMaterial->mainTexture : nullptr;
     if (!finished) return;
     auto primer = std::make_shared<engine::Texture>(finished->width(), finished->height());
     primer->CopyFrom(*finished);
@@ -67,7 +68,8 @@ void Prime(engine::MeshRenderer& renderer) {
 engine::PaintableTexture* AddLayer(GameObject& part) {
     auto* layer = part.AddComponent<engine::PaintableTexture>();
     auto* renderer = part.GetComponent<engine::MeshRenderer>();
-    const engine::Texture* texture = renderer && renderer->sharedMaterial ? renderer->sharedMaterial->mainTexture.get() : nullptr;
+    const engine::Texture* texture =
+        renderer && renderer->sharedMaterial ? renderer->sharedMaterial->mainTexture.get() : nullptr;
     layer->textureWidth = texture ? texture->width() : kPlainLayerSide;
     layer->textureHeight = texture ? texture->height() : kPlainLayerSide;
     part.AddComponent<engine::CoverageCounter>();
@@ -93,7 +95,8 @@ void PaintStage::Build(StageKit& kit, StageFields& fields) {
     const auto& paintable = Paintable(kit.model());
     auto found = paintable.find(plain);
     if (found == paintable.end())
-        fields.Fail("part", "names \"" + plain + "\", which no spray can covers whole (paintable: " + Listed(paintable) + ")");
+        fields.Fail("part", "names \"" + plain +
+                                "\", which no spray can covers whole (paintable: " + Listed(paintable) + ")");
     Color colour = fields.Colour("colour", found->second);
     float brush = fields.Number("brush", kBrushSize);
     if (brush < 0.1f || brush > 1) fields.Fail("brush", "must lie between 0.1 and 1 metres");
@@ -113,7 +116,8 @@ void PaintStage::Build(StageKit& kit, StageFields& fields) {
     // Waiting on the part's middle, facing out of the car, until the finger moves it.
     engine::Bounds bounds = LevelCar::ShownBounds(*part);
     Vector3 centre = kit.CarPointToWorld(kit.WorldPointToCar(bounds.center));
-    Vector3 carCentre = kit.CarPointToWorld(kit.WorldPointToCar(LevelCar::ShownBounds(*kit.car().wreck()).center));
+    Vector3 carCentre =
+        kit.CarPointToWorld(kit.WorldPointToCar(LevelCar::ShownBounds(*kit.car().wreck()).center));
     Vector3 out = glm::length(centre - carCentre) > 1e-3f ? glm::normalize(centre - carCentre) : engine::kUp;
     can.tool->transform().SetPositionAndRotation(centre, engine::Quat::FromToRotation(engine::kUp, out));
 

@@ -10,7 +10,7 @@ class StageKit;
 // there), with a spot "brush" metres wide. The stage needs a "camera" that frames the part. A
 // wreck part's paint stays when the restored car takes its place: the new part shows it too.
 class PaintStage {
-public:
+  public:
     static constexpr float kBrushSize = 0.42f;
 
     static void Build(StageKit& kit, StageFields& fields);

@@ -45,7 +45,8 @@ void PlacementStage::Build(StageKit& kit, StageFields& fields) {
     if (take.empty() && put.empty()) fields.Fail("needs parts to \"take\" off or to \"put\" on");
     if (kit.standSpinning()) fields.Fail("parts cannot come off or go on while the stand spins");
     for (const std::string& name : fields.Names("take")) {
-        if (!kit.OnShow(name)) fields.Fail("take", "names \"" + name + "\", which is no longer on the car by then");
+        if (!kit.OnShow(name))
+            fields.Fail("take", "names \"" + name + "\", which is no longer on the car by then");
         kit.SetShown(name, false);
     }
     for (const std::string& name : fields.Names("put")) kit.SetShown(LevelCar::kNewPrefix + name, true);
@@ -60,7 +61,8 @@ void PlacementStage::Build(StageKit& kit, StageFields& fields) {
     // Level with the world when this stage runs, however far the stand has turned by then.
     Quaternion level = glm::inverse(kit.CarRotationToWorld(Quaternion(1, 0, 0, 0)));
     for (GameObject* part : take) placement->TakeCarParts.push_back(Holder(kit.car(), part, level));
-    for (GameObject* part : put) placement->PutCarParts.push_back(Holder(kit.car(), part, Quaternion(1, 0, 0, 0)));
+    for (GameObject* part : put)
+        placement->PutCarParts.push_back(Holder(kit.car(), part, Quaternion(1, 0, 0, 0)));
 }
 
 }  // namespace content

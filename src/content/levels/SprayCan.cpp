@@ -29,8 +29,9 @@ std::shared_ptr<engine::Material> Finish(const Color& color, float metallic, flo
 }
 
 // A primitive without a collider: the finger's rays must pass the can and reach the car.
-GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name, engine::Transform* parent,
-                  const std::shared_ptr<engine::Material>& material, const Vector3& at, const Vector3& scale) {
+GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
+                  engine::Transform* parent, const std::shared_ptr<engine::Material>& material,
+                  const Vector3& at, const Vector3& scale) {
     GameObject* piece = GameObject::Create(name, parent);
     piece->AddComponent<engine::MeshFilter>()->mesh = mesh;
     piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
@@ -40,7 +41,9 @@ GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& 
 }
 
 // Primitives are one unit across and the cylinder two high: these give metres.
-Vector3 Tube(float radius, float height) { return {radius * 2, height * 0.5f, radius * 2}; }
+Vector3 Tube(float radius, float height) {
+    return {radius * 2, height * 0.5f, radius * 2};
+}
 
 struct Look {
     const char* name;
@@ -91,10 +94,12 @@ PaintLevelData SprayCan::Model(engine::Transform* hold, int level, const Color& 
     const float axisZ = -0.045f;  // the body stands behind the nozzle
     if (level < 2) {
         float top = -0.025f;
-        Piece(cylinder, "Body", model, body, {0, top - look.height * 0.5f, axisZ}, Tube(look.radius, look.height));
+        Piece(cylinder, "Body", model, body, {0, top - look.height * 0.5f, axisZ},
+              Tube(look.radius, look.height));
         Piece(cylinder, "Band", model, band, {0, top - look.height * 0.42f, axisZ},
               Tube(look.radius * 1.02f, look.height * 0.45f));
-        Piece(sphere, "Shoulder", model, body, {0, top, axisZ}, Vector3(look.radius * 2, look.radius * 1.1f, look.radius * 2));
+        Piece(sphere, "Shoulder", model, body, {0, top, axisZ},
+              Vector3(look.radius * 2, look.radius * 1.1f, look.radius * 2));
         Piece(cylinder, "Collar", model, cap, {0, top + 0.012f, axisZ}, Tube(0.012f, 0.016f));
     } else {
         // A gravity gun: the cup on top holds the paint, the grip hangs below.
@@ -104,7 +109,8 @@ PaintLevelData SprayCan::Model(engine::Transform* hold, int level, const Color& 
         Piece(cube, "Grip", model, cap, {0, -0.1f, axisZ - 0.03f}, {0.035f, 0.13f, 0.04f});
     }
     // The nozzle at rest, and pressed down by the finger while spraying.
-    record.spreyDefault = Piece(cube, "Nozzle", model, cap, {0, level < 2 ? 0.0f : -0.01f, -0.01f}, {0.02f, 0.018f, 0.03f});
+    record.spreyDefault =
+        Piece(cube, "Nozzle", model, cap, {0, level < 2 ? 0.0f : -0.01f, -0.01f}, {0.02f, 0.018f, 0.03f});
     record.spreyPress = Piece(cube, "Nozzle Pressed", model, cap, {0, level < 2 ? -0.008f : -0.018f, -0.01f},
                               {0.021f, 0.012f, 0.032f});
     GameObject* jet = GameObject::Create("Jet", hold);
@@ -116,7 +122,8 @@ PaintLevelData SprayCan::Model(engine::Transform* hold, int level, const Color& 
     spray->main.startSpeedMax = 2.6f;
     spray->main.startSizeMin = 0.02f;
     spray->main.startSizeMax = 0.05f;
-    spray->main.startColor = engine::MinMaxGradient(Color(paint.r * 0.85f, paint.g * 0.85f, paint.b * 0.85f, 1), paint);
+    spray->main.startColor =
+        engine::MinMaxGradient(Color(paint.r * 0.85f, paint.g * 0.85f, paint.b * 0.85f, 1), paint);
     spray->main.simulationSpace = engine::ParticleSimulationSpace::World;
     spray->shape.angle = 16 + 4.0f * level;
     spray->shape.radius = 0.004f;

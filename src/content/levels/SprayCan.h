@@ -20,7 +20,7 @@ namespace content {
 // level: a rattle can, a pro can and a spray gun, each with its nozzle at rest and pressed and
 // its jet. Every model's colour band shares one material, which the stage recolours.
 class SprayCan {
-public:
+  public:
     static constexpr int kToolLevels = 3;
     static constexpr const char* kToolName = "Spray Can";
 
@@ -34,7 +34,7 @@ public:
     // `brushSize` is the sprayed spot's diameter in metres.
     static Parts Build(engine::Transform* stage, const engine::Color& paint, float brushSize);
 
-private:
+  private:
     static PaintLevelData Model(engine::Transform* hold, int level, const engine::Color& paint,
                                 const std::shared_ptr<engine::Material>& band);
 };

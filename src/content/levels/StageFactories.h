@@ -11,7 +11,7 @@ class StageKit;
 // The catalogue's mechanics by name: one factory function each, which reads the stage's own
 // fields and fills the stage object with the mechanic and whatever it works on.
 class StageFactories {
-public:
+  public:
     using Factory = void (*)(StageKit& kit, StageFields& fields);
 
     // Null for a mechanic no factory builds.

@@ -2,9 +2,12 @@
 
 namespace content {
 
-StageFields::StageFields(const nlohmann::json& stage, std::string where) : stage_(stage), where_(std::move(where)) {}
+StageFields::StageFields(const nlohmann::json& stage, std::string where)
+    : stage_(stage), where_(std::move(where)) {}
 
-bool StageFields::Has(const char* key) const { return stage_.is_object() && stage_.contains(key); }
+bool StageFields::Has(const char* key) const {
+    return stage_.is_object() && stage_.contains(key);
+}
 
 const nlohmann::json* StageFields::Find(const char* key) {
     read_.insert(key);
@@ -89,7 +92,9 @@ void StageFields::CheckAllRead() const {
         if (!read_.count(it.key())) Fail("unknown field \"" + it.key() + "\"");
 }
 
-void StageFields::Fail(const std::string& message) const { throw CatalogueError(where_ + ": " + message); }
+void StageFields::Fail(const std::string& message) const {
+    throw CatalogueError(where_ + ": " + message);
+}
 
 void StageFields::Fail(const char* key, const std::string& message) const {
     Fail(std::string("field \"") + key + "\" " + message);

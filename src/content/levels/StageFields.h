@@ -13,14 +13,14 @@ namespace content {
 
 // A fault in the level catalogue; the message names the level, the stage and the field.
 class CatalogueError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Typed reading of one stage's fields. Every read is remembered, so that a field nobody read (a
 // misspelt one) is an error too. Reads throw CatalogueError.
 class StageFields {
-public:
+  public:
     // `where` prefixes every message: "\"Level 3\", stage 2 (paint)".
     StageFields(const nlohmann::json& stage, std::string where);
 
@@ -42,7 +42,7 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
     [[noreturn]] void Fail(const char* key, const std::string& message) const;
 
-private:
+  private:
     const nlohmann::json* Find(const char* key);
     const nlohmann::json& Need(const char* key);
 

@@ -24,7 +24,7 @@ struct CarModel;
 // made, and once when the level scene is built. A factory therefore reads all its fields before
 // `if (kit.checking()) return;`.
 class StageKit {
-public:
+  public:
     enum class Turn { Half, Reset, Spin };
 
     // Checking a level of this model.
@@ -72,7 +72,7 @@ public:
     void AtEnd(std::function<void()> action) { atEnd_.push_back(std::move(action)); }
     void Finish();
 
-private:
+  private:
     const CarModel& model_;
     LevelCar* car_ = nullptr;
     std::set<std::string> names_;

@@ -24,7 +24,8 @@ std::vector<Vector3> Corners(const StageKit& kit, const std::vector<GameObject*>
     for (GameObject* object : objects) {
         engine::Bounds b = LevelCar::ShownBounds(*object);
         for (int corner = 0; corner < 8; ++corner) {
-            Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+            Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                         (corner & 4) ? 1.0f : -1.0f);
             points.push_back(kit.CarPointToWorld(kit.WorldPointToCar(b.center + b.extents * sign)));
         }
     }

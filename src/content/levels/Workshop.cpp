@@ -30,8 +30,8 @@ const Color kWood{0.62f, 0.45f, 0.28f, 1};
 const Color kSteel{0.35f, 0.37f, 0.4f, 1};
 const Color kRubber{0.09f, 0.09f, 0.1f, 1};
 
-GameObject* Block(PrimitiveType type, const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
-                  Color color, Vector3 euler = Vector3(0), float smoothness = 0.2f) {
+GameObject* Block(PrimitiveType type, const std::string& name, Transform* parent, Vector3 position,
+                  Vector3 scale, Color color, Vector3 euler = Vector3(0), float smoothness = 0.2f) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetLocalPosition(position);
     object->transform().SetLocalScale(scale);
@@ -49,7 +49,8 @@ GameObject* Box(const std::string& name, Transform* parent, Vector3 position, Ve
 }
 
 // A cylinder standing on the floor: the primitive is 2 high about its middle.
-GameObject* Drum(const std::string& name, Transform* parent, Vector3 base, float radius, float height, Color color) {
+GameObject* Drum(const std::string& name, Transform* parent, Vector3 base, float radius, float height,
+                 Color color) {
     return Block(PrimitiveType::Cylinder, name, parent, base + Vector3(0, height * 0.5f, 0),
                  {radius * 2, height * 0.5f, radius * 2}, color, Vector3(0), 0.45f);
 }
@@ -82,7 +83,8 @@ void Workshop::Room(Transform* root) {
     // A roller door in the back wall, its slats picked out.
     Box("Roller Door", root, {0, 2.1f, -7.8f}, {5.2f, 4.2f, 0.1f}, kDoor);
     for (int i = 1; i < 12; ++i)
-        Box("Door Slat", root, {0, 0.35f * float(i), -7.72f}, {5.2f, 0.04f, 0.04f}, Color(0.42f, 0.45f, 0.5f, 1));
+        Box("Door Slat", root, {0, 0.35f * float(i), -7.72f}, {5.2f, 0.04f, 0.04f},
+            Color(0.42f, 0.45f, 0.5f, 1));
     Box("Door Frame", root, {0, 4.3f, -7.75f}, {5.6f, 0.2f, 0.2f}, kSafety);
 }
 
@@ -101,7 +103,8 @@ void Workshop::Bench(Transform* root) {
     // Pegboard with tools over the bench.
     Box("Pegboard", bench, {0, 2.0f, -0.4f}, {2.6f, 1.3f, 0.04f}, Color(0.7f, 0.58f, 0.42f, 1));
     for (int i = 0; i < 5; ++i)
-        Box("Spanner", bench, {-1 + 0.5f * float(i), 2.0f, -0.36f}, {0.05f, 0.5f + 0.08f * float(i % 3), 0.03f}, kSteel);
+        Box("Spanner", bench, {-1 + 0.5f * float(i), 2.0f, -0.36f},
+            {0.05f, 0.5f + 0.08f * float(i % 3), 0.03f}, kSteel);
 }
 
 void Workshop::Cabinet(Transform* root) {
@@ -120,7 +123,8 @@ void Workshop::Tyres(Transform* root) {
         Vector3 base(7.6f, 0, -5.4f + 1.0f * float(stack));
         for (int i = 0; i < 4 - stack; ++i) {
             Drum("Tyre", root, base + Vector3(0, 0.26f * float(i), 0), 0.38f, 0.25f, kRubber);
-            Drum("Hub", root, base + Vector3(0, 0.26f * float(i) + 0.01f, 0), 0.2f, 0.25f, Color(0.3f, 0.3f, 0.32f, 1));
+            Drum("Hub", root, base + Vector3(0, 0.26f * float(i) + 0.01f, 0), 0.2f, 0.25f,
+                 Color(0.3f, 0.3f, 0.32f, 1));
         }
     }
 }

@@ -11,10 +11,10 @@ namespace content {
 // walls with a roller door, a light, and a few workshop props, all plain shapes without colliders.
 // The car stands at the origin facing +z.
 class Workshop {
-public:
+  public:
     static engine::GameObject* Build();
 
-private:
+  private:
     static void Room(engine::Transform* root);
     static void Bench(engine::Transform* root);
     static void Cabinet(engine::Transform* root);

@@ -9,7 +9,7 @@ namespace content {
 // Paper bits falling over the screen: every child drifts down and turns, and starts again at the
 // top when it leaves the bottom.
 class ConfettiRain : public engine::Component {
-public:
+  public:
     float fallSpeed = 520;  // pixels per second
     float height = 1920;
 

@@ -1,8 +1,8 @@
 #include "content/offers/GiftMeter.h"
 
 #include "content/hud/HudLook.h"
-#include "content/offers/OfferArt.h"
 #include "content/offers/GiftMeterStart.h"
+#include "content/offers/OfferArt.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,7 +19,8 @@ offerGiftController* GiftMeter::Build(engine::Transform* spot, GameData* data) {
     GameObject* root = L::Node(spot, "GiftMeter", {0.5f, 0.5f}, {0, 0}, {220, 220});
     auto* meter = root->AddComponent<offerGiftController>();
     meter->gameData = data;
-    L::Box(&root->transform(), "Back", {0.5f, 0.5f}, {0, 14}, {190, 190}, Color(0.05f, 0.06f, 0.1f, 0.55f), 40);
+    L::Box(&root->transform(), "Back", {0.5f, 0.5f}, {0, 14}, {190, 190}, Color(0.05f, 0.06f, 0.1f, 0.55f),
+           40);
     GameObject* empty = L::Node(&root->transform(), "Empty", {0.5f, 0.5f}, {0, 24}, {150, 150});
     auto* emptyImage = empty->AddComponent<Image>();
     emptyImage->sprite = OfferArt::GiftBox();
@@ -36,7 +37,8 @@ offerGiftController* GiftMeter::Build(engine::Transform* spot, GameData* data) {
     fill->fillOrigin = Image::Bottom;
     fill->SetFillAmount(0);
     meter->giftImage = fill;
-    GameObject* chip = L::Panel(&root->transform(), "PercentChip", {0.5f, 0}, {0, 28}, {140, 56}, L::kRed, 28);
+    GameObject* chip =
+        L::Panel(&root->transform(), "PercentChip", {0.5f, 0}, {0, 28}, {140, 56}, L::kRed, 28);
     meter->percentText = L::Label(&chip->transform(), "Percent", "%0", {0.5f, 0.5f}, {0, 2}, {130, 50}, 36);
     root->AddComponent<GiftMeterStart>()->meter = meter;
     return meter;

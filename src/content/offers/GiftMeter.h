@@ -12,7 +12,7 @@ namespace content {
 // percentage under it. It shows its state and animates this sale's step one frame after the hub
 // starts, once the hub has decided whether the meter is withdrawn.
 class GiftMeter {
-public:
+  public:
     static offerGiftController* Build(engine::Transform* spot, GameData* data);
 };
 

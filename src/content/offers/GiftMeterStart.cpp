@@ -4,7 +4,9 @@
 
 namespace content {
 
-void GiftMeterStart::Start() { StartCoroutine(Begin()); }
+void GiftMeterStart::Start() {
+    StartCoroutine(Begin());
+}
 
 engine::Routine GiftMeterStart::Begin() {
     co_await engine::NextFrame{};

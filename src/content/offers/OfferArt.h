@@ -11,7 +11,7 @@ namespace content {
 // The offers' pictures, painted once per run: the wrapped gift box (also the hubs' gift meter)
 // the rays behind the offers and the ring round the current step of the reward row.
 class OfferArt {
-public:
+  public:
     static std::shared_ptr<engine::Sprite> GiftBox();
     static std::shared_ptr<engine::Sprite> Rays();
     // A gold ring: the highlight of the current step, whose image colour only fades it.

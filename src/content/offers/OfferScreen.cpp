@@ -6,13 +6,13 @@
 #include "content/GameAssets.h"
 #include "content/auction/AuctionArt.h"
 #include "content/auction/Spinner.h"
+#include "content/car/CarKit.h"
 #include "content/hud/HudLook.h"
 #include "content/offers/ConfettiRain.h"
 #include "content/offers/OfferArt.h"
 #include "content/offers/OfferShowcase.h"
-#include "content/car/CarKit.h"
-#include "level/AudioManager.h"
 #include "core/GameData.h"
+#include "level/AudioManager.h"
 #include "level/LevelBar.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Ease.h"
@@ -35,8 +35,8 @@ namespace {
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr float kLockedFill = 0.6f;  // the box fills the rest of the way as it unlocks
 
-Image* Picture(engine::Transform* parent, const char* name, std::shared_ptr<engine::Sprite> sprite, Vector2 at,
-               Vector2 size, Color color = Color(1, 1, 1, 1)) {
+Image* Picture(engine::Transform* parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
+               Vector2 at, Vector2 size, Color color = Color(1, 1, 1, 1)) {
     GameObject* object = L::Node(parent, name, kMiddle, at, size);
     auto* image = object->AddComponent<Image>();
     image->sprite = std::move(sprite);
@@ -102,12 +102,16 @@ void OfferScreen::GiftPanel(OneTimeOffersManage* offer, GameObject* root) {
     GameObject* panel = L::Stretched(&root->transform(), "GiftPanel");
     L::Dim(&panel->transform(), "Dark", 0.55f);
     offer->GiftPanel = panel;
-    GameObject* ribbon = L::Panel(&panel->transform(), "Ribbon", {0.5f, 1}, {0, -330}, {760, 140}, L::kRed, 30);
+    GameObject* ribbon =
+        L::Panel(&panel->transform(), "Ribbon", {0.5f, 1}, {0, -330}, {760, 140}, L::kRed, 30);
     L::Translated(&ribbon->transform(), "Title", 64, "SURPRISE!", kMiddle, {0, 4}, {700, 110}, 80);
     GameObject* box = L::Node(&panel->transform(), "Box", kMiddle, {0, 60}, {620, 620});
-    Picture(&box->transform(), "Rays", OfferArt::Rays(), {0, 0}, {980, 980})->gameObject()->AddComponent<Spinner>()
+    Picture(&box->transform(), "Rays", OfferArt::Rays(), {0, 0}, {980, 980})
+        ->gameObject()
+        ->AddComponent<Spinner>()
         ->degreesPerSecond = 18;
-    Picture(&box->transform(), "Locked", OfferArt::GiftBox(), {0, 0}, {520, 520}, Color(0.28f, 0.3f, 0.38f, 1));
+    Picture(&box->transform(), "Locked", OfferArt::GiftBox(), {0, 0}, {520, 520},
+            Color(0.28f, 0.3f, 0.38f, 1));
     Image* fill = Picture(&box->transform(), "Fill", OfferArt::GiftBox(), {0, 0}, {520, 520});
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Vertical;
@@ -125,7 +129,8 @@ void OfferScreen::GiftPanel(OneTimeOffersManage* offer, GameObject* root) {
     sparkles->SetActive(false);
     offer->openGiftParticle = sparkles;
 
-    GameObject* chip = L::Panel(&panel->transform(), "PercentChip", kMiddle, {0, -340}, {300, 110}, L::kRed, 55);
+    GameObject* chip =
+        L::Panel(&panel->transform(), "PercentChip", kMiddle, {0, -340}, {300, 110}, L::kRed, 55);
     offer->percentText = L::Label(&chip->transform(), "Percent", "%80", kMiddle, {0, 2}, {280, 96}, 72);
 
     // The box pops open: a springy swell with a shake.
@@ -144,26 +149,31 @@ void OfferScreen::OfferPanel(OneTimeOffersManage* offer, GameObject* root) {
     GameObject* panel = L::Stretched(&root->transform(), "OfferPanel");
     offer->offerPanel = panel;
     engine::Transform* p = &panel->transform();
-    Picture(p, "Rays", OfferArt::Rays(), {0, 760}, {1100, 1100}, Color(1, 1, 1, 0.8f))->gameObject()->AddComponent<Spinner>()
+    Picture(p, "Rays", OfferArt::Rays(), {0, 760}, {1100, 1100}, Color(1, 1, 1, 0.8f))
+        ->gameObject()
+        ->AddComponent<Spinner>()
         ->degreesPerSecond = 10;
 
     GameObject* ribbon = L::Panel(p, "Ribbon", {0.5f, 1}, {0, -330}, {860, 150}, L::kRed, 30);
     L::Translated(&ribbon->transform(), "Title", 65, "SPECIAL CAR", kMiddle, {0, 4}, {800, 120}, 84);
     for (float x : {-470.0f, 470.0f})
-        L::Icon(p, "Star", "star", {0.5f, 1}, {x, -330}, 110, L::kGold)->gameObject()->AddComponent<Spinner>()
+        L::Icon(p, "Star", "star", {0.5f, 1}, {x, -330}, 110, L::kGold)
+            ->gameObject()
+            ->AddComponent<Spinner>()
             ->degreesPerSecond = 60;
     std::string car = "#" + std::to_string(offer->carID) + " / " + std::to_string(GameData::kOfferCarCount);
     GameObject* chip = L::Panel(p, "CarNumber", {0.5f, 1}, {0, -470}, {300, 84}, L::kPanel, 42);
     L::Label(&chip->transform(), "Text", car, kMiddle, {0, 2}, {280, 70}, 48, L::kGold);
 
-    GameObject* card = L::Panel(p, "Card", {0.5f, 0}, {0, 300}, {980, 470}, Color(0.08f, 0.1f, 0.16f, 0.94f), 56);
+    GameObject* card =
+        L::Panel(p, "Card", {0.5f, 0}, {0, 300}, {980, 470}, Color(0.08f, 0.1f, 0.16f, 0.94f), 56);
     engine::Transform* c = &card->transform();
     GameObject* garage = L::Panel(c, "GarageChip", {0.5f, 1}, {0, 0}, {420, 96}, L::kBlue, 48);
     L::Icon(&garage->transform(), "Icon", "Body", {0, 0.5f}, {70, 0}, 70, L::kWhite);
     L::Translated(&garage->transform(), "Text", 47, "Garage", kMiddle, {40, 2}, {280, 80}, 50, L::kWhite);
     L::Label(c, "Hint", "+1", {0.5f, 1}, {270, 0}, {110, 90}, 60, L::kGold);
-    engine::Button* take = L::PillButton(c, "GetOfferButton", {0.5f, 0}, {0, 250}, {800, 180}, L::kGreen, 38, "Free",
-                                         "video");
+    engine::Button* take =
+        L::PillButton(c, "GetOfferButton", {0.5f, 0}, {0, 250}, {800, 180}, L::kGreen, 38, "Free", "video");
     take->onClick.Add(offer, [offer] { offer->GetOffer(); });
 
     GameObject* refuse = L::Node(c, "LoseItButton", {0.5f, 0}, {0, 80}, {520, 100});
@@ -172,7 +182,8 @@ void OfferScreen::OfferPanel(OneTimeOffersManage* offer, GameObject* root) {
     auto* button = refuse->AddComponent<engine::Button>();
     button->targetGraphic = hit;
     button->onClick.Add(offer, [offer] { offer->NoThanks(); });
-    L::Translated(&refuse->transform(), "Text", 17, "No, thanks", kMiddle, {0, 0}, {500, 90}, 46, Color(1, 1, 1, 0.75f));
+    L::Translated(&refuse->transform(), "Text", 17, "No, thanks", kMiddle, {0, 0}, {500, 90}, 46,
+                  Color(1, 1, 1, 0.75f));
     L::Box(&refuse->transform(), "Underline", kMiddle, {0, -38}, {240, 4}, Color(1, 1, 1, 0.55f), 0);
     refuse->SetActive(false);
     offer->LoseItObj = refuse;

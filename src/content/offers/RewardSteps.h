@@ -11,7 +11,7 @@ namespace content {
 // The five-step row under a restoration level's caption: one step per level of the cycle, the
 // gift box at its end.
 class RewardSteps {
-public:
+  public:
     static RewardProgressBar* Build(engine::GameObject* canvas, GameData* data);
 };
 

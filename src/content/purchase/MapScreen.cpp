@@ -27,13 +27,20 @@ namespace {
 const Vector2 kCentre{0.5f, 0.5f};
 
 // Stops from the bottom of the card to the top, swinging left and right.
-const std::array<Vector2, MapPanel::kRegionCount> kStops{{{-250, -560}, {200, -430}, {-160, -270}, {260, -110},
-                                                          {-220, 60}, {180, 220}, {-200, 390}, {210, 560}}};
-const std::array<Color, MapPanel::kRegionCount> kRegionColours{
-    {{0.72f, 0.5f, 0.3f, 1}, {0.35f, 0.7f, 0.3f, 1}, {0.93f, 0.68f, 0.3f, 1}, {0.55f, 0.75f, 0.95f, 1},
-     {0.5f, 0.55f, 0.65f, 1}, {0.2f, 0.5f, 0.25f, 1}, {0.2f, 0.7f, 0.9f, 1}, {0.9f, 0.5f, 0.15f, 1}}};
+const std::array<Vector2, MapPanel::kRegionCount> kStops{
+    {{-250, -560}, {200, -430}, {-160, -270}, {260, -110}, {-220, 60}, {180, 220}, {-200, 390}, {210, 560}}};
+const std::array<Color, MapPanel::kRegionCount> kRegionColours{{{0.72f, 0.5f, 0.3f, 1},
+                                                                {0.35f, 0.7f, 0.3f, 1},
+                                                                {0.93f, 0.68f, 0.3f, 1},
+                                                                {0.55f, 0.75f, 0.95f, 1},
+                                                                {0.5f, 0.55f, 0.65f, 1},
+                                                                {0.2f, 0.5f, 0.25f, 1},
+                                                                {0.2f, 0.7f, 0.9f, 1},
+                                                                {0.9f, 0.5f, 0.15f, 1}}};
 
-Transform* T(GameObject* o) { return &o->transform(); }
+Transform* T(GameObject* o) {
+    return &o->transform();
+}
 
 // A segment from a to b: a horizontal bar turned to point at b, filling from a.
 Image* Segment(Transform* parent, const std::string& name, Vector2 a, Vector2 b, float width, Color color) {
@@ -60,12 +67,13 @@ std::string RangeText(int region) {
 
 // The stop's own picture is on its root, so that its first child, the done mark, draws over it.
 engine::Button* Stop(Transform* parent, int region) {
-    Image* shadow = L::Box(parent, "Shadow " + std::to_string(region + 1), kCentre, kStops[region] + Vector2(0, -8),
-                           {150, 150}, L::kShadow, 75);
+    Image* shadow = L::Box(parent, "Shadow " + std::to_string(region + 1), kCentre,
+                           kStops[region] + Vector2(0, -8), {150, 150}, L::kShadow, 75);
     shadow->sprite = engine::Sprite::Circle(75);
     shadow->type = Image::Type::Simple;
     shadow->raycastTarget = false;
-    GameObject* root = L::Node(parent, "Region " + std::to_string(region + 1), kCentre, kStops[region], {150, 150});
+    GameObject* root =
+        L::Node(parent, "Region " + std::to_string(region + 1), kCentre, kStops[region], {150, 150});
     auto* face = root->AddComponent<Image>();
     face->sprite = engine::Sprite::Circle(75);
     face->color = kRegionColours[region];
@@ -103,7 +111,8 @@ MapPanel* MapScreen::Build(Transform* canvas, GameData* data) {
 
     GameObject* window = L::Stretched(T(root), "MapWindow");
     L::Dim(T(window), "Dim", 0.7f);
-    GameObject* card = L::Panel(T(window), "Card", kCentre, {0, -20}, {960, 1500}, Color(0.93f, 0.89f, 0.78f, 1), 56);
+    GameObject* card =
+        L::Panel(T(window), "Card", kCentre, {0, -20}, {960, 1500}, Color(0.93f, 0.89f, 0.78f, 1), 56);
     Image* title = L::Box(T(card), "TitleBar", {0.5f, 1}, {0, -10}, {420, 110}, L::kBlue, 55);
     GameObject* titleIcon = L::Node(T(title->gameObject()), "MapIcon", kCentre, {0, 0}, {90, 90});
     auto* titleImage = titleIcon->AddComponent<Image>();
@@ -113,12 +122,13 @@ MapPanel* MapScreen::Build(Transform* canvas, GameData* data) {
     GameObject* paths = L::Node(T(card), "Paths", kCentre, {0, 0}, {960, 1500});
     for (int r = 0; r < MapPanel::kRegionCount; ++r) {
         Vector2 from = r == 0 ? kStops[0] + Vector2(-120, -120) : kStops[r - 1];
-        map->pathBackground.push_back(
-            Segment(T(paths), "PathBackground " + std::to_string(r + 1), from, kStops[r], 30, Color(0.55f, 0.5f, 0.42f, 1)));
+        map->pathBackground.push_back(Segment(T(paths), "PathBackground " + std::to_string(r + 1), from,
+                                              kStops[r], 30, Color(0.55f, 0.5f, 0.42f, 1)));
     }
     for (int r = 0; r < MapPanel::kRegionCount; ++r) {
         Vector2 from = r == 0 ? kStops[0] + Vector2(-120, -120) : kStops[r - 1];
-        map->path.push_back(Segment(T(paths), "Path " + std::to_string(r + 1), from, kStops[r], 18, L::kGold));
+        map->path.push_back(
+            Segment(T(paths), "Path " + std::to_string(r + 1), from, kStops[r], 18, L::kGold));
     }
     for (int r = 0; r < MapPanel::kRegionCount; ++r) map->levelButtons.push_back(Stop(T(card), r));
 

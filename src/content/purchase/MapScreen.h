@@ -13,7 +13,7 @@ namespace content {
 // winding path of region stops, each with its car numbers and a done mark, joined by path
 // segments that fill up to the player's progress.
 class MapScreen {
-public:
+  public:
     static MapPanel* Build(engine::Transform* canvas, GameData* data);
 };
 

@@ -37,7 +37,9 @@ std::shared_ptr<engine::Sprite> PurchaseArt::Wallet() {
 std::shared_ptr<engine::Sprite> PurchaseArt::Map() {
     static const auto sprite = [] {
         IconPainter p(128);
-        p.Color(kWhite).Box({0.22f, 0.46f}, {0.22f, 0.66f}, 0.03f, -6).Box({0.5f, 0.48f}, {0.22f, 0.66f}, 0.03f, 6);
+        p.Color(kWhite)
+            .Box({0.22f, 0.46f}, {0.22f, 0.66f}, 0.03f, -6)
+            .Box({0.5f, 0.48f}, {0.22f, 0.66f}, 0.03f, 6);
         p.Box({0.78f, 0.46f}, {0.22f, 0.66f}, 0.03f, -6);
         p.Color(Color(0.93f, 0.3f, 0.3f, 1)).Circle({0.62f, 0.66f}, 0.13f);
         p.Triangle({0.52f, 0.62f}, {0.72f, 0.62f}, {0.62f, 0.4f});
@@ -80,7 +82,8 @@ std::shared_ptr<engine::Sprite> PurchaseArt::Swipe() {
     static const auto sprite = [] {
         IconPainter p(128);
         p.Color(kWhite).Line({0.1f, 0.78f}, {0.9f, 0.78f}, 0.05f);
-        p.Triangle({0.04f, 0.78f}, {0.16f, 0.86f}, {0.16f, 0.7f}).Triangle({0.96f, 0.78f}, {0.84f, 0.86f}, {0.84f, 0.7f});
+        p.Triangle({0.04f, 0.78f}, {0.16f, 0.86f}, {0.16f, 0.7f})
+            .Triangle({0.96f, 0.78f}, {0.84f, 0.86f}, {0.84f, 0.7f});
         p.Box({0.5f, 0.5f}, {0.12f, 0.34f}, 0.06f).Box({0.56f, 0.28f}, {0.36f, 0.3f}, 0.1f);
         return p.ToSprite("Swipe");
     }();

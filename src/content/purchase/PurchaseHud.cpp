@@ -32,7 +32,9 @@ namespace {
 const Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 const Color kMoneyGold{1, 0.83f, 0.25f, 1};
 
-Transform* T(GameObject* o) { return &o->transform(); }
+Transform* T(GameObject* o) {
+    return &o->transform();
+}
 
 Image* Picture(Transform* parent, const char* name, std::shared_ptr<engine::Sprite> sprite, Vector2 anchor,
                Vector2 position, float size, Color color = L::kWhite) {
@@ -131,8 +133,8 @@ void PurchaseHud::OwnedBadge(Transform* canvas, PurchaseManager* hub) {
 
 void PurchaseHud::SwipeHints(Transform* canvas) {
     for (int side : {-1, 1}) {
-        Image* chevron = Picture(canvas, side < 0 ? "SwipeLeft" : "SwipeRight", PurchaseArt::Chevron(), kCentre,
-                                 {side * 470.0f, 120}, 110, Color(1, 1, 1, 0.55f));
+        Image* chevron = Picture(canvas, side < 0 ? "SwipeLeft" : "SwipeRight", PurchaseArt::Chevron(),
+                                 kCentre, {side * 470.0f, 120}, 110, Color(1, 1, 1, 0.55f));
         if (side > 0) chevron->transform().SetLocalEulerAngles({0, 0, 180});
     }
     Picture(canvas, "SwipeHand", PurchaseArt::Swipe(), kCentre, {0, -260}, 120, Color(1, 1, 1, 0.5f));

@@ -15,12 +15,12 @@ struct PurchaseSceneParts;
 // developers) the shortcut button. Every widget the hub reads or writes is handed to the
 // PurchaseManager; the attachment points for the shop and the gift meter go into `parts`.
 class PurchaseHud {
-public:
+  public:
     static void Build(engine::Transform* canvas, PurchaseManager* hub, PurchaseSceneParts& parts);
     // The full-screen fade over everything; built last so it draws on top.
     static void FadePanel(engine::Transform* canvas, PurchaseManager* hub);
 
-private:
+  private:
     static void MoneyBar(engine::Transform* canvas, PurchaseManager* hub);
     static void SumCard(engine::Transform* area, PurchaseManager* hub);
     static void BuyButton(engine::Transform* area, PurchaseManager* hub);

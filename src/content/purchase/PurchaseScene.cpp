@@ -11,11 +11,11 @@
 #include "core/GameData.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/VectorMath.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "trading/PurchaseManager.h"
@@ -67,7 +67,9 @@ GameObject* MoneyParticle(engine::Transform* pivot) {
 
 }  // namespace
 
-void PurchaseScene::Register() { engine::SceneManager::Register(kName, Build); }
+void PurchaseScene::Register() {
+    engine::SceneManager::Register(kName, Build);
+}
 
 void PurchaseScene::Build() {
     GameData& data = GameAssets::Data();
@@ -80,7 +82,8 @@ void PurchaseScene::Build() {
 
     GameObject* canvas = GameObject::Create("Canvas");
     auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta({static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
     screen->SetAnchoredPosition({0, 0});
     canvas->AddComponent<engine::Canvas>();
 

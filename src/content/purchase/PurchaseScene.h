@@ -6,7 +6,7 @@ namespace content {
 // own scenery), the money and buy controls, the map of the regions, and the attachment points
 // where the tool shop and the gift meter are built in.
 class PurchaseScene {
-public:
+  public:
     static constexpr const char* kName = "PurchaseScene";
     static constexpr int kMaximumLevelCount = 200;
 

@@ -15,7 +15,7 @@ namespace content {
 // beach, harbour), each with a road along which its cars stand. carPositions holds the pose of
 // every car number 0–199.
 class PurchaseScenery {
-public:
+  public:
     static constexpr int kRegionCount = 8;
     static constexpr int kCarCount = 200;
     // First car number of each region, and one past the last.
@@ -28,7 +28,7 @@ public:
 
     static Built Build(int rowLength);
 
-private:
+  private:
     static engine::GameObject* Row(int rowLength);
     static engine::GameObject* Region(int region, std::vector<engine::Transform*>& carPositions);
 };

@@ -36,7 +36,8 @@ constexpr int kModels = CarModelCatalog::kModelCount;
 std::vector<engine::Prefab> PurchaseSlots::WreckTemplates(int wreckSet) {
     std::vector<engine::Prefab> templates;
     for (int model = 0; model < kModels; ++model)
-        templates.emplace_back([model, wreckSet](Transform* parent) { return BuildWreckSlot(model, wreckSet, parent); });
+        templates.emplace_back(
+            [model, wreckSet](Transform* parent) { return BuildWreckSlot(model, wreckSet, parent); });
     return templates;
 }
 
@@ -80,8 +81,8 @@ void PurchaseSlots::PriceTag(Transform* slot) {
     engine::Image* board = L::Box(&canvasObject->transform(), "Board", {0.5f, 0.5f}, {0, 0}, {320, 104},
                                   Color(1, 1, 1, 0.97f), 52);
     board->raycastTarget = false;
-    engine::Image* pin = L::Box(&canvasObject->transform(), "Pin", {0.5f, 0.5f}, {0, -60}, {26, 26},
-                                Color(1, 1, 1, 0.97f), 4);
+    engine::Image* pin =
+        L::Box(&canvasObject->transform(), "Pin", {0.5f, 0.5f}, {0, -60}, {26, 26}, Color(1, 1, 1, 0.97f), 4);
     pin->transform().SetLocalEulerAngles({0, 0, 45});
     pin->raycastTarget = false;
     L::Label(&canvasObject->transform(), "PriceText", "", {0.5f, 0.5f}, {0, 2}, {300, 90}, 54, L::kInk);
@@ -95,20 +96,26 @@ void PurchaseSlots::Barrier(Transform* slot) {
     const float x = 2.1f, z = 3.0f;
     for (float px : {-x, x})
         for (float pz : {-z, z}) {
-            SceneryProps::Solid(PrimitiveType::Cylinder, "Post", &barrier->transform(), {px, 0.85f, pz}, {0.14f, 0.55f, 0.14f}, post);
-            SceneryProps::Solid(PrimitiveType::Sphere, "Knob", &barrier->transform(), {px, 1.45f, pz}, {0.22f, 0.22f, 0.22f}, post);
+            SceneryProps::Solid(PrimitiveType::Cylinder, "Post", &barrier->transform(), {px, 0.85f, pz},
+                                {0.14f, 0.55f, 0.14f}, post);
+            SceneryProps::Solid(PrimitiveType::Sphere, "Knob", &barrier->transform(), {px, 1.45f, pz},
+                                {0.22f, 0.22f, 0.22f}, post);
         }
-    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, -z}, {2 * x, 0.06f, 0.06f}, rope);
-    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, z}, {2 * x, 0.06f, 0.06f}, rope);
-    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {-x, 1.25f, 0}, {0.06f, 0.06f, 2 * z}, rope);
-    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {x, 1.25f, 0}, {0.06f, 0.06f, 2 * z}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, -z},
+                        {2 * x, 0.06f, 0.06f}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {0, 1.25f, z},
+                        {2 * x, 0.06f, 0.06f}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {-x, 1.25f, 0},
+                        {0.06f, 0.06f, 2 * z}, rope);
+    SceneryProps::Solid(PrimitiveType::Cube, "Rope", &barrier->transform(), {x, 1.25f, 0},
+                        {0.06f, 0.06f, 2 * z}, rope);
 }
 
 void PurchaseSlots::Base(Transform* slot) {
-    GameObject* cube = SceneryProps::Solid(PrimitiveType::Cube, "Cube", slot, {0, 0.15f, 0}, {5.6f, 0.3f, 7.2f},
-                             Color(0.36f, 0.38f, 0.42f, 1));
+    GameObject* cube = SceneryProps::Solid(PrimitiveType::Cube, "Cube", slot, {0, 0.15f, 0},
+                                           {5.6f, 0.3f, 7.2f}, Color(0.36f, 0.38f, 0.42f, 1));
     SceneryProps::Solid(PrimitiveType::Cube, "Edge", &cube->transform(), {0, -0.12f, 0}, {1.03f, 0.7f, 1.03f},
-          Color(0.98f, 0.78f, 0.12f, 1));
+                        Color(0.98f, 0.78f, 0.12f, 1));
 }
 
 }  // namespace content

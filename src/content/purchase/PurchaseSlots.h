@@ -10,14 +10,14 @@ namespace content {
 // price sign, the "not for sale yet" barrier and the base block), in four wreck sets, and the
 // clean car of every model for slots already bought.
 class PurchaseSlots {
-public:
+  public:
     static constexpr float kCarYaw = 215;  // front three-quarter view for the hub camera
 
     // wreckSet 0–3: the same models with dents and rust in other places.
     static std::vector<engine::Prefab> WreckTemplates(int wreckSet);
     static std::vector<engine::Prefab> CleanCars();
 
-private:
+  private:
     static engine::GameObject* BuildWreckSlot(int model, int wreckSet, engine::Transform* parent);
     static void PriceTag(engine::Transform* slot);
     static void Barrier(engine::Transform* slot);

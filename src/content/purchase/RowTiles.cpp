@@ -11,7 +11,8 @@ void RowTiles::LateUpdate() {
     if (!camera_) camera_ = engine::Camera::main();
     engine::Camera* camera = camera_.get();
     if (!camera || tiles.empty()) return;
-    float first = std::floor(camera->transform().position().x / tileLength) - static_cast<float>(tiles.size() / 2);
+    float first =
+        std::floor(camera->transform().position().x / tileLength) - static_cast<float>(tiles.size() / 2);
     if (first == placedAt_) return;
     placedAt_ = first;
     for (size_t i = 0; i < tiles.size(); ++i) {

@@ -15,7 +15,7 @@ namespace content {
 // Low-poly props made of primitives for the hub's sceneries. Each builds under `parent` at a
 // local position, standing on the ground.
 class SceneryProps {
-public:
+  public:
     using Dice = std::mt19937;
 
     static engine::GameObject* Solid(engine::PrimitiveType type, const char* name, engine::Transform* parent,
@@ -32,7 +32,8 @@ public:
     static void Barn(engine::Transform* parent, engine::Vector3 at, float yaw);
     static void Cactus(engine::Transform* parent, engine::Vector3 at, float size);
     static void Rock(engine::Transform* parent, engine::Vector3 at, float size, engine::Color color);
-    static void Building(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size, engine::Color color);
+    static void Building(engine::Transform* parent, engine::Vector3 at, engine::Vector3 size,
+                         engine::Color color);
     static void StreetLamp(engine::Transform* parent, engine::Vector3 at);
     static void Palm(engine::Transform* parent, engine::Vector3 at, float lean);
     static void Umbrella(engine::Transform* parent, engine::Vector3 at, engine::Color color);

@@ -5,7 +5,7 @@ namespace content {
 // Puts the tool shop and the gift meter into the purchase hub as it is built, and registers the
 // shop's preview scene.
 class HubShopHooks {
-public:
+  public:
     static void Register();
 };
 

@@ -1,7 +1,7 @@
 #include "content/shop/SpendableMoneyText.h"
 
-#include "platform/ui/Text.h"
 #include "core/ValueConverter.h"
+#include "platform/ui/Text.h"
 #include "upgrades/PhysicsShopManager.h"
 
 namespace content {

@@ -13,13 +13,13 @@ namespace content {
 
 // The shop sheet's money chip: what the player may spend on tools, kept current while it shows.
 class SpendableMoneyText : public engine::Component {
-public:
+  public:
     PhysicsShopManager* shop = nullptr;
     engine::Text* text = nullptr;
 
     void Update() override;
 
-private:
+  private:
     uint64_t shown_ = UINT64_MAX;
 };
 

@@ -7,12 +7,12 @@
 #include "content/auction/RewardButtonDesigns.h"
 #include "content/hud/HudLook.h"
 #include "core/GameData.h"
+#include "core/ValueConverter.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "core/ValueConverter.h"
 #include "ui/ButtonEffectX.h"
 #include "upgrades/PhysicsShopManager.h"
 #include "upgrades/PhysicsUI.h"
@@ -38,9 +38,11 @@ GameObject* Empty(engine::Transform* parent, const char* name) {
 }
 
 void Back(engine::Transform* row, const PhysicsPrice& price, int level) {
-    GameObject* back = L::Box(row, "Back", kMiddle, {0, 0}, {kRowWidth, kRowHeight}, kRowColor, 20)->gameObject();
+    GameObject* back =
+        L::Box(row, "Back", kMiddle, {0, 0}, {kRowWidth, kRowHeight}, kRowColor, 20)->gameObject();
     for (int s = 0; s < 3; ++s)
-        L::Icon(&back->transform(), "Star", "star", {0, 0.5f}, {26 + 30.0f * s, 0}, 32, s <= level ? L::kGold : kStarOff);
+        L::Icon(&back->transform(), "Star", "star", {0, 0.5f}, {26 + 30.0f * s, 0}, 32,
+                s <= level ? L::kGold : kStarOff);
     int bonus = level == 0 ? 0 : level == 1 ? price.currentValue : price.rewardValue;
     L::Label(&back->transform(), "Bonus", "+$" + std::to_string(bonus), {0, 0.5f}, {150, 0}, {90, 56}, 30,
              level == 0 ? L::kGrey : L::kGreen);
@@ -48,7 +50,8 @@ void Back(engine::Transform* row, const PhysicsPrice& price, int level) {
 
 // A pill with the price on it; prices are numbers, so no language text.
 engine::Button* Buy(engine::Transform* row, const PhysicsPrice& price) {
-    std::string caption = "$" + ValueConverter::Convert(static_cast<uint64_t>(price.currentPrice < 0 ? 0 : price.currentPrice));
+    std::string caption =
+        "$" + ValueConverter::Convert(static_cast<uint64_t>(price.currentPrice < 0 ? 0 : price.currentPrice));
     GameObject* root = L::Panel(row, "Buy", {1, 0.5f}, {-92, 0}, {176, 58}, L::kGreen, 29);
     engine::Image* face = L::Face(root);
     face->raycastTarget = true;
@@ -62,42 +65,66 @@ engine::Button* Buy(engine::Transform* row, const PhysicsPrice& price) {
 
 const char* ToolCard::Title(PhysicsType type) {
     switch (type) {
-        case PhysicsType::grind: return "Grinder";
-        case PhysicsType::paint: return "Spray gun";
-        case PhysicsType::hammer: return "Hammer";
-        case PhysicsType::screw: return "Screwdriver";
-        case PhysicsType::laser: return "Laser cutter";
-        case PhysicsType::scrape: return "Scraper";
-        case PhysicsType::foamWash: return "Foam & wash";
-        case PhysicsType::lever: break;
+        case PhysicsType::grind:
+            return "Grinder";
+        case PhysicsType::paint:
+            return "Spray gun";
+        case PhysicsType::hammer:
+            return "Hammer";
+        case PhysicsType::screw:
+            return "Screwdriver";
+        case PhysicsType::laser:
+            return "Laser cutter";
+        case PhysicsType::scrape:
+            return "Scraper";
+        case PhysicsType::foamWash:
+            return "Foam & wash";
+        case PhysicsType::lever:
+            break;
     }
     return "Lever";
 }
 
 int ToolCard::TitleNumber(PhysicsType type) {
     switch (type) {
-        case PhysicsType::grind: return 61;
-        case PhysicsType::paint: return 62;
-        case PhysicsType::hammer: return 40;
-        case PhysicsType::screw: return 41;
-        case PhysicsType::laser: return 42;
-        case PhysicsType::scrape: return 43;
-        case PhysicsType::foamWash: return 44;
-        case PhysicsType::lever: break;
+        case PhysicsType::grind:
+            return 61;
+        case PhysicsType::paint:
+            return 62;
+        case PhysicsType::hammer:
+            return 40;
+        case PhysicsType::screw:
+            return 41;
+        case PhysicsType::laser:
+            return 42;
+        case PhysicsType::scrape:
+            return 43;
+        case PhysicsType::foamWash:
+            return 44;
+        case PhysicsType::lever:
+            break;
     }
     return 45;
 }
 
 const char* ToolCard::IconName(PhysicsType type) {
     switch (type) {
-        case PhysicsType::grind: return "Grinding";
-        case PhysicsType::paint: return "Paint";
-        case PhysicsType::hammer: return "Hammer";
-        case PhysicsType::screw: return "Screw";
-        case PhysicsType::laser: return "Weld";
-        case PhysicsType::scrape: return "Scrape";
-        case PhysicsType::foamWash: return "Foaming";
-        case PhysicsType::lever: break;
+        case PhysicsType::grind:
+            return "Grinding";
+        case PhysicsType::paint:
+            return "Paint";
+        case PhysicsType::hammer:
+            return "Hammer";
+        case PhysicsType::screw:
+            return "Screw";
+        case PhysicsType::laser:
+            return "Weld";
+        case PhysicsType::scrape:
+            return "Scrape";
+        case PhysicsType::foamWash:
+            return "Foaming";
+        case PhysicsType::lever:
+            break;
     }
     return "Lever";
 }
@@ -129,14 +156,16 @@ void ToolCard::Row(engine::Transform* card, PhysicsUI* ui, PhysicsShopManager* s
     if (level == 0) {
         for (const char* name : {"Shade", "Buy", "Video"}) Empty(r, name);
     } else {
-        L::Box(r, "Shade", kMiddle, {0, 0}, {kRowWidth, kRowHeight}, Color(0, 0, 0, 0.28f), 20)->raycastTarget = false;
+        L::Box(r, "Shade", kMiddle, {0, 0}, {kRowWidth, kRowHeight}, Color(0, 0, 0, 0.28f), 20)
+            ->raycastTarget = false;
         Buy(r, price)->onClick.Add(ui, [ui, level] { ui->NextLevel(level); });
         if (level == 2) {
             // The video unlock is a rewarded button: greyed out while the tool is still in a box.
             GameObject* video = L::Node(r, "Video", {1, 0.5f}, {-228, 0}, {58, 58});
             auto* rewarded = video->AddComponent<RwButtonAB>();
             rewarded->loadByHand = true;
-            engine::Button* face = L::RoundButton(&video->transform(), "VideoButton", kMiddle, {0, 0}, 58, L::kOrange, "video");
+            engine::Button* face =
+                L::RoundButton(&video->transform(), "VideoButton", kMiddle, {0, 0}, 58, L::kOrange, "video");
             face->onClick.Add(ui, [ui] { ui->Reward(2); });
             face->gameObject()->AddComponent<ButtonEffectX>();
             rewarded->testObjs = {face->gameObject()};
@@ -150,7 +179,8 @@ void ToolCard::Row(engine::Transform* card, PhysicsUI* ui, PhysicsShopManager* s
             lock->raycastTarget = false;
         }
     }
-    engine::Button* choose = L::PillButton(r, "Choose", {1, 0.5f}, {-92, 0}, {176, 58}, L::kBlue, 36, "Select");
+    engine::Button* choose =
+        L::PillButton(r, "Choose", {1, 0.5f}, {-92, 0}, {176, 58}, L::kBlue, 36, "Select");
     choose->onClick.Add(ui, [ui, level] { ui->SelectObject(level); });
     if (level > 0) choose->gameObject()->SetActive(false);
     GameObject* mark = L::Box(r, "Selected", {1, 0.5f}, {-92, 0}, {176, 58}, L::kGold, 29)->gameObject();
@@ -165,7 +195,8 @@ void ToolCard::Header(engine::Transform* card, PhysicsType type, PhysicsShopMana
     engine::Transform* h = &header->transform();
     L::Box(h, "IconBack", {0, 0.5f}, {58, 0}, {80, 80}, Color(1, 1, 1, 0.1f), 24);
     L::Icon(h, "Icon", IconName(type), {0, 0.5f}, {58, 0}, 64, L::kWhite);
-    engine::Text* name = L::Translated(h, "Name", TitleNumber(type), Title(type), {0, 0.5f}, {250, 0}, {300, 64}, 40);
+    engine::Text* name =
+        L::Translated(h, "Name", TitleNumber(type), Title(type), {0, 0.5f}, {250, 0}, {300, 64}, 40);
     name->alignment = engine::TextAnchor::MiddleLeft;
     GameObject* mark = L::Node(h, "Exclamation", {1, 0.5f}, {-44, 8}, {64, 64});
     auto* disc = mark->AddComponent<engine::Image>();

@@ -9,8 +9,9 @@
 #include "content/hud/HudLook.h"
 #include "content/shop/SpendableMoneyText.h"
 #include "content/shop/ToolCard.h"
-#include "level/AudioManager.h"
 #include "core/GameData.h"
+#include "core/ValueConverter.h"
+#include "level/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/tween/Ease.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "core/ValueConverter.h"
 #include "ui/BoolSO.h"
 #include "ui/StringSO.h"
 #include "upgrades/PhysicsShopManager.h"
@@ -43,7 +43,8 @@ const Color kSheetColor{0.08f, 0.1f, 0.16f, 0.98f};
 const Color kCoverColor{0.04f, 0.05f, 0.08f, 0.9f};
 
 Vector2 CardPosition(int tool) {
-    return {tool % 2 == 0 ? -kColumnX : kColumnX, kGridTop - kRowStep * static_cast<float>(tool / 2) - ToolCard::kHeight / 2};
+    return {tool % 2 == 0 ? -kColumnX : kColumnX,
+            kGridTop - kRowStep * static_cast<float>(tool / 2) - ToolCard::kHeight / 2};
 }
 
 // One shared flag and caption per run: the money video button reads them.
@@ -133,7 +134,8 @@ void ToolShopPanel::Covers(engine::Transform* grid, PhysicsShopManager* shop) {
         {CardPosition(7), {ToolCard::kWidth, ToolCard::kHeight}},
     };
     for (int i = 0; i < PhysicsShopManager::kLockCount; ++i) {
-        Image* cover = L::Box(grid, "Lock " + std::to_string(i + 1), kTop, covers[i].at, covers[i].size, kCoverColor, 34);
+        Image* cover = L::Box(grid, "Lock " + std::to_string(i + 1), kTop, covers[i].at, covers[i].size,
+                              kCoverColor, 34);
         cover->raycastTarget = true;  // the cards below cannot be used
         engine::Transform* c = &cover->transform();
         bool wide = covers[i].size.x > ToolCard::kWidth;
@@ -148,7 +150,7 @@ void ToolShopPanel::MoneyVideo(engine::Transform* sheet, PhysicsShopManager* sho
     GameObject* spot = L::Node(sheet, "RewardMoneyButton", {0.5f, 0}, {60, 110}, {760, 150});
     auto* rewarded = spot->AddComponent<RwButtonAB>();
     RewardCaption().text = "+$" + ValueConverter::Convert(static_cast<uint64_t>(
-                                     data->carInfo.carBuyPrice < 0 ? 0 : data->carInfo.carBuyPrice));
+                                      data->carInfo.carBuyPrice < 0 ? 0 : data->carInfo.carBuyPrice));
     // The caption is an amount, the same in every language: text number 0 keeps only the font.
     RewardButtonDesigns::Look look{{760, 150}, L::kOrange, 0, RewardCaption().text};
     rewarded->testObjs = RewardButtonDesigns::BuildAll(&spot->transform(), look);
@@ -175,8 +177,8 @@ void ToolShopPanel::InfoCloud(engine::Transform* sheet, PhysicsShopManager* shop
     GameObject* cloud = L::Panel(sheet, "InfoCloud", {0, 0}, {440, 330}, {760, 230}, Color(1, 1, 1, 1), 46);
     engine::Transform* c = &cloud->transform();
     L::Translated(c, "Title", 11, "Tool bonus:", kTop, {0, -50}, {700, 60}, 44, L::kInk);
-    L::Translated(c, "Text", 63, "Every chosen tool level adds its bonus to every car you sell.", kMiddle, {0, -30},
-                  {700, 110}, 34, L::kInk);
+    L::Translated(c, "Text", 63, "Every chosen tool level adds its bonus to every car you sell.", kMiddle,
+                  {0, -30}, {700, 110}, 34, L::kInk);
     auto* cloudAnim = cloud->AddComponent<engine::Animator>();
     auto scale = [cloud](float s) { cloud->transform().SetLocalScale({s, s, 1}); };
     cloudAnim->OnBool("open", true, 0.25f, [scale, cloud](float t) {
@@ -203,8 +205,10 @@ void ToolShopPanel::OpenButton(engine::Transform* spot, PhysicsShopManager* shop
 }
 
 void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* shop) {
-    auto side = [column](const char* name, int index, Color color, const char* icon, int text, const char* fallback) {
-        engine::Button* button = L::RoundButton(column, name, kTop, {0, -56 - 180.0f * index}, 112, color, icon);
+    auto side = [column](const char* name, int index, Color color, const char* icon, int text,
+                         const char* fallback) {
+        engine::Button* button =
+            L::RoundButton(column, name, kTop, {0, -56 - 180.0f * index}, 112, color, icon);
         L::Translated(&button->transform(), "Caption", text, fallback, {0.5f, 0}, {0, -28}, {220, 44}, 28);
         return button;
     };
@@ -249,22 +253,24 @@ void ToolShopPanel::Animate(PhysicsShopManager* shop, GameObject* panel, engine:
     };
     engine::Animator* anim = shop->anim;
     anim->OnBool("open", true, 0.01f, {}, [shop] { shop->NoRead(); });
-    anim->OnBool("open", true, kOpenTime,
-                 [panel, place](float t) {
-                     panel->SetActive(true);
-                     place(engine::EaseCurve::Evaluate(engine::Ease::OutBack, t));
-                 },
-                 [shop] {
-                     shop->checker();
-                     shop->TutorialCloud();
-                 });
-    anim->OnBool("open", false, kCloseTime,
-                 [place](float t) { place(1 - engine::EaseCurve::Evaluate(engine::Ease::InQuad, t)); },
-                 [shop, panel] {
-                     panel->SetActive(false);
-                     shop->checker();
-                     shop->Read();
-                 });
+    anim->OnBool(
+        "open", true, kOpenTime,
+        [panel, place](float t) {
+            panel->SetActive(true);
+            place(engine::EaseCurve::Evaluate(engine::Ease::OutBack, t));
+        },
+        [shop] {
+            shop->checker();
+            shop->TutorialCloud();
+        });
+    anim->OnBool(
+        "open", false, kCloseTime,
+        [place](float t) { place(1 - engine::EaseCurve::Evaluate(engine::Ease::InQuad, t)); },
+        [shop, panel] {
+            panel->SetActive(false);
+            shop->checker();
+            shop->Read();
+        });
 }
 
 }  // namespace content

@@ -17,7 +17,7 @@ namespace content {
 // the eight tool cards, the lock covers over the tools still in reward boxes, the money video and
 // the info cloud, and the garage, marketplace and special-car buttons.
 class ToolShopPanel {
-public:
+  public:
     struct Places {
         engine::Transform* panelLayer = nullptr;   // full screen, above the hub's widgets
         engine::Transform* shopButton = nullptr;   // where the opening button goes
@@ -36,7 +36,7 @@ public:
 
     static PhysicsShopManager* Build(const Places& places);
 
-private:
+  private:
     static void Sheet(engine::Transform* sheet, PhysicsShopManager* shop, GameData* data);
     static void Covers(engine::Transform* grid, PhysicsShopManager* shop);
     static void MoneyVideo(engine::Transform* sheet, PhysicsShopManager* shop, GameData* data);

@@ -11,7 +11,9 @@
 
 namespace content {
 
-void ToolShopPreview::Register() { engine::SceneManager::Register(kName, Build); }
+void ToolShopPreview::Register() {
+    engine::SceneManager::Register(kName, Build);
+}
 
 void ToolShopPreview::Build() {
     GameData& data = GameAssets::Data();
@@ -33,7 +35,9 @@ void ToolShopPreview::Build() {
     engine::GameObject::Create("ToolShopPreview")->AddComponent<ToolShopPreview>();
 }
 
-void ToolShopPreview::Start() { StartCoroutine(OpenShop()); }
+void ToolShopPreview::Start() {
+    StartCoroutine(OpenShop());
+}
 
 engine::Routine ToolShopPreview::OpenShop() {
     co_await engine::Seconds{0.2f};

@@ -8,7 +8,7 @@ namespace content {
 // two reward boxes opened, whose tool shop opens by itself; for looking at the shop. The sample
 // record lives in memory: the stored one is left alone.
 class ToolShopPreview : public engine::Component {
-public:
+  public:
     static constexpr const char* kName = "ToolShopPreview";
 
     static void Register();
@@ -16,7 +16,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Routine OpenShop();
 };
 

@@ -8,11 +8,11 @@ namespace engine {
 // a backend only mirrors it to a device, so game logic runs the same with or without one.
 // Voices are keyed by their source's address.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual bool audible() const = 0;
-    virtual void Start(const void* voice, const AudioClipPtr& clip, float offsetSeconds, float volume, bool loop,
-                       float pitch) = 0;
+    virtual void Start(const void* voice, const AudioClipPtr& clip, float offsetSeconds, float volume,
+                       bool loop, float pitch) = 0;
     virtual void Stop(const void* voice) = 0;
     virtual void Pause(const void* voice) = 0;
     virtual void Resume(const void* voice) = 0;
@@ -24,7 +24,7 @@ public:
 
 // Headless, CI and "no sound device": hears nothing.
 class SilentAudioBackend : public AudioBackend {
-public:
+  public:
     bool audible() const override { return false; }
     void Start(const void*, const AudioClipPtr&, float, float, bool, float) override {}
     void Stop(const void*) override {}

@@ -14,14 +14,20 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate) {}
 
-float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_); }
+float AudioClip::length() const {
+    return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+}
 
 bool AudioClip::WriteWav(const std::string& path, std::string* error) const {
     const uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);

@@ -9,7 +9,7 @@ namespace engine {
 
 // A sound in memory: mono 16-bit PCM with a name.
 class AudioClip {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate = kSampleRate);
@@ -24,7 +24,7 @@ public:
     // A 16-bit mono WAV file, for listening to and measuring the synthesised clips.
     bool WriteWav(const std::string& path, std::string* error = nullptr) const;
 
-private:
+  private:
     std::string name_;
     std::vector<int16_t> samples_;
     int sampleRate_;

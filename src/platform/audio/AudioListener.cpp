@@ -8,10 +8,18 @@ bool g_pause = false;
 float g_volume = 1;
 }  // namespace
 
-bool AudioListener::pause() { return g_pause; }
-void AudioListener::SetPause(bool paused) { g_pause = paused; }
-float AudioListener::volume() { return g_volume; }
-void AudioListener::SetVolume(float volume) { g_volume = std::clamp(volume, 0.0f, 1.0f); }
+bool AudioListener::pause() {
+    return g_pause;
+}
+void AudioListener::SetPause(bool paused) {
+    g_pause = paused;
+}
+float AudioListener::volume() {
+    return g_volume;
+}
+void AudioListener::SetVolume(float volume) {
+    g_volume = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioListener::Reset() {
     g_pause = false;

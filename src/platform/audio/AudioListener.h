@@ -4,7 +4,7 @@ namespace engine {
 
 // The ears of the game: one global pause and one global volume over every source.
 class AudioListener {
-public:
+  public:
     static bool pause();
     static void SetPause(bool paused);
     // 0..1, multiplies every source's volume.

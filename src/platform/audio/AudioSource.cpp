@@ -42,9 +42,13 @@ void AudioSource::SetLoop(bool loop) {
     if (AudioBackend* backend = playing_ ? Backend() : nullptr) backend->SetLoop(this, loop);
 }
 
-void AudioSource::SetMute(bool mute) { mute_ = mute; }
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+}
 
-float AudioSource::EffectiveVolume() const { return mute_ ? 0.0f : volume_ * AudioListener::volume(); }
+float AudioSource::EffectiveVolume() const {
+    return mute_ ? 0.0f : volume_ * AudioListener::volume();
+}
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) {
@@ -127,8 +131,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake && !playing_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

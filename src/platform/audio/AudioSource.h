@@ -10,7 +10,7 @@ namespace engine {
 // times the pitch, and a clip that is not looping stops by itself at its end. Disabling the
 // source or deactivating its object stops it.
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override;
 
     const AudioClipPtr& clip() const { return clip_; }
@@ -47,7 +47,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void StartVoice();
     void StopVoice();
 

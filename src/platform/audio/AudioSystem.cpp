@@ -22,15 +22,21 @@ AudioSystem::~AudioSystem() {
     if (g_active == this) g_active = nullptr;
 }
 
-AudioSystem* AudioSystem::Active() { return g_active; }
+AudioSystem* AudioSystem::Active() {
+    return g_active;
+}
 
-bool AudioSystem::audible() const { return backend_->audible(); }
+bool AudioSystem::audible() const {
+    return backend_->audible();
+}
 
 void AudioSystem::Register(AudioSource* source) {
     if (std::find(playing_.begin(), playing_.end(), source) == playing_.end()) playing_.push_back(source);
 }
 
-void AudioSystem::Unregister(AudioSource* source) { std::erase(playing_, source); }
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase(playing_, source);
+}
 
 void AudioSystem::Advance(float realSeconds) {
     if (AudioListener::pause() != sentPause_) {
@@ -42,6 +48,8 @@ void AudioSystem::Advance(float realSeconds) {
     for (AudioSource* source : playing) source->Advance(realSeconds);
 }
 
-void AudioSystem::OnLateUpdate() { Advance(Time::unscaledDeltaTime()); }
+void AudioSystem::OnLateUpdate() {
+    Advance(Time::unscaledDeltaTime());
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class AudioSource;
 // Moves every playing source's clock on once a frame (real time, after LateUpdate, so volume
 // tweens of the frame are heard) and mirrors the global pause and volume to the backend.
 class AudioSystem : public EngineSystem {
-public:
+  public:
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
     ~AudioSystem() override;
 
@@ -29,7 +29,7 @@ public:
     void Advance(float realSeconds);
     void OnLateUpdate() override;
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> playing_;
     bool sentPause_ = false;

@@ -26,7 +26,9 @@ struct MixerAudioBackend::Playback {
 namespace {
 constexpr int kChannels = 32;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // Writes the clip from the cursor, linearly resampled by the pitch; silence after the end of a
 // one-shot (its source halts the channel at the end of the frame).
@@ -52,7 +54,8 @@ void Render(int, void* stream, int bytes, void* data) {
         const int16_t* a = p->samples + i * static_cast<size_t>(channels);
         const int16_t* b = p->samples + j * static_cast<size_t>(channels);
         for (int c = 0; c < channels; ++c)
-            out[c] = static_cast<int16_t>(static_cast<float>(a[c]) + (static_cast<float>(b[c]) - a[c]) * frac);
+            out[c] =
+                static_cast<int16_t>(static_cast<float>(a[c]) + (static_cast<float>(b[c]) - a[c]) * frac);
         p->cursor += step;
     }
 }
@@ -100,8 +103,8 @@ const MixerAudioBackend::Converted* MixerAudioBackend::Convert(const AudioClipPt
     auto found = converted_.find(&clip);
     if (found != converted_.end()) return &found->second;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.frequency(), AUDIO_S16SYS, static_cast<Uint8>(channels_),
-                          frequency_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.frequency(), AUDIO_S16SYS,
+                          static_cast<Uint8>(channels_), frequency_) < 0) {
         Log::Warning(std::string("audio: cannot convert clip '") + clip.name() + "': " + SDL_GetError());
         return nullptr;
     }

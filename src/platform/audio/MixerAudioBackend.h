@@ -17,7 +17,7 @@ namespace engine {
 // Clips are converted to the device's rate and channel count once and kept. Open() fails, with a
 // reason, when there is no device; the caller falls back to the silent backend.
 class MixerAudioBackend : public AudioBackend {
-public:
+  public:
     static std::unique_ptr<MixerAudioBackend> Open(std::string* error);
     ~MixerAudioBackend() override;
 
@@ -34,7 +34,7 @@ public:
 
     struct Playback;  // what the audio thread reads; defined in the .cpp
 
-private:
+  private:
     // Holds its clip, so the address that keys it cannot be reused by another clip.
     struct Converted {
         AudioClipPtr clip;

@@ -28,8 +28,8 @@ size_t CountStrided(const uint8_t* bytes, const uint8_t* mask, size_t count, uin
 
 }  // namespace
 
-size_t CoverageCounter::CountInRange(const uint8_t* bytes, size_t stride, const uint8_t* mask, size_t count, int lo,
-                                     int hi) {
+size_t CoverageCounter::CountInRange(const uint8_t* bytes, size_t stride, const uint8_t* mask, size_t count,
+                                     int lo, int hi) {
     lo = std::max(lo, 0);
     hi = std::min(hi, 255);
     if (lo > hi) return 0;
@@ -70,7 +70,8 @@ const uint8_t* CoverageCounter::Mask() {
     if (!maskBuilt_) {
         maskBuilt_ = true;
         auto* filter = paintable->GetComponent<MeshFilter>();
-        if (filter && filter->mesh) mask_ = UvMask::Rasterize(*filter->mesh, paintable->width(), paintable->height());
+        if (filter && filter->mesh)
+            mask_ = UvMask::Rasterize(*filter->mesh, paintable->width(), paintable->height());
         maskTexels_ = std::accumulate(mask_.begin(), mask_.end(), size_t(0));
     }
     return mask_.empty() ? nullptr : mask_.data();
@@ -85,8 +86,10 @@ float CoverageCounter::Ratio(const uint8_t* alpha, size_t stride) {
     const double edge = double(threshold) * 255.0;
     const double clampedEdge = std::clamp(edge, -1.0, 256.0);
     int lo = 0, hi = 255;
-    if (comparison == Comparison::Above) lo = int(std::floor(clampedEdge)) + 1;
-    else hi = int(std::ceil(clampedEdge)) - 1;
+    if (comparison == Comparison::Above)
+        lo = int(std::floor(clampedEdge)) + 1;
+    else
+        hi = int(std::ceil(clampedEdge)) - 1;
     return float(double(CountInRange(alpha, stride, mask, texels, lo, hi)) / double(counted));
 }
 

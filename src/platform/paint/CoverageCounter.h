@@ -13,7 +13,7 @@ class PaintableTexture;
 // The share of a paint layer's texels whose alpha passes a threshold (its alpha ratio), for
 // stages that end when enough of a part is painted, erased or restored.
 class CoverageCounter : public Component {
-public:
+  public:
     enum class Comparison { Above, Below };
 
     // Null: the one on this object.
@@ -38,7 +38,7 @@ public:
     static size_t CountInRange(const uint8_t* bytes, size_t stride, const uint8_t* mask, size_t count, int lo,
                                int hi);
 
-private:
+  private:
     PaintableTexture* Target();
     const uint8_t* Mask();
     float Ratio(const uint8_t* alpha, size_t stride);

@@ -18,9 +18,13 @@ constexpr float kSeamSlackTexels = 1;
 
 }  // namespace
 
-void NearbyPainter::LateUpdate() { PaintOnce(); }
+void NearbyPainter::LateUpdate() {
+    PaintOnce();
+}
 
-void NearbyPainter::OnDisable() { last_ = {}; }
+void NearbyPainter::OnDisable() {
+    last_ = {};
+}
 
 bool NearbyPainter::Cast(RaycastHit& hit) const {
     Vector3 dir = transform().TransformDirection(localDirection);
@@ -35,7 +39,8 @@ bool NearbyPainter::Cast(RaycastHit& hit) const {
 bool NearbyPainter::PaintOnce() {
     RaycastHit hit;
     PaintableTexture* target = nullptr;
-    if (Cast(hit) && hit.collider && hit.triangleIndex >= 0) target = hit.collider->GetComponent<PaintableTexture>();
+    if (Cast(hit) && hit.collider && hit.triangleIndex >= 0)
+        target = hit.collider->GetComponent<PaintableTexture>();
     if (!target || !target->isActiveAndEnabled()) {
         last_ = {};
         return false;
@@ -66,7 +71,8 @@ void NearbyPainter::StampAlong(const StrokePoint& next, float radius) {
     const float length = glm::length(delta);
     const int gaps = static_cast<int>(std::ceil(length / step));
     const Vector2 size(next.target->width(), next.target->height());
-    for (int i = 1; i < gaps; ++i) next.target->Stamp((last_.texel + delta * (float(i) / gaps)) / size, radius, brush);
+    for (int i = 1; i < gaps; ++i)
+        next.target->Stamp((last_.texel + delta * (float(i) / gaps)) / size, radius, brush);
 }
 
 }  // namespace engine

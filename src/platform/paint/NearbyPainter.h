@@ -15,7 +15,7 @@ struct RaycastHit;
 // brush. Only mesh colliders that are not convex report texture coordinates, so only their
 // surfaces take paint.
 class NearbyPainter : public Component {
-public:
+  public:
     PaintBrush brush;
     // Axis in the tool's own frame; the tools are placed with up along the surface normal.
     Vector3 localDirection{0, -1, 0};
@@ -34,7 +34,7 @@ public:
     // Paints once at the surface ahead now; false when nothing paintable is there.
     bool PaintOnce();
 
-private:
+  private:
     struct StrokePoint {
         PaintableTexture* target = nullptr;
         int triangle = -1;

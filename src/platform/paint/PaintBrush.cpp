@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-uint8_t ToWeight(float w, float opacity) { return static_cast<uint8_t>(w * opacity * 255.0f + 0.5f); }
+uint8_t ToWeight(float w, float opacity) {
+    return static_cast<uint8_t>(w * opacity * 255.0f + 0.5f);
+}
 
 // Bilinear alpha at (u, v) in [0, 1]^2.
 float MaskAlpha(const Texture& mask, float u, float v) {
@@ -24,7 +26,9 @@ float MaskAlpha(const Texture& mask, float u, float v) {
 // integers: float selects keep GCC from vectorising these loops.
 constexpr float kOne = 4096;
 
-int32_t FixedDistance2(float dx, float dy) { return int32_t((dx * dx + dy * dy) * kOne); }
+int32_t FixedDistance2(float dx, float dy) {
+    return int32_t((dx * dx + dy * dy) * kOne);
+}
 
 struct RoundProfile {
     float cx, inv, scale, perStep;
@@ -52,8 +56,8 @@ void SoftRow(const RoundProfile p, float dy, int x0, int w, uint8_t* row) {
 
 // Full strength out to `hardness` of the radius, then a smooth fall to nothing at the rim, over
 // the squared distance (no square root).
-void RasterizeRound(float cx, float cy, float radius, float hardness, float opacity, int x0, int y0, int w, int h,
-                    uint8_t* out) {
+void RasterizeRound(float cx, float cy, float radius, float hardness, float opacity, int x0, int y0, int w,
+                    int h, uint8_t* out) {
     const float inner = std::clamp(hardness, 0.0f, 1.0f);
     RoundProfile p{cx, 1 / radius, opacity * 255.0f, 0, int32_t(inner * inner * kOne), 0, 0};
     p.span = int32_t(kOne) - p.inner2;
@@ -63,8 +67,8 @@ void RasterizeRound(float cx, float cy, float radius, float hardness, float opac
     for (int j = 0; j < h; ++j) rowOf(p, (float(y0 + j) + 0.5f - cy) * p.inv, x0, w, out + size_t(j) * w);
 }
 
-void RasterizeMask(const Texture& mask, float cx, float cy, float radius, float opacity, int x0, int y0, int w, int h,
-                   uint8_t* out) {
+void RasterizeMask(const Texture& mask, float cx, float cy, float radius, float opacity, int x0, int y0,
+                   int w, int h, uint8_t* out) {
     const float inv = 0.5f / radius;
     for (int j = 0; j < h; ++j) {
         const float v = (y0 + j + 0.5f - cy) * inv + 0.5f;
@@ -78,7 +82,8 @@ void RasterizeMask(const Texture& mask, float cx, float cy, float radius, float 
 
 }  // namespace
 
-void PaintBrush::Rasterize(float cx, float cy, float radius, int x0, int y0, int w, int h, uint8_t* out) const {
+void PaintBrush::Rasterize(float cx, float cy, float radius, int x0, int y0, int w, int h,
+                           uint8_t* out) const {
     const float o = std::clamp(opacity, 0.0f, 1.0f);
     if (shape == BrushShape::Round) {
         RasterizeRound(cx, cy, radius, hardness, o, x0, y0, w, h, out);

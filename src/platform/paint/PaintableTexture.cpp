@@ -18,10 +18,14 @@
 namespace engine {
 namespace {
 
-int ToByte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+int ToByte(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // A texel index near v, in [0, size - 1]; clamped before the cast so a huge brush stays defined.
-int Clamped(float v, int size) { return static_cast<int>(std::clamp(std::floor(v), 0.0f, float(size - 1))); }
+int Clamped(float v, int size) {
+    return static_cast<int>(std::clamp(std::floor(v), 0.0f, float(size - 1)));
+}
 
 constexpr float kMinRadius = 1.0f / 16;
 
@@ -50,12 +54,16 @@ struct Extent {
         x1 = std::max(x1, x);
         y1 = std::max(y1, y);
     }
-    Texture::Rect rect() const { return x1 < x0 ? Texture::Rect{} : Texture::Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}; }
+    Texture::Rect rect() const {
+        return x1 < x0 ? Texture::Rect{} : Texture::Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
 };
 
 }  // namespace
 
-void PaintableTexture::Start() { EnsureBuilt(); }
+void PaintableTexture::Start() {
+    EnsureBuilt();
+}
 
 Texture& PaintableTexture::texture() {
     EnsureBuilt();
@@ -72,8 +80,12 @@ const std::vector<uint8_t>& PaintableTexture::alphaPlane() {
     return alpha_;
 }
 
-int PaintableTexture::width() { return texture().width(); }
-int PaintableTexture::height() { return texture().height(); }
+int PaintableTexture::width() {
+    return texture().width();
+}
+int PaintableTexture::height() {
+    return texture().height();
+}
 
 std::shared_ptr<Texture> PaintableTexture::SourceTexture() const {
     if (baseTexture) return baseTexture;
@@ -91,8 +103,8 @@ void PaintableTexture::BuildBase() {
         return;
     }
     stbir_resize_uint8_generic(source->pixels(), source->width(), source->height(), 0, base_->pixels(),
-                               base_->width(), base_->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
-                               STBIR_COLORSPACE_LINEAR, nullptr);
+                               base_->width(), base_->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP,
+                               STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
 }
 
 void PaintableTexture::EnsureBuilt() {
@@ -148,8 +160,12 @@ Texture::Rect PaintableTexture::Apply(const Texture::Rect& area, const PaintBrus
         uint8_t* alpha = &alpha_[texel];
         const int n = last - first;
         switch (brush.blend) {
-            case BrushBlend::AlphaOver: StampBlend::AlphaOver(px, alpha, weights + first, n, color.c); break;
-            case BrushBlend::Erase: StampBlend::Erase(px, alpha, weights + first, n); break;
+            case BrushBlend::AlphaOver:
+                StampBlend::AlphaOver(px, alpha, weights + first, n, color.c);
+                break;
+            case BrushBlend::Erase:
+                StampBlend::Erase(px, alpha, weights + first, n);
+                break;
             case BrushBlend::Restore:
                 StampBlend::Restore(px, alpha, base_->pixels() + texel * 4, weights + first, n, t.c);
                 break;

@@ -20,7 +20,7 @@ struct PaintBrush;
 // the fields after adding the component. Write the layer only through this class: it keeps a
 // byte plane of the alpha channel that counters read.
 class PaintableTexture : public Component {
-public:
+  public:
     int textureWidth = 512;
     int textureHeight = 512;
     // Null: the renderer's material texture when the layer is built (plain white without one).
@@ -46,7 +46,7 @@ public:
     // world units becomes texels there. 0 for a bad triangle.
     float TexelsPerWorldUnit(int triangle);
 
-private:
+  private:
     void EnsureBuilt();
     void BuildBase();
     std::shared_ptr<Texture> SourceTexture() const;

@@ -9,14 +9,14 @@ namespace engine {
 // compiler can vectorise it). Each step toward the target is rounded up, so that faint stamps
 // repeated still arrive. `alpha` receives the new alpha of each texel.
 class StampBlend {
-public:
+  public:
     static void AlphaOver(uint8_t* rgba, uint8_t* alpha, const uint8_t* w, int n, const uint8_t color[4]);
     static void Erase(uint8_t* rgba, uint8_t* alpha, const uint8_t* w, int n);
     // Toward base times tint.
     static void Restore(uint8_t* rgba, uint8_t* alpha, const uint8_t* base, const uint8_t* w, int n,
                         const uint8_t tint[4]);
 
-private:
+  private:
     static void RestoreUntinted(uint8_t* rgba, uint8_t* alpha, const uint8_t* base, const uint8_t* w, int n);
 };
 

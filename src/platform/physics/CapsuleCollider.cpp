@@ -17,9 +17,12 @@ std::shared_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     float r = std::max(std::abs(radius) * across, 1e-4f);
     float straight = std::max(std::abs(height) * s[axis] - 2 * r, 0.0f);
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, straight);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, straight);
-        default: return std::make_unique<btCapsuleShape>(r, straight);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, straight);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, straight);
+        default:
+            return std::make_unique<btCapsuleShape>(r, straight);
     }
 }
 

@@ -31,10 +31,16 @@ void Collider::OnDisable() {
     if (world_) world_->Remove(this);
 }
 
-std::shared_ptr<btCollisionShape> Collider::BuildDynamicShape(const Vector3&) { return nullptr; }
+std::shared_ptr<btCollisionShape> Collider::BuildDynamicShape(const Vector3&) {
+    return nullptr;
+}
 
-Rigidbody* Collider::attachedRigidbody() const { return world_ ? world_->AttachedBody(*this) : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return world_ ? world_->AttachedBody(*this) : nullptr;
+}
 
-Bounds Collider::bounds() const { return world_ ? world_->BoundsOf(*this) : Bounds{}; }
+Bounds Collider::bounds() const {
+    return world_ ? world_->BoundsOf(*this) : Bounds{};
+}
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct ColliderState;
 // belongs to the nearest rigid body on its own object or above it, else it is static. Settings
 // may change at any time; the world picks them up before the next query or step.
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // The shape in the collider's own frame with the object's scale applied; null when there is
     // nothing to collide with (a mesh without triangles). Shapes may be shared between colliders.
     virtual std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) = 0;
@@ -50,7 +50,7 @@ protected:
     // Fills the texture coordinate of a hit on triangle `triangle` at `localPoint` (object space).
     virtual void DescribeTriangleHit(int triangle, const Vector3& localPoint, RaycastHit& hit) const {}
 
-private:
+  private:
     friend class PhysicsWorld;
     std::unique_ptr<detail::ColliderState> state_;
     PhysicsWorld* world_ = nullptr;

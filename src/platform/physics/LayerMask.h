@@ -9,7 +9,7 @@ namespace engine {
 // The 32 physics layers and their names. A mask has one bit per layer: bit n is layer n.
 // Layers 0-5 follow the usual engine defaults; the game's own layers sit above them.
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;

@@ -35,7 +35,8 @@ void MeshCollider::OnEnable() {
 }
 
 bool MeshCollider::ShapeOutdated() const {
-    return sharedMesh != builtMesh_ || convex != builtConvex_ || (sharedMesh && sharedMesh->version() != builtVersion_);
+    return sharedMesh != builtMesh_ || convex != builtConvex_ ||
+           (sharedMesh && sharedMesh->version() != builtVersion_);
 }
 
 std::shared_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) {
@@ -53,7 +54,8 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildDynamicShape(const Vector3&
 }
 
 void MeshCollider::DescribeTriangleHit(int triangle, const Vector3& localPoint, RaycastHit& hit) const {
-    if (builtConvex_ || !shapes_ || triangle < 0 || size_t(triangle) >= shapes_->triangleSource.size()) return;
+    if (builtConvex_ || !shapes_ || triangle < 0 || size_t(triangle) >= shapes_->triangleSource.size())
+        return;
     const std::vector<float>& v = shapes_->vertices;
     const std::vector<Vector2>& uvs = shapes_->uvs;
     const int* tri = &shapes_->indices[size_t(triangle) * 3];

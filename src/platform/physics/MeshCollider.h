@@ -17,7 +17,7 @@ class MeshShapes;
 // surface seen from behind is not hit) and is the only form that reports texture coordinates;
 // moving rigid bodies collide with the hull either way.
 class MeshCollider : public Collider {
-public:
+  public:
     MeshCollider();
     ~MeshCollider() override;
 
@@ -26,13 +26,13 @@ public:
 
     void OnEnable() override;
 
-protected:
+  protected:
     std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;
     std::shared_ptr<btCollisionShape> BuildDynamicShape(const Vector3& scale) override;
     bool ShapeOutdated() const override;
     void DescribeTriangleHit(int triangle, const Vector3& localPoint, RaycastHit& hit) const override;
 
-private:
+  private:
     std::shared_ptr<Mesh> builtMesh_;
     uint64_t builtVersion_ = 0;
     bool builtConvex_ = false;

@@ -10,14 +10,17 @@ namespace engine {
 namespace {
 
 PhysicsWorld::Filter MakeFilter(const PhysicsWorld& world, int layerMask, QueryTriggerInteraction triggers) {
-    bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? world.queriesHitTriggers
-                                                                      : triggers == QueryTriggerInteraction::Collide;
+    bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                           ? world.queriesHitTriggers
+                           : triggers == QueryTriggerInteraction::Collide;
     return {layerMask, hitTriggers};
 }
 
 }  // namespace
 
-GameObject* RaycastHit::gameObject() const { return transform ? transform->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return transform ? transform->gameObject() : nullptr;
+}
 
 void Physics::Install(Engine& engine) {
     if (!engine.GetSystem<PhysicsWorld>()) engine.AddSystem(std::make_unique<PhysicsWorld>());
@@ -62,14 +65,15 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, Triggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask, Triggers triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return {};
     return w->RaycastAll(origin, direction, maxDistance, MakeFilter(*w, layerMask, triggers));
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, Triggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            Triggers triggers) {
     return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
@@ -78,7 +82,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     hit = {};
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return false;
-    auto hits = w->SphereCastAll(origin, radius, direction, maxDistance, MakeFilter(*w, layerMask, triggers), false);
+    auto hits =
+        w->SphereCastAll(origin, radius, direction, maxDistance, MakeFilter(*w, layerMask, triggers), false);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -88,7 +93,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
                                                float maxDistance, int layerMask, Triggers triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return {};
-    return w->SphereCastAll(origin, radius, direction, maxDistance, MakeFilter(*w, layerMask, triggers), true);
+    return w->SphereCastAll(origin, radius, direction, maxDistance, MakeFilter(*w, layerMask, triggers),
+                            true);
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
@@ -96,7 +102,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
     return SphereCastAll(ray.origin, radius, ray.direction, maxDistance, layerMask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask, Triggers triggers) {
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                              Triggers triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return {};
     return w->OverlapSphere(center, radius, MakeFilter(*w, layerMask, triggers));
@@ -107,7 +114,8 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, 
     return Linecast(start, end, hit, layerMask, triggers);
 }
 
-bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask, Triggers triggers) {
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int layerMask,
+                       Triggers triggers) {
     Vector3 d = end - start;
     float length = glm::length(d);
     hit = {};

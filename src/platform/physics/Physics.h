@@ -19,7 +19,7 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // a zero or non-finite direction, origin or distance finds nothing. Without an installed world
 // every query finds nothing.
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     using Triggers = QueryTriggerInteraction;
 
@@ -35,11 +35,14 @@ public:
     static void SyncTransforms();
 
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
-                        int layerMask = LayerMask::kDefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
-    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        int layerMask = LayerMask::kDefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+                        int layerMask = LayerMask::kDefaultRaycastLayers,
+                        Triggers triggers = Triggers::UseGlobal);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                        float maxDistance = kInfinity, int layerMask = LayerMask::kDefaultRaycastLayers,
+                        Triggers triggers = Triggers::UseGlobal);
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-                        int layerMask = LayerMask::kDefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+                        int layerMask = LayerMask::kDefaultRaycastLayers,
+                        Triggers triggers = Triggers::UseGlobal);
     // One hit per collider, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kInfinity,
@@ -54,8 +57,8 @@ public:
                            Triggers triggers = Triggers::UseGlobal);
     // One hit per collider: those the sphere overlaps at its start first (distance 0, point zero,
     // normal against the direction), then the others nearest first.
-    static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                 float maxDistance = kInfinity,
+    static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius,
+                                                 const Vector3& direction, float maxDistance = kInfinity,
                                                  int layerMask = LayerMask::kDefaultRaycastLayers,
                                                  Triggers triggers = Triggers::UseGlobal);
     static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
@@ -66,10 +69,12 @@ public:
                                                 int layerMask = LayerMask::kAllLayers,
                                                 Triggers triggers = Triggers::UseGlobal);
     // Is anything between the two points? The hit is the one nearest to start.
-    static bool Linecast(const Vector3& start, const Vector3& end, int layerMask = LayerMask::kDefaultRaycastLayers,
+    static bool Linecast(const Vector3& start, const Vector3& end,
+                         int layerMask = LayerMask::kDefaultRaycastLayers,
                          Triggers triggers = Triggers::UseGlobal);
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
-                         int layerMask = LayerMask::kDefaultRaycastLayers, Triggers triggers = Triggers::UseGlobal);
+                         int layerMask = LayerMask::kDefaultRaycastLayers,
+                         Triggers triggers = Triggers::UseGlobal);
 };
 
 }  // namespace engine

@@ -32,7 +32,8 @@ float BulletDamping(float drag) {
 }
 
 bool NearlySame(const btTransform& a, const btTransform& b) {
-    return a.getOrigin().distance2(b.getOrigin()) < 1e-10f && a.getRotation().dot(b.getRotation()) > 1 - 1e-7f;
+    return a.getOrigin().distance2(b.getOrigin()) < 1e-10f &&
+           a.getRotation().dot(b.getRotation()) > 1 - 1e-7f;
 }
 
 }  // namespace
@@ -55,7 +56,9 @@ struct PhysicsWorld::Impl {
     uint64_t seenTransformChanges = 0;
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->sim.setGravity(ToBt(gravity_)); }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->sim.setGravity(ToBt(gravity_));
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : std::vector<Collider*>(impl_->colliders)) Remove(c);
@@ -67,7 +70,9 @@ PhysicsWorld* PhysicsWorld::Current() {
     return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
 }
 
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders.size();
+}
 
 void PhysicsWorld::SetGravity(const Vector3& g) {
     if (!Finite(g)) return;
@@ -151,7 +156,8 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
 // ---- colliders -> Bullet -----------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
-    if (!impl_->membersChanged && !impl_->attachmentsDirty && Transform::changeCount() == impl_->seenTransformChanges &&
+    if (!impl_->membersChanged && !impl_->attachmentsDirty &&
+        Transform::changeCount() == impl_->seenTransformChanges &&
         std::none_of(impl_->colliders.begin(), impl_->colliders.end(),
                      [](Collider* c) { return c->ShapeOutdated() || c->isTrigger != c->state_->trigger; }))
         return;
@@ -188,7 +194,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         bool wasInSimulation = s.inSimulation;
         Rigidbody* simBody = nullptr;
         for (Rigidbody* b : impl_->bodies)
-            if (std::find(b->state_->colliders.begin(), b->state_->colliders.end(), &c) != b->state_->colliders.end())
+            if (std::find(b->state_->colliders.begin(), b->state_->colliders.end(), &c) !=
+                b->state_->colliders.end())
                 simBody = b;
         Attach(c, nullptr);
         SetStaticMembership(c, false);
@@ -203,12 +210,15 @@ void PhysicsWorld::SyncCollider(Collider& c) {
             s.queryObject.setCollisionShape(s.shape.get());
             s.staticObject.setCollisionShape(s.shape.get());
         }
-        if (s.shape && simBody) Attach(c, simBody);
-        else if (s.shape && wasInSimulation) SetStaticMembership(c, true);
+        if (s.shape && simBody)
+            Attach(c, simBody);
+        else if (s.shape && wasInSimulation)
+            SetStaticMembership(c, true);
         impl_->attachmentsDirty = true;  // a shape may have appeared or gone
     }
     if (s.finite)
-        s.shapeTransform = ToBt(s.position, s.rotation) * btTransform(btQuaternion::getIdentity(), ToBt(c.ShapeOffset(s.scale)));
+        s.shapeTransform = ToBt(s.position, s.rotation) *
+                           btTransform(btQuaternion::getIdentity(), ToBt(c.ShapeOffset(s.scale)));
     ++s.poseVersion;
     UpdateQueryMembership(c);
     if (s.inSimulation) {
@@ -283,7 +293,9 @@ void PhysicsWorld::SetStaticMembership(Collider& c, bool inSimulation) {
 
 // ---- rigid bodies ------------------------------------------------------------------------------
 
-void PhysicsWorld::OnFixedStep() { Step(Time::kFixedDeltaTime); }
+void PhysicsWorld::OnFixedStep() {
+    Step(Time::kFixedDeltaTime);
+}
 
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
@@ -324,7 +336,8 @@ bool PhysicsWorld::ChildrenMoved(Rigidbody& b) {
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         s.colliderVersions[i] = s.colliders[i]->state_->poseVersion;
         btTransform local = bodyFrame.inverse() * s.colliders[i]->state_->shapeTransform;
-        if (int(i) >= s.compound->getNumChildShapes() || !NearlySame(local, s.compound->getChildTransform(int(i))))
+        if (int(i) >= s.compound->getNumChildShapes() ||
+            !NearlySame(local, s.compound->getChildTransform(int(i))))
             return true;
     }
     return false;
@@ -398,8 +411,10 @@ void PhysicsWorld::ApplySettings(Rigidbody& b) {
         if (s.kinematic || !s.settingsApplied) body.forceActivationState(ACTIVE_TAG);
         btVector3 inertia(1, 1, 1);
         btCollisionShape* shape = body.getCollisionShape();
-        if (shape != s.placeholder.get()) shape->calculateLocalInertia(mass, inertia);
-        else inertia *= mass * 0.1f;
+        if (shape != s.placeholder.get())
+            shape->calculateLocalInertia(mass, inertia);
+        else
+            inertia *= mass * 0.1f;
         body.setMassProps(mass, inertia);
     }
     body.setDamping(BulletDamping(b.drag), BulletDamping(b.angularDrag));
@@ -485,8 +500,8 @@ bool ValidRay(const Vector3& origin, const Vector3& direction, float maxDistance
 }
 }  // namespace
 
-RaycastHit PhysicsWorld::MakeHit(const void* object, const Vector3& point, const Vector3& normal, float distance,
-                                 int triangle) {
+RaycastHit PhysicsWorld::MakeHit(const void* object, const Vector3& point, const Vector3& normal,
+                                 float distance, int triangle) {
     RaycastHit hit;
     auto* collider = static_cast<Collider*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
     hit.point = point;
@@ -511,24 +526,28 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (!ValidRay(origin, direction, maxDistance)) return false;
     SyncTransforms();
     detail::RawHit raw;
-    if (!detail::PhysicsQueries(impl_->query, filter).Closest(origin, glm::normalize(direction), maxDistance, raw))
+    if (!detail::PhysicsQueries(impl_->query, filter)
+             .Closest(origin, glm::normalize(direction), maxDistance, raw))
         return false;
     if (hit) *hit = MakeHit(raw.object, raw.point, raw.normal, raw.distance, raw.triangle);
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 Filter filter) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, Filter filter) {
     if (!ValidRay(origin, direction, maxDistance)) return {};
     SyncTransforms();
     std::vector<RaycastHit> hits;
-    for (auto& raw : detail::PhysicsQueries(impl_->query, filter).All(origin, glm::normalize(direction), maxDistance))
-        if (raw.distance <= maxDistance) hits.push_back(MakeHit(raw.object, raw.point, raw.normal, raw.distance, raw.triangle));
+    for (auto& raw :
+         detail::PhysicsQueries(impl_->query, filter).All(origin, glm::normalize(direction), maxDistance))
+        if (raw.distance <= maxDistance)
+            hits.push_back(MakeHit(raw.object, raw.point, raw.normal, raw.distance, raw.triangle));
     return hits;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                                                    float maxDistance, Filter filter, bool includeStartOverlaps) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float radius,
+                                                    const Vector3& direction, float maxDistance,
+                                                    Filter filter, bool includeStartOverlaps) {
     if (!ValidRay(origin, direction, maxDistance) || !(radius >= 0) || !std::isfinite(radius)) return {};
     Vector3 dir = glm::normalize(direction);
     if (radius < 1e-5f) return RaycastAll(origin, dir, maxDistance, filter);
@@ -545,7 +564,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
         hits = std::move(first);
     }
     for (auto& raw : queries.Sweep(origin, radius, dir, maxDistance, overlapping))
-        if (raw.distance <= maxDistance) hits.push_back(MakeHit(raw.object, raw.point, raw.normal, raw.distance, raw.triangle));
+        if (raw.distance <= maxDistance)
+            hits.push_back(MakeHit(raw.object, raw.point, raw.normal, raw.distance, raw.triangle));
     return hits;
 }
 
@@ -554,8 +574,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     SyncTransforms();
     std::vector<Collider*> out;
     for (auto* object : detail::PhysicsQueries(impl_->query, filter).Overlap(center, std::max(radius, 1e-5f)))
-        out.push_back(static_cast<Collider*>(static_cast<const btCollisionObject*>(object)->getUserPointer()));
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->creationId() < b->creationId(); });
+        out.push_back(
+            static_cast<Collider*>(static_cast<const btCollisionObject*>(object)->getUserPointer()));
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->creationId() < b->creationId(); });
     return out;
 }
 

@@ -18,7 +18,7 @@ struct RaycastHit;
 // step. Game code reaches it through Physics; colliders and bodies add themselves while enabled.
 // Queries always see the current poses of objects: changes are picked up before each query.
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     struct Filter {
         int layerMask;
         bool hitTriggers;
@@ -38,7 +38,8 @@ public:
     void SetGravity(const Vector3& g);
     bool queriesHitTriggers = true;
 
-    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Filter filter, RaycastHit* hit);
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, Filter filter,
+                 RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        Filter filter);
     // Colliders the sphere already overlaps at its start come first with distance 0 (point zero,
@@ -57,7 +58,7 @@ public:
     Rigidbody* AttachedBody(const Collider& collider);
     Bounds BoundsOf(const Collider& collider);
 
-private:
+  private:
     struct Impl;
     void SyncAll();
     void SyncCollider(Collider& c);

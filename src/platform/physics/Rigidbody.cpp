@@ -17,7 +17,9 @@ BodyState::BodyState() : placeholder(std::make_unique<btSphereShape>(0.05f)) {
 }
 }  // namespace detail
 
-Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) { state_->body->setUserPointer(this); }
+Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {
+    state_->body->setUserPointer(this);
+}
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Remove(this);
@@ -31,7 +33,9 @@ void Rigidbody::OnDisable() {
     if (world_) world_->Remove(this);
 }
 
-Vector3 Rigidbody::velocity() const { return FromBt(state_->body->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    return FromBt(state_->body->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     if (!detail::Finite(v) || isKinematic) return;
@@ -39,7 +43,9 @@ void Rigidbody::SetVelocity(const Vector3& v) {
     state_->body->activate(true);
 }
 
-Vector3 Rigidbody::angularVelocity() const { return FromBt(state_->body->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    return FromBt(state_->body->getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
     if (!detail::Finite(w) || isKinematic) return;
@@ -52,10 +58,18 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     btRigidBody& b = *state_->body;
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(f); break;
-        case ForceMode::Acceleration: b.applyCentralForce(f * mass); break;
-        case ForceMode::Impulse: b.setLinearVelocity(b.getLinearVelocity() + f / (mass > 0 ? mass : 1)); break;
-        case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + f); break;
+        case ForceMode::Force:
+            b.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(f * mass);
+            break;
+        case ForceMode::Impulse:
+            b.setLinearVelocity(b.getLinearVelocity() + f / (mass > 0 ? mass : 1));
+            break;
+        case ForceMode::VelocityChange:
+            b.setLinearVelocity(b.getLinearVelocity() + f);
+            break;
     }
     b.activate(true);
 }
@@ -65,18 +79,32 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     btRigidBody& b = *state_->body;
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(t); break;
-        case ForceMode::Acceleration: b.applyTorque(t * mass); break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + t); break;
+        case ForceMode::Force:
+            b.applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            b.applyTorque(t * mass);
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            b.setAngularVelocity(b.getAngularVelocity() + t);
+            break;
     }
     b.activate(true);
 }
 
-Vector3 Rigidbody::worldCenterOfMass() const { return FromBt(state_->body->getCenterOfMassPosition()); }
+Vector3 Rigidbody::worldCenterOfMass() const {
+    return FromBt(state_->body->getCenterOfMassPosition());
+}
 
-bool Rigidbody::IsSleeping() const { return !state_->body->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return !state_->body->isActive();
+}
 
-void Rigidbody::WakeUp() { state_->body->activate(true); }
+void Rigidbody::WakeUp() {
+    state_->body->activate(true);
+}
 
 }  // namespace engine

@@ -19,12 +19,12 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // and push dynamic ones. The colliders on the object and below it (down to another body) form the
 // body's shape. The settings below may change at any time and take effect at the next fixed step.
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
     float mass = 1;
-    float drag = 0;            // linear damping per second
+    float drag = 0;  // linear damping per second
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     std::unique_ptr<detail::BodyState> state_;
     PhysicsWorld* world_ = nullptr;

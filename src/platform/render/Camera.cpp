@@ -21,12 +21,20 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-Camera* Camera::current() { return g_current ? g_current : main(); }
+Camera* Camera::current() {
+    return g_current ? g_current : main();
+}
 
-void Camera::SetCurrent(Camera* camera) { g_current = camera; }
+void Camera::SetCurrent(Camera* camera) {
+    g_current = camera;
+}
 
-float Camera::pixelWidth() const { return rect.z * Screen::width; }
-float Camera::pixelHeight() const { return rect.w * Screen::height; }
+float Camera::pixelWidth() const {
+    return rect.z * Screen::width;
+}
+float Camera::pixelHeight() const {
+    return rect.w * Screen::height;
+}
 
 float Camera::aspect() const {
     float h = pixelHeight();
@@ -44,7 +52,8 @@ Matrix4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
-    return {(s.x - rect.x * Screen::width) / pixelWidth(), (s.y - rect.y * Screen::height) / pixelHeight(), s.z};
+    return {(s.x - rect.x * Screen::width) / pixelWidth(), (s.y - rect.y * Screen::height) / pixelHeight(),
+            s.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
@@ -77,8 +86,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    Vector3 local{(viewport.x * 2 - 1) * tanHalf * aspect() * viewport.z, (viewport.y * 2 - 1) * tanHalf * viewport.z,
-                  viewport.z};
+    Vector3 local{(viewport.x * 2 - 1) * tanHalf * aspect() * viewport.z,
+                  (viewport.y * 2 - 1) * tanHalf * viewport.z, viewport.z};
     return transform().position() + transform().rotation() * local;
 }
 

@@ -14,7 +14,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // pixels (origin bottom left, y up) with z the distance along the view axis; viewport points run
 // 0..1. The camera looks down its transform's forward (+z).
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
@@ -34,7 +34,10 @@ public:
     static Camera* current();  // the camera being rendered, else main()
 
     Color clearColor() const { return backgroundColor; }
-    void SetClearColor(const Color& c) { backgroundColor = c; clearFlags = CameraClearFlags::SolidColor; }
+    void SetClearColor(const Color& c) {
+        backgroundColor = c;
+        clearFlags = CameraClearFlags::SolidColor;
+    }
 
     float aspect() const;
     float pixelWidth() const;

@@ -12,6 +12,8 @@ bool DrawOrder::Less(const DrawItem& a, const DrawItem& b) {
     return a.creation < b.creation;
 }
 
-void DrawOrder::Sort(std::vector<DrawItem>& items) { std::sort(items.begin(), items.end(), Less); }
+void DrawOrder::Sort(std::vector<DrawItem>& items) {
+    std::sort(items.begin(), items.end(), Less);
+}
 
 }  // namespace engine

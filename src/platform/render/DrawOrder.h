@@ -20,12 +20,14 @@ struct DrawItem {
 // The order meshes are drawn in: by render queue; opaque queues front to back (cheap early depth
 // rejection), transparent ones (2500 and up) back to front so blending composes correctly.
 class DrawOrder {
-public:
+  public:
     static constexpr int kShaderDefaultQueue = 2000;
     static constexpr int kFirstTransparentQueue = 2500;
 
     // A queue of -1 means "the shader's own", which for our shaders is geometry.
-    static int EffectiveQueue(int materialQueue) { return materialQueue < 0 ? kShaderDefaultQueue : materialQueue; }
+    static int EffectiveQueue(int materialQueue) {
+        return materialQueue < 0 ? kShaderDefaultQueue : materialQueue;
+    }
     static bool Less(const DrawItem& a, const DrawItem& b);
     static void Sort(std::vector<DrawItem>& items);
 };

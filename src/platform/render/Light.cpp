@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Vector3 Light::direction() const { return transform().forward(); }
+Vector3 Light::direction() const {
+    return transform().forward();
+}
 
 Light* Light::Brightest() {
     World* world = World::current();

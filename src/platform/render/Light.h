@@ -9,7 +9,7 @@ enum class LightType { Directional };
 
 // A sun: shines along its transform's forward. The renderer uses the brightest enabled one.
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Directional;
     Color color{1.0f, 0.96f, 0.9f, 1};
     float intensity = 1;

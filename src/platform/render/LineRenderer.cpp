@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return Vector3(0);

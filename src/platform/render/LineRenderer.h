@@ -12,7 +12,7 @@ class Material;
 
 // A camera-facing strip through a list of points, its width and colour blended from start to end.
 class LineRenderer : public Component {
-public:
+  public:
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 0.1f, endWidth = 0.1f;
@@ -28,7 +28,7 @@ public:
     const std::vector<Vector3>& positions() const { return positions_; }
     Vector3 WorldPoint(int index) const;
 
-private:
+  private:
     std::vector<Vector3> positions_;
 };
 

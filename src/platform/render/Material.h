@@ -13,8 +13,17 @@ class Texture;
 
 // Blend factors for the "_SrcBlend" / "_DstBlend" integer properties.
 enum class BlendFactor {
-    Zero = 0, One = 1, DstColor = 2, SrcColor = 3, OneMinusDstColor = 4, SrcAlpha = 5,
-    OneMinusSrcColor = 6, DstAlpha = 7, OneMinusDstAlpha = 8, SrcAlphaSaturate = 9, OneMinusSrcAlpha = 10
+    Zero = 0,
+    One = 1,
+    DstColor = 2,
+    SrcColor = 3,
+    OneMinusDstColor = 4,
+    SrcAlpha = 5,
+    OneMinusSrcColor = 6,
+    DstAlpha = 7,
+    OneMinusDstAlpha = 8,
+    SrcAlphaSaturate = 9,
+    OneMinusSrcAlpha = 10
 };
 
 // Render queue values: below 2500 draws opaque, front to back; from 2500 on, transparent, back
@@ -30,7 +39,7 @@ inline constexpr int Overlay = 4000;
 // Surface settings shared by every renderer that uses the same Material object. A renderer's
 // own copy (MeshRenderer::material()) changes only that renderer.
 class Material {
-public:
+  public:
     std::string name;
     std::string shader = "Standard";
     Color color{1};
@@ -62,7 +71,7 @@ public:
 
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
-private:
+  private:
     std::map<std::string, float> floats_{{"_SrcBlend", 1}, {"_DstBlend", 0}, {"_ZWrite", 1}};
     std::map<std::string, Color> colors_;
     std::set<std::string> keywords_;

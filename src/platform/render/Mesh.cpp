@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Bounds::Encapsulate(const Vector3& p) { *this = FromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(const Vector3& p) {
+    *this = FromMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 void Bounds::Encapsulate(const Bounds& b) {
     *this = FromMinMax(glm::min(min(), b.min()), glm::max(max(), b.max()));

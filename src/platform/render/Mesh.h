@@ -17,7 +17,9 @@ struct Bounds {
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
     Vector3 size() const { return extents * 2.0f; }
-    static Bounds FromMinMax(const Vector3& lo, const Vector3& hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+    static Bounds FromMinMax(const Vector3& lo, const Vector3& hi) {
+        return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    }
     void Encapsulate(const Vector3& p);
     void Encapsulate(const Bounds& b);
     bool Contains(const Vector3& p) const;
@@ -25,7 +27,7 @@ struct Bounds {
 
 // Triangle mesh data on the CPU. The renderer uploads it again whenever version changes.
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
@@ -43,7 +45,7 @@ public:
     // Call after editing the arrays so bounds and the GPU copy follow.
     void MarkChanged();
 
-private:
+  private:
     Bounds bounds_;
     uint64_t version_ = 1;
 };

@@ -34,7 +34,8 @@ float PolylineLength(const MeshBuilder::Surface& s, bool alongU, float at, int s
 
 void MeshBuilder::BeginChart(Vector2 size) {
     if (!charts_.empty()) charts_.back().end = uint32_t(positions_.size());
-    charts_.push_back({uint32_t(positions_.size()), uint32_t(positions_.size()), glm::max(size, Vector2(1e-4f))});
+    charts_.push_back(
+        {uint32_t(positions_.size()), uint32_t(positions_.size()), glm::max(size, Vector2(1e-4f))});
 }
 
 uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& chartUv) {
@@ -47,7 +48,9 @@ uint32_t MeshBuilder::AddVertex(const Vector3& position, const Vector3& normal, 
     return uint32_t(positions_.size() - 1);
 }
 
-void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices_.insert(indices_.end(), {a, b, c}); }
+void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    indices_.insert(indices_.end(), {a, b, c});
+}
 
 void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool flip, const Shade& shade) {
     cols = std::max(cols, 1);
@@ -67,7 +70,9 @@ void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool fl
             Vector3 p = surface(u, v);
             // Central differences, pulled inside the square at its edges; at a pole (du collapses)
             // step a little away from it.
-            auto du = [&](float vv) { return surface(std::min(u + h, 1.0f), vv) - surface(std::max(u - h, 0.0f), vv); };
+            auto du = [&](float vv) {
+                return surface(std::min(u + h, 1.0f), vv) - surface(std::max(u - h, 0.0f), vv);
+            };
             Vector3 su = du(v);
             if (glm::length(su) < 1e-9f) su = du(v < 0.5f ? v + 0.02f : v - 0.02f);
             Vector3 sv = surface(u, std::min(v + h, 1.0f)) - surface(u, std::max(v - h, 0.0f));
@@ -81,8 +86,10 @@ void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool fl
         Vector3 ab = positions_[b] - positions_[a], ac = positions_[c] - positions_[a];
         float longest = std::max({glm::dot(ab, ab), glm::dot(ac, ac), glm::dot(ac - ab, ac - ab)});
         if (glm::length(glm::cross(ab, ac)) <= 1e-6f * longest) return;
-        if (flip) AddTriangle(a, c, b);
-        else AddTriangle(a, b, c);
+        if (flip)
+            AddTriangle(a, c, b);
+        else
+            AddTriangle(a, b, c);
     };
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i) {
@@ -118,7 +125,8 @@ float MeshBuilder::PackCharts(const std::vector<Chart>& charts, std::vector<Vect
     // Shelf packing, tallest first; of a few shelf widths the one giving the squarest atlas wins.
     std::vector<size_t> order(charts.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return charts[a].size.y > charts[b].size.y; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return charts[a].size.y > charts[b].size.y; });
     float area = 0, widest = 0;
     for (const Chart& c : charts) {
         area += c.size.x * c.size.y;

@@ -17,7 +17,7 @@ class Mesh;
 // density for the whole mesh, so that a painter working in texture space reaches every triangle
 // and never two at once.
 class MeshBuilder {
-public:
+  public:
     using Surface = std::function<Vector3(float u, float v)>;
     using Shade = std::function<Color(float u, float v)>;
 
@@ -40,7 +40,7 @@ public:
     size_t vertexCount() const { return positions_.size(); }
     std::shared_ptr<Mesh> Build(std::string name) const;
 
-private:
+  private:
     struct Chart {
         uint32_t first;
         uint32_t end;

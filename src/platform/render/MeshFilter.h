@@ -10,7 +10,7 @@ class Mesh;
 
 // The mesh an object shows (and that mesh colliders may share).
 class MeshFilter : public Component {
-public:
+  public:
     std::shared_ptr<Mesh> mesh;
 };
 

@@ -10,7 +10,7 @@ enum class OutlineMode { OutlineAll, OutlineVisible };
 // A coloured rim around every mesh of the object and its children, outlineWidth pixels of the
 // logical screen wide. Disable the component to switch it off.
 class Outline : public Component {
-public:
+  public:
     OutlineMode outlineMode = OutlineMode::OutlineAll;
     Color outlineColor{1.0f, 0.85f, 0.2f, 1};
     float outlineWidth = 2;

@@ -82,7 +82,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float dt) {
     if (paused_ || dt <= 0) return;
     Vector3 gravity{0, kGravity * main.gravityModifier, 0};
-    if (main.simulationSpace == ParticleSimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+    if (main.simulationSpace == ParticleSimulationSpace::Local)
+        gravity = transform().InverseTransformDirection(gravity);
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -107,15 +108,19 @@ void ParticleSystem::Simulate(float dt) {
     Emit(whole);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime() * main.simulationSpeed); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime() * main.simulationSpeed);
+}
 
 Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
-    return main.simulationSpace == ParticleSimulationSpace::World ? p.position : transform().TransformPoint(p.position);
+    return main.simulationSpace == ParticleSimulationSpace::World ? p.position
+                                                                  : transform().TransformPoint(p.position);
 }
 
 Color ParticleSystem::CurrentColor(const Particle& p) const {
     Color c = p.color;
-    if (overLifetime.enabled) c.a *= 1 + (overLifetime.endAlpha - 1) * std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    if (overLifetime.enabled)
+        c.a *= 1 + (overLifetime.endAlpha - 1) * std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     return c;
 }
 

@@ -29,7 +29,7 @@ enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 // so particle counts and states are the same with or without a window; it draws its own random
 // numbers and never disturbs the game's seeded stream.
 class ParticleSystem : public Component {
-public:
+  public:
     struct MainModule {
         float duration = 5;
         bool loop = true;
@@ -95,7 +95,7 @@ public:
     void OnEnable() override;  // playOnAwake starts again each time the object is shown
     void Update() override;
 
-private:
+  private:
     float Range(float lo, float hi);
     Vector3 ConeDirection();
     void SpawnOne();

@@ -28,12 +28,18 @@ Vector3 AroundY(float u, float rho, float y) {
 
 const char* Name(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Cube: return "Cube";
-        case PrimitiveType::Sphere: return "Sphere";
-        case PrimitiveType::Cylinder: return "Cylinder";
-        case PrimitiveType::Capsule: return "Capsule";
-        case PrimitiveType::Plane: return "Plane";
-        case PrimitiveType::Quad: return "Quad";
+        case PrimitiveType::Cube:
+            return "Cube";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+        case PrimitiveType::Plane:
+            return "Plane";
+        case PrimitiveType::Quad:
+            return "Quad";
     }
     return "Primitive";
 }
@@ -111,12 +117,18 @@ std::shared_ptr<Mesh> Primitives::Quad() {
 
 std::shared_ptr<Mesh> Primitives::Create(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Cylinder: return Cylinder();
-        case PrimitiveType::Capsule: return Capsule();
-        case PrimitiveType::Plane: return Plane();
-        case PrimitiveType::Quad: return Quad();
+        case PrimitiveType::Cube:
+            return Cube();
+        case PrimitiveType::Sphere:
+            return Sphere();
+        case PrimitiveType::Cylinder:
+            return Cylinder();
+        case PrimitiveType::Capsule:
+            return Capsule();
+        case PrimitiveType::Plane:
+            return Plane();
+        case PrimitiveType::Quad:
+            return Quad();
     }
     return Cube();
 }
@@ -132,12 +144,20 @@ GameObject* Primitives::CreateObject(PrimitiveType type, std::string name, Trans
     object->AddComponent<MeshFilter>()->mesh = mesh;
     object->AddComponent<MeshRenderer>()->sharedMaterial = material;
     switch (type) {
-        case PrimitiveType::Cube: object->AddComponent<BoxCollider>(); break;
-        case PrimitiveType::Sphere: object->AddComponent<SphereCollider>(); break;
+        case PrimitiveType::Cube:
+            object->AddComponent<BoxCollider>();
+            break;
+        case PrimitiveType::Sphere:
+            object->AddComponent<SphereCollider>();
+            break;
         case PrimitiveType::Cylinder:
-        case PrimitiveType::Capsule: object->AddComponent<CapsuleCollider>(); break;
+        case PrimitiveType::Capsule:
+            object->AddComponent<CapsuleCollider>();
+            break;
         case PrimitiveType::Plane:
-        case PrimitiveType::Quad: object->AddComponent<MeshCollider>()->sharedMesh = mesh; break;
+        case PrimitiveType::Quad:
+            object->AddComponent<MeshCollider>()->sharedMesh = mesh;
+            break;
     }
     return object;
 }

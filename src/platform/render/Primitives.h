@@ -16,7 +16,7 @@ enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
 // of radius 0.5, cylinder and capsule of radius 0.5 and height 2 along y, a 10 x 10 plane facing
 // up and a unit quad facing -z.
 class Primitives {
-public:
+  public:
     static std::shared_ptr<Mesh> Cube();
     static std::shared_ptr<Mesh> Sphere(int longitude = 24, int latitude = 16);
     static std::shared_ptr<Mesh> Cylinder(int segments = 24);

@@ -4,7 +4,7 @@ namespace engine {
 
 // The quality level the player or a developer tool picked (0 lowest). Changes apply at once.
 class QualitySettings {
-public:
+  public:
     static constexpr int kLevelCount = 3;
 
     static int GetQualityLevel();

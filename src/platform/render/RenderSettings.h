@@ -6,7 +6,7 @@ namespace engine {
 
 // Scene-wide lighting: a hemisphere ambient, sky colour above, ground colour below.
 class RenderSettings {
-public:
+  public:
     static Color ambientSkyColor;
     static Color ambientGroundColor;
     static float ambientIntensity;

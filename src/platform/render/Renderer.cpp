@@ -83,8 +83,11 @@ void Renderer::RenderCamera(Camera& camera) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             detail::MeshPass::DrawSky(ctx, view);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     detail::MeshPass::Draw(ctx, view, detail::MeshPass::Collect(view));
     effects_->Draw(ctx, view);
@@ -106,7 +109,8 @@ void Renderer::OnRender() {
 
     std::vector<Camera*> cameras;
     if (World* w = World::current()) cameras = w->FindObjectsOfType<Camera>();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras) RenderCamera(*c);
 
     glViewport(viewportX_, viewportY_, viewportW_, viewportH_);

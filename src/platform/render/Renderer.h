@@ -24,7 +24,7 @@ struct CameraView;
 // Draws every camera's view, then the UI canvases, into the window's letterboxed logical screen,
 // and presents it. Added only when there is a window: headless runs have no renderer at all.
 class Renderer : public EngineSystem {
-public:
+  public:
     explicit Renderer(Window& window);
     ~Renderer() override;
 
@@ -41,7 +41,7 @@ public:
     void RequestCapture() { captureNext_ = true; }
     const Picture& capture() const { return capture_; }
 
-private:
+  private:
     void RenderCamera(Camera& camera);
     detail::CameraView MakeView(const Camera& camera) const;
     void CaptureIfAsked();

@@ -18,7 +18,7 @@ struct Picture {
 };
 
 class Screenshot {
-public:
+  public:
     // Writes a PNG; false with a reason in *error when the file cannot be written.
     static bool WritePng(const Picture& image, const std::string& path, std::string* error);
     // Reads the current GL read framebuffer's rectangle (origin bottom left) into a top-first image.

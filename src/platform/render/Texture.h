@@ -12,7 +12,7 @@ namespace engine {
 // An RGBA8 texture kept on the CPU. Writers mark the rectangle they changed; the renderer uploads
 // only that rectangle.
 class Texture {
-public:
+  public:
     Texture(int width, int height, Color fill = Color(1));
 
     int width() const { return width_; }
@@ -39,7 +39,7 @@ public:
     void ClearDirty() { dirty_ = {}; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     Rect dirty_;

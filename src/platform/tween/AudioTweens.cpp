@@ -19,6 +19,8 @@ std::shared_ptr<ValueTween<float>> DOPitch(AudioSource& source, float to, float 
     return tween;
 }
 
-int DOKill(AudioSource& source, bool complete) { return Tweens::Kill(&source, complete); }
+int DOKill(AudioSource& source, bool complete) {
+    return Tweens::Kill(&source, complete);
+}
 
 }  // namespace engine

@@ -9,7 +9,8 @@ RotationTween::RotationTween(Getter getter, Setter setter, float duration, Rotat
 
 std::shared_ptr<RotationTween> RotationTween::Create(Getter getter, Setter setter, const Vector3& endEuler,
                                                      float duration, RotateMode mode) {
-    std::shared_ptr<RotationTween> tween(new RotationTween(std::move(getter), std::move(setter), duration, mode));
+    std::shared_ptr<RotationTween> tween(
+        new RotationTween(std::move(getter), std::move(setter), duration, mode));
     tween->endEuler_ = endEuler;
     tween->Register();
     return tween;

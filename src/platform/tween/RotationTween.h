@@ -12,7 +12,7 @@ namespace engine {
 // themselves (FastBeyond360, so -360 about z is one whole turn). Relative adds the angles to the
 // start angles.
 class RotationTween : public Tweener {
-public:
+  public:
     using Getter = std::function<Quaternion()>;
     using Setter = std::function<void(const Quaternion&)>;
 
@@ -23,7 +23,7 @@ public:
 
     RotateMode mode() const { return mode_; }
 
-private:
+  private:
     RotationTween(Getter getter, Setter setter, float duration, RotateMode mode);
     void Startup() override;
     void Apply(int cycle, float eased) override;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Sequence::Sequence() { ease_ = Ease::Linear; }  // the timeline runs evenly; each child eases itself
+Sequence::Sequence() {
+    ease_ = Ease::Linear;
+}  // the timeline runs evenly; each child eases itself
 
 std::shared_ptr<Sequence> Sequence::Create() {
     std::shared_ptr<Sequence> sequence(new Sequence());
@@ -37,7 +39,9 @@ void Sequence::Place(Step step) {
     steps_.insert(at, std::move(step));
 }
 
-Sequence& Sequence::Append(const TweenPtr& tween) { return Insert(duration_, tween); }
+Sequence& Sequence::Append(const TweenPtr& tween) {
+    return Insert(duration_, tween);
+}
 
 Sequence& Sequence::Join(const TweenPtr& tween) {
     float start = lastStart_;
@@ -74,10 +78,13 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(duration_, std::move(callback)); }
+Sequence& Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(duration_, std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float atTime, Callback callback) {
-    if (Editable("InsertCallback") && callback) Place({std::max(0.0f, atTime), 0, nullptr, std::move(callback)});
+    if (Editable("InsertCallback") && callback)
+        Place({std::max(0.0f, atTime), 0, nullptr, std::move(callback)});
     return *this;
 }
 

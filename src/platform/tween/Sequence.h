@@ -14,7 +14,7 @@ namespace engine {
 // Unless SetTarget was called, the sequence takes its first step's target, so a looping sequence
 // cannot outlive the object it animates.
 class Sequence : public Tween {
-public:
+  public:
     static std::shared_ptr<Sequence> Create();
 
     Sequence& Append(const TweenPtr& tween);
@@ -29,7 +29,7 @@ public:
     float Duration() const override { return duration_; }
     size_t stepCount() const { return steps_.size(); }
 
-private:
+  private:
     // A child tween, or a callback when tween is empty.
     struct Step {
         float start;

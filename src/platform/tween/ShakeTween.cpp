@@ -37,14 +37,16 @@ ShakeTween::ShakeTween(Getter getter, Setter setter, float duration)
     ease_ = Ease::Linear;  // the points are the motion; an ease would bunch them up
 }
 
-std::shared_ptr<ShakeTween> ShakeTween::Create(Getter getter, Setter setter, float duration, const Shake& shake) {
+std::shared_ptr<ShakeTween> ShakeTween::Create(Getter getter, Setter setter, float duration,
+                                               const Shake& shake) {
     std::shared_ptr<ShakeTween> tween(new ShakeTween(std::move(getter), std::move(setter), duration));
     tween->shake_ = shake;
     tween->Register();
     return tween;
 }
 
-std::shared_ptr<ShakeTween> ShakeTween::Create(Getter getter, Setter setter, float duration, const Punch& punch) {
+std::shared_ptr<ShakeTween> ShakeTween::Create(Getter getter, Setter setter, float duration,
+                                               const Punch& punch) {
     std::shared_ptr<ShakeTween> tween(new ShakeTween(std::move(getter), std::move(setter), duration));
     tween->isPunch_ = true;
     tween->punch_ = punch;
@@ -95,7 +97,9 @@ void ShakeTween::Apply(int cycle, float eased) {
     float segments = static_cast<float>(points_.size() - 1);
     float at = std::clamp(eased, 0.0f, 1.0f) * segments;
     size_t i = std::min(static_cast<size_t>(at), points_.size() - 2);
-    Vector3 offset = eased >= 1.0f ? Vector3(0) : Vec3::LerpUnclamped(points_[i], points_[i + 1], at - static_cast<float>(i));
+    Vector3 offset = eased >= 1.0f
+                         ? Vector3(0)
+                         : Vec3::LerpUnclamped(points_[i], points_[i + 1], at - static_cast<float>(i));
     Vector3 value = start_ + offset;
     bool snapping = isPunch_ ? punch_.snapping : shake_.snapping;
     if (snapping) value = glm::round(value);

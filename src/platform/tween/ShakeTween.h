@@ -15,7 +15,7 @@ namespace engine {
 // `elasticity` times the one before in the other direction. Points come from engine::Random, so a
 // seeded run shakes the same way every time.
 class ShakeTween : public Tweener {
-public:
+  public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(const Vector3&)>;
 
@@ -33,13 +33,15 @@ public:
         bool snapping = false;
     };
 
-    static std::shared_ptr<ShakeTween> Create(Getter getter, Setter setter, float duration, const Shake& shake);
-    static std::shared_ptr<ShakeTween> Create(Getter getter, Setter setter, float duration, const Punch& punch);
+    static std::shared_ptr<ShakeTween> Create(Getter getter, Setter setter, float duration,
+                                              const Shake& shake);
+    static std::shared_ptr<ShakeTween> Create(Getter getter, Setter setter, float duration,
+                                              const Punch& punch);
 
     // The offsets from the start value, first and last zero; filled on the first tick.
     const std::vector<Vector3>& points() const { return points_; }
 
-private:
+  private:
     ShakeTween(Getter getter, Setter setter, float duration);
     void Startup() override;
     void Apply(int cycle, float eased) override;

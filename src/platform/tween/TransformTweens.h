@@ -44,18 +44,20 @@ FloatTween DOScaleY(Transform& t, float to, float duration);
 FloatTween DOScaleZ(Transform& t, float to, float duration);
 
 // Shakes of the local position, local Euler angles or local scale; they end where they began.
-std::shared_ptr<ShakeTween> DOShakePosition(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
-                                            float randomness = 90, bool snapping = false, bool fadeOut = true);
-std::shared_ptr<ShakeTween> DOShakePosition(Transform& t, float duration, float strength = 1, int vibrato = 10,
-                                            float randomness = 90, bool snapping = false, bool fadeOut = true);
-std::shared_ptr<ShakeTween> DOShakeRotation(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
-                                            float randomness = 90, bool fadeOut = true);
-std::shared_ptr<ShakeTween> DOShakeScale(Transform& t, float duration, const Vector3& strength, int vibrato = 10,
-                                         float randomness = 90, bool fadeOut = true);
-std::shared_ptr<ShakeTween> DOPunchPosition(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
-                                            float elasticity = 1, bool snapping = false);
-std::shared_ptr<ShakeTween> DOPunchRotation(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
-                                            float elasticity = 1);
+std::shared_ptr<ShakeTween> DOShakePosition(Transform& t, float duration, const Vector3& strength,
+                                            int vibrato = 10, float randomness = 90, bool snapping = false,
+                                            bool fadeOut = true);
+std::shared_ptr<ShakeTween> DOShakePosition(Transform& t, float duration, float strength = 1,
+                                            int vibrato = 10, float randomness = 90, bool snapping = false,
+                                            bool fadeOut = true);
+std::shared_ptr<ShakeTween> DOShakeRotation(Transform& t, float duration, const Vector3& strength,
+                                            int vibrato = 10, float randomness = 90, bool fadeOut = true);
+std::shared_ptr<ShakeTween> DOShakeScale(Transform& t, float duration, const Vector3& strength,
+                                         int vibrato = 10, float randomness = 90, bool fadeOut = true);
+std::shared_ptr<ShakeTween> DOPunchPosition(Transform& t, const Vector3& punch, float duration,
+                                            int vibrato = 10, float elasticity = 1, bool snapping = false);
+std::shared_ptr<ShakeTween> DOPunchRotation(Transform& t, const Vector3& punch, float duration,
+                                            int vibrato = 10, float elasticity = 1);
 std::shared_ptr<ShakeTween> DOPunchScale(Transform& t, const Vector3& punch, float duration, int vibrato = 10,
                                          float elasticity = 1);
 

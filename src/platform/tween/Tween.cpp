@@ -109,8 +109,12 @@ void Tween::Register() {
         Log::Error("tweens: no TweenManager is installed (Tweens::Install); the tween will not run");
 }
 
-void Tween::Pause() { paused_ = true; }
-void Tween::Play() { paused_ = false; }
+void Tween::Pause() {
+    paused_ = true;
+}
+void Tween::Play() {
+    paused_ = false;
+}
 
 void Tween::Die() {
     if (!active_) return;

@@ -17,7 +17,7 @@ class Sequence;
 // delay, not at creation, so a tween made now and a move made later in the same frame compose.
 // A finished or killed tween is inert: every call on it does nothing.
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     virtual ~Tween() = default;
@@ -80,7 +80,7 @@ public:
     int64_t createdFrame() const { return createdFrame_; }
     void Register();  // hands the tween to the running manager
 
-protected:
+  protected:
     Tween();
 
     // Reads the start values. Runs once, on the first tick after the delay.
@@ -101,7 +101,7 @@ protected:
     bool targetSet_ = false;
     Sequence* parent_ = nullptr;
 
-private:
+  private:
     void MoveTo(float position);
     void EnsureStarted();
     void Fire(const Callback& callback);

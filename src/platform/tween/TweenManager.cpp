@@ -10,15 +10,21 @@ namespace {
 TweenManager* g_active = nullptr;
 }
 
-TweenManager::TweenManager() { g_active = this; }
+TweenManager::TweenManager() {
+    g_active = this;
+}
 
 TweenManager::~TweenManager() {
     if (g_active == this) g_active = nullptr;
 }
 
-TweenManager* TweenManager::Active() { return g_active; }
+TweenManager* TweenManager::Active() {
+    return g_active;
+}
 
-void TweenManager::Add(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+void TweenManager::Add(std::shared_ptr<Tween> tween) {
+    tweens_.push_back(std::move(tween));
+}
 
 void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
     const int64_t frame = Time::frameCount();
@@ -92,7 +98,9 @@ int TweenManager::ActiveCount() const {
     }));
 }
 
-void TweenManager::OnUpdate() { Tick(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenManager::OnUpdate() {
+    Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 void TweenManager::OnSceneUnloading() {
     for (size_t i = 0; i < tweens_.size(); ++i) {

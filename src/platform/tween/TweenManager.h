@@ -16,7 +16,7 @@ class Tween;
 // Tweens without a target belong to the scene that made them and die when it unloads;
 // a survivor's tweens should name it as their target.
 class TweenManager : public EngineSystem {
-public:
+  public:
     TweenManager();
     ~TweenManager() override;
 
@@ -38,7 +38,7 @@ public:
     void OnSceneUnloading() override;
     void OnEndOfFrame() override;
 
-private:
+  private:
     void Compact();
 
     std::vector<std::shared_ptr<Tween>> tweens_;  // creation order

@@ -9,7 +9,9 @@ void Tweens::Install(Engine& engine) {
     if (!engine.GetSystem<TweenManager>()) engine.AddSystem(std::make_unique<TweenManager>());
 }
 
-SequencePtr Tweens::Sequence() { return engine::Sequence::Create(); }
+SequencePtr Tweens::Sequence() {
+    return engine::Sequence::Create();
+}
 
 TweenPtr Tweens::DelayedCall(float delay, std::function<void()> callback) {
     float unused = 0;

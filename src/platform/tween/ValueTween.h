@@ -11,12 +11,13 @@ namespace engine {
 // T needs + - and * float (float, glm vectors, colours).
 template <typename T>
 class ValueTween : public Tweener {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
     static std::shared_ptr<ValueTween> Create(Getter getter, Setter setter, const T& end, float duration) {
-        std::shared_ptr<ValueTween> tween(new ValueTween(std::move(getter), std::move(setter), end, duration));
+        std::shared_ptr<ValueTween> tween(
+            new ValueTween(std::move(getter), std::move(setter), end, duration));
         tween->Register();
         return tween;
     }
@@ -24,7 +25,7 @@ public:
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
 
-protected:
+  protected:
     ValueTween(Getter getter, Setter setter, const T& end, float duration)
         : Tweener(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
@@ -48,7 +49,7 @@ protected:
             setter_(start_ + (end_ - start_) * eased);
     }
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
     T start_{};

@@ -20,7 +20,9 @@ void Animator::SetBool(const std::string& name, bool value) {
         if (transitions_[i].parameter == name && transitions_[i].value == value) playing_.push_back({i, 0});
 }
 
-void Animator::AddTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::AddTransition(Transition transition) {
+    transitions_.push_back(std::move(transition));
+}
 
 void Animator::OnBool(const std::string& name, bool value, float duration, std::function<void(float)> sample,
                       std::function<void()> onComplete) {

@@ -14,7 +14,7 @@ namespace engine {
 // and calls its end callback once when it reaches 1. Changing the parameter again stops its
 // running transitions where they are.
 class Animator : public Component {
-public:
+  public:
     struct Transition {
         std::string parameter;
         bool value = true;
@@ -41,7 +41,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     struct Playing {
         size_t transition;
         float elapsed = 0;

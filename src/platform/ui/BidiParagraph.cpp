@@ -16,13 +16,15 @@ BidiParagraph::BidiParagraph(const std::u32string& chars) {
     types_.resize(chars.size());
     fribidi_get_bidi_types(str, n, types_.data());
     // Most labels are Latin or CJK only: keep their lines as they are, without levels.
-    if (std::none_of(types_.begin(), types_.end(), [](uint32_t t) { return FRIBIDI_IS_RTL(t) || FRIBIDI_IS_ARABIC(t); })) return;
+    if (std::none_of(types_.begin(), types_.end(),
+                     [](uint32_t t) { return FRIBIDI_IS_RTL(t) || FRIBIDI_IS_ARABIC(t); }))
+        return;
     std::vector<FriBidiBracketType> brackets(chars.size());
     fribidi_get_bracket_types(str, n, types_.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;
     levels_.resize(chars.size());
     if (!fribidi_get_par_embedding_levels_ex(types_.data(), brackets.data(), n, &direction,
-                                            reinterpret_cast<FriBidiLevel*>(levels_.data()))) {
+                                             reinterpret_cast<FriBidiLevel*>(levels_.data()))) {
         levels_.clear();  // out of memory: shown left to right
         return;
     }
@@ -38,7 +40,8 @@ std::vector<uint32_t> BidiParagraph::VisualOrder(size_t start, size_t end) const
         if (!fribidi_reorder_line(0, types_.data(), FriBidiStrIndex(end - start), FriBidiStrIndex(start),
                                   rtl_ ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR,
                                   reinterpret_cast<FriBidiLevel*>(levels.data()), nullptr, map.data()))
-            std::iota(map.begin() + long(start), map.end(), FriBidiStrIndex(start));  // out of memory: as stored
+            std::iota(map.begin() + long(start), map.end(),
+                      FriBidiStrIndex(start));  // out of memory: as stored
     }
     return {map.begin() + long(start), map.end()};
 }

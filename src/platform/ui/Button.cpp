@@ -20,8 +20,12 @@ void Button::LateUpdate() {
     targetGraphic->tint = !live ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
-void Button::OnPointerDown(const PointerEventData&) { pressed_ = IsInteractable(); }
-void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Button::OnPointerDown(const PointerEventData&) {
+    pressed_ = IsInteractable();
+}
+void Button::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();

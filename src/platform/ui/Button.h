@@ -11,8 +11,11 @@ class Graphic;
 
 // A pressable widget: a release over the same button that took the press clicks it. Tints its
 // target graphic while pressed or not interactable.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
     Event<> onClick;
     bool interactable = true;
     Graphic* targetGraphic = nullptr;  // null: the Graphic on the same object, found at start
@@ -33,7 +36,7 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
     void OnPointerClick(const PointerEventData& e) override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

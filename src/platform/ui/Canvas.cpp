@@ -40,7 +40,8 @@ std::vector<Canvas*> Canvas::SortedRoots() {
         Transform* p = c->transform().parent();
         if (!p || !p->gameObject()->GetComponentInParent<Canvas>()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 

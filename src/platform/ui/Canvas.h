@@ -11,7 +11,7 @@ class Graphic;
 // The root of a screen-space UI covering the whole logical screen. Higher sortingOrder draws on
 // top and is hit first; equal orders go by creation.
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     void Awake() override;

@@ -8,7 +8,7 @@ class GameObject;
 
 // Fades, disables and hides from the pointer a whole subtree of widgets at once.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -40,13 +40,16 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
     return nullptr;
 }
 
-EventSystem::Ref EventSystem::MakeRef(GameObject* o) { return o ? Ref{o, o->creationId()} : Ref{}; }
+EventSystem::Ref EventSystem::MakeRef(GameObject* o) {
+    return o ? Ref{o, o->creationId()} : Ref{};
+}
 
 GameObject* EventSystem::Resolve(const Ref& r) {
     // The object may have been destroyed since the press: look it up instead of trusting the pointer.
     World* world = World::current();
     if (!r.object || !world) return nullptr;
-    auto found = world->FindAll([&](const GameObject& g) { return &g == r.object && g.creationId() == r.id; });
+    auto found =
+        world->FindAll([&](const GameObject& g) { return &g == r.object && g.creationId() == r.id; });
     return found.empty() ? nullptr : found.front();
 }
 
@@ -64,11 +67,19 @@ PointerEventData EventSystem::Data(const Touch& t, const Pointer& p) const {
 void EventSystem::OnUpdate() {
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
-            case TouchPhase::Began: Began(t); break;
+            case TouchPhase::Began:
+                Began(t);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: Moved(t); break;
-            case TouchPhase::Ended: Ended(t, false); break;
-            case TouchPhase::Canceled: Ended(t, true); break;
+            case TouchPhase::Stationary:
+                Moved(t);
+                break;
+            case TouchPhase::Ended:
+                Ended(t, false);
+                break;
+            case TouchPhase::Canceled:
+                Ended(t, true);
+                break;
         }
     }
 }

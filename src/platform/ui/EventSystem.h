@@ -17,7 +17,7 @@ struct Touch;
 // over the object that took the press clicks it, unless a drag on another object took over. It also
 // answers Input::IsPointerOverUI. Every engine has one.
 class EventSystem : public EngineSystem {
-public:
+  public:
     static constexpr float kDragThreshold = 10;  // logical pixels
 
     EventSystem();
@@ -35,7 +35,7 @@ public:
     template <typename T>
     static T* HandlerOn(GameObject* object);
 
-private:
+  private:
     struct Ref {
         GameObject* object = nullptr;
         uint64_t id = 0;

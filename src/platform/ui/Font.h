@@ -20,7 +20,7 @@ class Texture;
 // scripts it lacks and a glyph atlas. Glyphs are rasterised on first use at the pixel size asked
 // for. Faces are numbered: 0 is this font's own, i + 1 its i-th fallback.
 class Font {
-public:
+  public:
     struct Glyph {
         float advance = 0;
         Vector2 offset{0};  // bitmap's bottom left from the pen on the baseline
@@ -30,7 +30,8 @@ public:
     };
 
     // Null with a reason in *error when the file cannot be read or is not a font.
-    static std::shared_ptr<Font> Load(const std::string& path, int faceIndex = 0, std::string* error = nullptr);
+    static std::shared_ptr<Font> Load(const std::string& path, int faceIndex = 0,
+                                      std::string* error = nullptr);
     // Noto Sans with fallbacks covering Latin, Cyrillic, Arabic, Thai, Devanagari, Hebrew and CJK,
     // from Debian's font packages. Never null: with no font installed it draws nothing.
     static std::shared_ptr<Font> Default();
@@ -66,7 +67,7 @@ public:
     const std::shared_ptr<Texture>& atlasTexture() const;
     uint64_t atlasGeneration() const;
 
-private:
+  private:
     struct Face;
     Font();
     float Scale(int pixelSize) const;

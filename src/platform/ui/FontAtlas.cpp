@@ -9,7 +9,8 @@ namespace {
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours in
 }
 
-FontAtlas::FontAtlas(int size) : size_(size), texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0))) {
+FontAtlas::FontAtlas(int size)
+    : size_(size), texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0))) {
     texture_->name = "FontAtlas";
 }
 

@@ -11,7 +11,7 @@ class Texture;
 // Glyph bitmaps packed in shelves on one texture (white, coverage in alpha). When it is full it
 // starts over: generation() changes and every glyph must be asked for again.
 class FontAtlas {
-public:
+  public:
     struct Slot {
         int x = 0, y = 0, w = 0, h = 0;
     };
@@ -25,7 +25,7 @@ public:
     uint64_t generation() const { return generation_; }
     int size() const { return size_; }
 
-private:
+  private:
     std::optional<Slot> Allocate(int w, int h);
 
     int size_;

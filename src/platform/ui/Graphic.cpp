@@ -5,7 +5,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 bool Graphic::Raycast(Vector2 screen) const {
     RectTransform* rt = rectTransform();

@@ -15,7 +15,7 @@ class Texture;
 // Anything drawn on a canvas. Builds its triangles in its own rectangle's local space; the UI
 // pass moves them onto the screen. raycastTarget widgets catch the pointer.
 class Graphic : public Component {
-public:
+  public:
     Color color{1};
     bool raycastTarget = true;
 

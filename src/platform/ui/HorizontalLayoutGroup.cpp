@@ -60,9 +60,8 @@ void HorizontalLayoutGroup::ApplyAll() {
     World* world = World::current();
     if (!world) return;
     auto groups = world->FindObjectsOfType<HorizontalLayoutGroup>();
-    std::stable_sort(groups.begin(), groups.end(), [](auto* a, auto* b) {
-        return Depth(a->transform()) < Depth(b->transform());
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](auto* a, auto* b) { return Depth(a->transform()) < Depth(b->transform()); });
     for (auto* g : groups) g->SetLayout();
 }
 

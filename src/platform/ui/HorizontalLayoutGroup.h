@@ -13,7 +13,7 @@ struct RectOffset {
 // `spacing` between them. Children keep their own sizes unless the group controls them; with
 // force-expand each child gets an equal share of the row.
 class HorizontalLayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;

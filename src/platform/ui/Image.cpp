@@ -22,11 +22,15 @@ void Quad(std::vector<SpriteVertex>& out, Box pos, Box uv, const Color& c) {
     out.insert(out.end(), {a, b, d, a, d, e});
 }
 
-Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return a + (b - a) * t; }
+Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 std::shared_ptr<Texture> Image::mainTexture() const {
     const auto& s = activeSprite();
@@ -36,8 +40,12 @@ std::shared_ptr<Texture> Image::mainTexture() const {
 void Image::PopulateMesh(std::vector<SpriteVertex>& out) const {
     if (!rectTransform()) return;
     switch (type) {
-        case Type::Simple: Simple(out); break;
-        case Type::Sliced: activeSprite() ? Sliced(out) : Simple(out); break;
+        case Type::Simple:
+            Simple(out);
+            break;
+        case Type::Sliced:
+            activeSprite() ? Sliced(out) : Simple(out);
+            break;
         case Type::Filled:
             if (fillMethod == FillMethod::Radial360)
                 FilledRadial(out);
@@ -92,7 +100,8 @@ void Image::FilledLinear(std::vector<SpriteVertex>& out) const {
     else
         t0[axis] = 1 - fillAmount_;
     Vector2 size{r.width, r.height};
-    Quad(out, {r.min() + size * t0, r.min() + size * t1}, {Lerp2(uv0, uv1, t0), Lerp2(uv0, uv1, t1)}, drawColor());
+    Quad(out, {r.min() + size * t0, r.min() + size * t1}, {Lerp2(uv0, uv1, t0), Lerp2(uv0, uv1, t1)},
+         drawColor());
 }
 
 void Image::FilledRadial(std::vector<SpriteVertex>& out) const {

@@ -11,7 +11,7 @@ class Sprite;
 // A coloured rectangle, optionally showing a sprite: stretched, sliced at the sprite's border, or
 // filled to fillAmount along a direction or round a clock face.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: Left 0, Right 1. Vertical: Bottom 0, Top 1. Radial360: Bottom 0, Right 1,
@@ -36,7 +36,7 @@ public:
     std::shared_ptr<Texture> mainTexture() const override;
     void PopulateMesh(std::vector<SpriteVertex>& out) const override;
 
-private:
+  private:
     void Simple(std::vector<SpriteVertex>& out) const;
     void Sliced(std::vector<SpriteVertex>& out) const;
     void FilledLinear(std::vector<SpriteVertex>& out) const;

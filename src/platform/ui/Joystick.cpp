@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RectTransform* Joystick::area() const { return background ? background : GetComponent<RectTransform>(); }
+RectTransform* Joystick::area() const {
+    return background ? background : GetComponent<RectTransform>();
+}
 
 void Joystick::OnDrag(const PointerEventData& e) {
     RectTransform* bg = area();
@@ -21,8 +23,10 @@ void Joystick::OnDrag(const PointerEventData& e) {
     if (axisOptions == AxisOptions::Horizontal) v.y = 0;
     if (axisOptions == AxisOptions::Vertical) v.x = 0;
     float m = glm::length(v);
-    if (m < deadZone) v = Vector2(0);
-    else if (m > 1) v /= m;
+    if (m < deadZone)
+        v = Vector2(0);
+    else if (m > 1)
+        v /= m;
     input_ = v;
     PlaceHandle();
 }
@@ -38,7 +42,8 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::PlaceHandle() {
-    if (RectTransform* bg = area(); handle && bg) handle->SetAnchoredPosition(input_ * bg->size() * 0.5f * handleRange);
+    if (RectTransform* bg = area(); handle && bg)
+        handle->SetAnchoredPosition(input_ * bg->size() * 0.5f * handleRange);
 }
 
 }  // namespace engine

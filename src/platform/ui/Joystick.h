@@ -13,7 +13,7 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 // An on-screen stick: pressing or dragging on its background moves the handle; Horizontal() and
 // Vertical() run -1..1 and return to 0 on release.
 class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
-public:
+  public:
     RectTransform* background = nullptr;  // null: this object's rectangle
     RectTransform* handle = nullptr;
     float handleRange = 1;  // how far the handle travels, in background radii
@@ -30,7 +30,7 @@ public:
     bool useDragThreshold() const override { return false; }
     void OnDisable() override;
 
-private:
+  private:
     RectTransform* area() const;
     void PlaceHandle();
     Vector2 input_{0};

@@ -12,7 +12,7 @@ struct PointerEventData {
     Vector2 position{0};
     Vector2 pressPosition{0};
     Vector2 delta{0};
-    GameObject* pointerPress = nullptr;      // the object that took the press
+    GameObject* pointerPress = nullptr;           // the object that took the press
     GameObject* pointerCurrentRaycast = nullptr;  // the top widget under the pointer now
     bool dragging = false;
 };

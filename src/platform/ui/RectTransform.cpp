@@ -63,21 +63,30 @@ void RectTransform::KeepingPositions(Change change) {
     // Anchored positions are what layouts mean; keep them for this widget and its children.
     std::vector<std::pair<RectTransform*, Vector2>> kept{{this, anchoredPosition()}};
     for (Transform* child : transform().children())
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) kept.push_back({rt, rt->anchoredPosition()});
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>())
+            kept.push_back({rt, rt->anchoredPosition()});
     change();
     for (auto& [rt, pos] : kept) rt->SetAnchoredPosition(pos);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { KeepingPositions([&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { KeepingPositions([&] { anchorMax_ = v; }); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    KeepingPositions([&] { anchorMin_ = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    KeepingPositions([&] { anchorMax_ = v; });
+}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     KeepingPositions([&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
-void RectTransform::SetPivot(Vector2 v) { KeepingPositions([&] { pivot_ = v; }); }
-void RectTransform::SetSizeDelta(Vector2 v) { KeepingPositions([&] { sizeDelta_ = v; }); }
+void RectTransform::SetPivot(Vector2 v) {
+    KeepingPositions([&] { pivot_ = v; });
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    KeepingPositions([&] { sizeDelta_ = v; });
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {
     Rect pr = ParentRect();
@@ -101,7 +110,8 @@ void RectTransform::Stretch() {
 void RectTransform::GetWorldCorners(Vector3 (&c)[4]) const {
     Rect r = rect();
     Matrix4 m = transform().localToWorldMatrix();
-    Vector2 pts[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    Vector2 pts[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
     for (int i = 0; i < 4; ++i) c[i] = Vector3(m * Vector4(pts[i], 0, 1));
 }
 

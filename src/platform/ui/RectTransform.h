@@ -9,13 +9,15 @@ namespace engine {
 // the pivot's position (so moves and tweens of the Transform move the widget); anchors, pivot
 // and size place it relative to the parent, whose own size changes keep the anchored position.
 class RectTransform : public Component {
-public:
+  public:
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;
         Vector2 min() const { return {x, y}; }
         Vector2 max() const { return {x + width, y + height}; }
         Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-        bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+        bool Contains(Vector2 p) const {
+            return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+        }
     };
     enum class Axis { Horizontal, Vertical };
 
@@ -44,7 +46,7 @@ public:
 
     void Awake() override { EnsurePlaced(); }
 
-private:
+  private:
     // A fresh widget sits at anchored position zero, unless its Transform was already moved.
     void EnsurePlaced() const;
     Vector2 AnchorReference() const;  // in the parent's local space

@@ -6,11 +6,16 @@
 namespace engine {
 
 ShapedParagraph::ShapedParagraph(std::u32string chars, BidiParagraph bidi, std::vector<Run> runs)
-    : chars_(std::move(chars)), bidi_(std::move(bidi)), runs_(std::move(runs)),
-      clusterStart_(chars_.size(), false), advance_(chars_.size(), 0), face_(chars_.size(), 0) {
+    : chars_(std::move(chars)),
+      bidi_(std::move(bidi)),
+      runs_(std::move(runs)),
+      clusterStart_(chars_.size(), false),
+      advance_(chars_.size(), 0),
+      face_(chars_.size(), 0) {
     for (const Run& run : runs_) {
         std::fill(face_.begin() + run.start, face_.begin() + run.end, run.face);
-        if (run.glyphs.empty()) std::fill(clusterStart_.begin() + run.start, clusterStart_.begin() + run.end, true);
+        if (run.glyphs.empty())
+            std::fill(clusterStart_.begin() + run.start, clusterStart_.begin() + run.end, true);
         for (const Glyph& g : run.glyphs) {
             clusterStart_[g.cluster] = true;
             advance_[g.cluster] += g.advance;
@@ -19,10 +24,12 @@ ShapedParagraph::ShapedParagraph(std::u32string chars, BidiParagraph bidi, std::
 }
 
 const ShapedParagraph::Run& ShapedParagraph::RunOf(uint32_t i) const {
-    return *std::upper_bound(runs_.begin(), runs_.end(), i, [](uint32_t v, const Run& r) { return v < r.end; });
+    return *std::upper_bound(runs_.begin(), runs_.end(), i,
+                             [](uint32_t v, const Run& r) { return v < r.end; });
 }
 
-void ShapedParagraph::AppendGroup(const Run& run, uint32_t first, uint32_t last, std::vector<Glyph>& out) const {
+void ShapedParagraph::AppendGroup(const Run& run, uint32_t first, uint32_t last,
+                                  std::vector<Glyph>& out) const {
     for (const Glyph& g : run.glyphs)
         if (g.cluster >= first && g.cluster <= last) out.push_back(g);
 }

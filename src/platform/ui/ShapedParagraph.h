@@ -11,7 +11,7 @@ namespace engine {
 // One paragraph after shaping: runs of glyphs, each from one face, script and direction, in font
 // units (so one shaping serves every pixel size). Lines are cut from it by code point ranges.
 class ShapedParagraph {
-public:
+  public:
     struct Glyph {
         uint32_t id = 0;       // glyph index in its face
         uint32_t cluster = 0;  // first code point it stands for
@@ -40,7 +40,7 @@ public:
     // The glyphs of code points [start, end), leftmost first.
     void VisualGlyphs(size_t start, size_t end, std::vector<Glyph>& out) const;
 
-private:
+  private:
     void AppendGroup(const Run& run, uint32_t first, uint32_t last, std::vector<Glyph>& out) const;
     const Run& RunOf(uint32_t i) const;
 

@@ -26,7 +26,9 @@ std::shared_ptr<Texture> Drawn(std::map<int, std::shared_ptr<Texture>>& kept, in
     tex = std::make_shared<Texture>(size, size, Color(1, 1, 1, 0));
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            tex->SetPixel(x, y, Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, float(size), float(size), float(radius))));
+            tex->SetPixel(
+                x, y,
+                Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, float(size), float(size), float(radius))));
     return tex;
 }
 
@@ -35,7 +37,8 @@ std::shared_ptr<Texture> Drawn(std::map<int, std::shared_ptr<Texture>>& kept, in
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::string name) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
-    if (texture) s->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    if (texture)
+        s->rect = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     s->texture = std::move(texture);
     return s;
 }

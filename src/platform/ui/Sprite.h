@@ -12,7 +12,7 @@ class Texture;
 // A picture cut from a texture. border (left, bottom, right, top, in texture pixels) marks the
 // edges that sliced images keep unstretched.
 class Sprite {
-public:
+  public:
     std::string name;
     std::shared_ptr<Texture> texture;
     Vector4 rect{0};    // x, y, width, height in texture pixels, origin bottom left

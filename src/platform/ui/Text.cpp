@@ -16,8 +16,8 @@ float BlockHeight(Font& font, size_t lines, int px, float spacing) {
     return font.LineHeight(px) * spacing * (lines - 1) + font.Ascent(px) - font.Descent(px);
 }
 
-bool Fits(Font& font, const std::vector<ShapedParagraph>& shaped, int px, const RectTransform::Rect& r, float spacing,
-          bool wrap) {
+bool Fits(Font& font, const std::vector<ShapedParagraph>& shaped, int px, const RectTransform::Rect& r,
+          float spacing, bool wrap) {
     auto lines = TextLayout(font, shaped, px).BreakLines(r.width, wrap);
     if (BlockHeight(font, lines.size(), px, spacing) > r.height + 0.01f) return false;
     return std::all_of(lines.begin(), lines.end(), [&](const auto& l) { return l.width <= r.width + 0.01f; });
@@ -48,9 +48,13 @@ std::u32string DecodeUtf8(const std::string& s) {
     return out;
 }
 
-Font& Text::activeFont() const { return font ? *font : *Font::Default(); }
+Font& Text::activeFont() const {
+    return font ? *font : *Font::Default();
+}
 
-std::shared_ptr<Texture> Text::mainTexture() const { return activeFont().atlasTexture(); }
+std::shared_ptr<Texture> Text::mainTexture() const {
+    return activeFont().atlasTexture();
+}
 
 const std::vector<ShapedParagraph>& Text::Shaped() const {
     Font& f = activeFont();
@@ -78,7 +82,8 @@ int Text::EffectiveFontSize() const {
 
 float Text::preferredWidth() const {
     float best = 0;
-    for (auto& l : TextLayout(activeFont(), Shaped(), fontSize).BreakLines(0, false)) best = std::max(best, l.width);
+    for (auto& l : TextLayout(activeFont(), Shaped(), fontSize).BreakLines(0, false))
+        best = std::max(best, l.width);
     return best;
 }
 
@@ -101,7 +106,9 @@ void Text::PopulateMesh(std::vector<SpriteVertex>& out) const {
         float baseline = top - f.Ascent(px);
         Color c = drawColor();
         for (const TextLayout::Line& line : lines) {
-            float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.x + r.width - line.width;
+            float x = col == 0   ? r.x
+                      : col == 1 ? r.x + (r.width - line.width) * 0.5f
+                                 : r.x + r.width - line.width;
             placed.clear();
             layout.Place(line, placed);
             for (const TextLayout::PlacedGlyph& p : placed) {

@@ -13,7 +13,15 @@ class Font;
 class ShapedParagraph;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 
@@ -21,7 +29,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 // and best fit shrinks the size until the text fits. Shaped (joined Arabic, Indic conjuncts, marks)
 // and put in bidi order; the shaping is kept until the text or the font changes.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     std::shared_ptr<Font> font;  // null: Font::Default()
     int fontSize = 40;
@@ -41,7 +49,7 @@ public:
     // The size best fit settles on (fontSize without best fit).
     int EffectiveFontSize() const;
 
-private:
+  private:
     const std::vector<ShapedParagraph>& Shaped() const;
 
     mutable std::shared_ptr<const std::vector<ShapedParagraph>> shaped_;

@@ -40,7 +40,9 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float maxWidth, bool wrap) 
 void TextLayout::BreakParagraph(size_t index, float maxWidth, bool wrap, std::vector<Line>& out) const {
     const ShapedParagraph& p = paragraphs_[index];
     const std::vector<float> adv = Advances(p);
-    auto width = [&](size_t a, size_t b) { return std::accumulate(adv.begin() + long(a), adv.begin() + long(b), 0.0f); };
+    auto width = [&](size_t a, size_t b) {
+        return std::accumulate(adv.begin() + long(a), adv.begin() + long(b), 0.0f);
+    };
     auto clusterEnd = [&](size_t i) {
         do ++i;
         while (i < p.size() && !p.IsClusterStart(i));

@@ -13,7 +13,7 @@ class Font;
 // spaces, which the break swallows, or on either side of an ideograph), and a line's glyphs are placed left
 // to right as the bidi order shows them.
 class TextLayout {
-public:
+  public:
     struct Line {
         size_t paragraph = 0;
         size_t start = 0, end = 0;  // code points of that paragraph
@@ -30,7 +30,7 @@ public:
     std::vector<Line> BreakLines(float maxWidth, bool wrap) const;
     void Place(const Line& line, std::vector<PlacedGlyph>& out) const;
 
-private:
+  private:
     // Advances in pixels per code point of one paragraph.
     std::vector<float> Advances(const ShapedParagraph& p) const;
     void BreakParagraph(size_t index, float maxWidth, bool wrap, std::vector<Line>& out) const;

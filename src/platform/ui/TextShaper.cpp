@@ -15,9 +15,13 @@ struct Item {
     int level;
 };
 
-bool IsNeutral(hb_script_t s) { return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN; }
+bool IsNeutral(hb_script_t s) {
+    return s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
+}
 
-bool IsJoinControl(char32_t c) { return c == 0x200C || c == 0x200D; }
+bool IsJoinControl(char32_t c) {
+    return c == 0x200C || c == 0x200D;
+}
 
 // The script of every code point, neutrals taking the one before them (the one after, at the start).
 std::vector<hb_script_t> Scripts(const std::u32string& chars) {
@@ -54,7 +58,8 @@ std::vector<Item> Itemise(const Font& font, const std::u32string& chars, const B
     for (size_t i = 0; i < chars.size(); ++i) {
         face = FaceFor(font, chars, i, face);
         int level = bidi.level(i);
-        if (items.empty() || items.back().face != face || items.back().script != scripts[i] || items.back().level != level)
+        if (items.empty() || items.back().face != face || items.back().script != scripts[i] ||
+            items.back().level != level)
             items.push_back({uint32_t(i), uint32_t(i), face, scripts[i], level});
         items.back().end = uint32_t(i) + 1;
     }
@@ -62,7 +67,9 @@ std::vector<Item> Itemise(const Font& font, const std::u32string& chars, const B
 }
 
 // Latin-script ligatures ("fi", "ffl") are left out: the interface was drawn letter by letter.
-bool DropsLigatures(hb_script_t s) { return s == HB_SCRIPT_LATIN || s == HB_SCRIPT_CYRILLIC || s == HB_SCRIPT_GREEK; }
+bool DropsLigatures(hb_script_t s) {
+    return s == HB_SCRIPT_LATIN || s == HB_SCRIPT_CYRILLIC || s == HB_SCRIPT_GREEK;
+}
 
 hb_buffer_t* SharedBuffer() {
     thread_local struct Buffer {
@@ -79,8 +86,8 @@ ShapedParagraph::Run ShapeItem(Font& font, const std::u32string& chars, const It
     hb_buffer_t* buffer = SharedBuffer();
     hb_buffer_clear_contents(buffer);
     // The whole paragraph goes in as context, so letters join across the run's edges.
-    hb_buffer_add_codepoints(buffer, reinterpret_cast<const uint32_t*>(chars.data()), int(chars.size()), item.start,
-                             int(item.end - item.start));
+    hb_buffer_add_codepoints(buffer, reinterpret_cast<const uint32_t*>(chars.data()), int(chars.size()),
+                             item.start, int(item.end - item.start));
     hb_buffer_set_direction(buffer, item.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, item.script);
     hb_buffer_set_flags(buffer, hb_buffer_flags_t((item.start == 0 ? HB_BUFFER_FLAG_BOT : 0) |
@@ -94,8 +101,8 @@ ShapedParagraph::Run ShapeItem(Font& font, const std::u32string& chars, const It
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     run.glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i)
-        run.glyphs.push_back({infos[i].codepoint, infos[i].cluster, positions[i].x_advance, positions[i].x_offset,
-                              positions[i].y_offset, item.face});
+        run.glyphs.push_back({infos[i].codepoint, infos[i].cluster, positions[i].x_advance,
+                              positions[i].x_offset, positions[i].y_offset, item.face});
     return run;
 }
 
@@ -114,7 +121,8 @@ std::vector<ShapedParagraph> TextShaper::Shape(Font& font, const std::string& ut
     size_t start = 0;
     for (;;) {
         size_t end = chars.find(U'\n', start);
-        paragraphs.push_back(ShapeParagraph(font, chars.substr(start, end == std::u32string::npos ? end : end - start)));
+        paragraphs.push_back(
+            ShapeParagraph(font, chars.substr(start, end == std::u32string::npos ? end : end - start)));
         if (end == std::u32string::npos) return paragraphs;
         start = end + 1;
     }

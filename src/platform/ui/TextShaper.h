@@ -13,7 +13,7 @@ class Font;
 // faces that has the character; spaces, digits and marks stay with the face before them), one
 // script and one bidi level, and each run is shaped with its face.
 class TextShaper {
-public:
+  public:
     // One paragraph per "\n"-separated line of UTF-8 text.
     static std::vector<ShapedParagraph> Shape(Font& font, const std::string& utf8);
     static ShapedParagraph ShapeParagraph(Font& font, std::u32string chars);

@@ -7,7 +7,7 @@ namespace engine {
 // Where the logical portrait screen sits inside a window: scaled to fit, centred, bars on the
 // long sides. Window pixels have their origin top left, y down; logical pixels bottom left, y up.
 class Letterbox {
-public:
+  public:
     Letterbox() = default;
     Letterbox(int windowWidth, int windowHeight);
 
@@ -20,7 +20,7 @@ public:
 
     Vector2 WindowToLogical(Vector2 windowPixel) const;
 
-private:
+  private:
     int windowHeight_ = 0;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     float scale_ = 1;

@@ -22,7 +22,7 @@ struct WindowOptions {
 // The SDL window with its OpenGL 3.3 core context. Its event pump feeds InputDriver: the left
 // mouse button is finger 0, positions are mapped onto the letterboxed logical screen.
 class Window {
-public:
+  public:
     // Null with a reason in *error when SDL video or the GL context cannot be had.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
     Window(const Window&) = delete;
@@ -38,7 +38,7 @@ public:
     Letterbox drawableLetterbox() const;  // GL viewport, in drawable pixels
     Letterbox windowLetterbox() const;    // for mouse coordinates, in window points
 
-private:
+  private:
     Window() = default;
     void Handle(const SDL_Event& event);
 

@@ -14,7 +14,7 @@ using Comparison = CoverageCounter::Comparison;
 
 // A part whose texture coordinates use only the left half of its 64 x 64 texture.
 class CoverageCounterTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
     PaintableTexture* part = nullptr;
     CoverageCounter* counter = nullptr;
@@ -80,8 +80,10 @@ TEST_F(CoverageCounterTest, IntervalHoldsTheReadingUntilItHasPassed) {
     h.Step();
     ASSERT_FLOAT_EQ(counter->Coverage(), 1);
     for (float want : {0.0f, 0.5f}) {
-        if (want == 0) Clear();
-        else PaintSquare(0, 0, 32);
+        if (want == 0)
+            Clear();
+        else
+            PaintSquare(0, 0, 32);
         int frames = 0;
         while (frames < 100) {
             h.Step();
@@ -115,10 +117,11 @@ TEST_F(CoverageCounterTest, ThresholdIsStrictBothWays) {
         float want;
     };
     const Case cases[] = {
-        {128, 0.5f, Comparison::Above, 1}, {127, 0.5f, Comparison::Above, 0}, {127, 0.5f, Comparison::Below, 1},
-        {128, 0.5f, Comparison::Below, 0}, {0, 0, Comparison::Above, 0},      {0, 0, Comparison::Below, 0},
-        {255, 1, Comparison::Above, 0},    {255, 1, Comparison::Below, 0},    {1, 0, Comparison::Above, 1},
-        {254, 1, Comparison::Below, 1},
+        {128, 0.5f, Comparison::Above, 1}, {127, 0.5f, Comparison::Above, 0},
+        {127, 0.5f, Comparison::Below, 1}, {128, 0.5f, Comparison::Below, 0},
+        {0, 0, Comparison::Above, 0},      {0, 0, Comparison::Below, 0},
+        {255, 1, Comparison::Above, 0},    {255, 1, Comparison::Below, 0},
+        {1, 0, Comparison::Above, 1},      {254, 1, Comparison::Below, 1},
     };
     for (const Case& c : cases) {
         Make(kWhite, 0);
@@ -127,7 +130,8 @@ TEST_F(CoverageCounterTest, ThresholdIsStrictBothWays) {
         counter->Coverage();
         part->tint = {1, 1, 1, c.alpha / 255.0f};
         part->Reset();
-        EXPECT_FLOAT_EQ(counter->Coverage(), c.want) << c.alpha << " vs " << c.threshold << " " << int(c.comparison);
+        EXPECT_FLOAT_EQ(counter->Coverage(), c.want)
+            << c.alpha << " vs " << c.threshold << " " << int(c.comparison);
     }
 }
 
@@ -142,7 +146,8 @@ TEST(CoverageCountTest, CountInRangeMatchesAPlainCount) {
     };
     for (size_t stride : {size_t(1), size_t(4), size_t(3)}) {
         for (Range r : {Range{0, 255}, Range{128, 255}, Range{0, 127}, Range{200, 10}, Range{17, 17}}) {
-            for (const uint8_t* m : {static_cast<const uint8_t*>(nullptr), static_cast<const uint8_t*>(mask.data())}) {
+            for (const uint8_t* m :
+                 {static_cast<const uint8_t*>(nullptr), static_cast<const uint8_t*>(mask.data())}) {
                 size_t want = 0;
                 for (size_t i = 0; i < count; ++i)
                     want += bytes[i * stride] >= r.lo && bytes[i * stride] <= r.hi && (!m || m[i]);

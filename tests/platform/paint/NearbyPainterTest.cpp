@@ -13,7 +13,7 @@ namespace {
 // A clear 64 x 64 layer on the 2 x 2 quad (32 texels per world unit), and a tool just in front of
 // it casting along +z with a brush 0.25 wide (8 texels).
 class NearbyPainterTest : public ::testing::Test {
-public:  // the case table's setups reach in
+  public:  // the case table's setups reach in
     Harness h;
     PaintableTexture* part = nullptr;
     NearbyPainter* painter = nullptr;
@@ -70,7 +70,9 @@ TEST_F(NearbyPainterTest, NothingIsPaintedWhenTheSurfaceIsNotThere) {
     };
     const Case cases[] = {
         {"surface beyond the cast",
-         [](NearbyPainterTest& t) { t.MoveTool({0, 0}, -0.5f); }},
+         [](NearbyPainterTest& t) {
+             t.MoveTool({0, 0}, -0.5f);
+         }},
         {"surface on a layer outside the mask",
          [](NearbyPainterTest& t) {
              t.part->gameObject()->SetLayer(8);

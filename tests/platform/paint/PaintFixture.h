@@ -41,7 +41,9 @@ inline std::shared_ptr<Mesh> FullQuad() {
     return m;
 }
 
-inline std::shared_ptr<Texture> Solid(int w, int h, Color c) { return std::make_shared<Texture>(w, h, c); }
+inline std::shared_ptr<Texture> Solid(int w, int h, Color c) {
+    return std::make_shared<Texture>(w, h, c);
+}
 
 // A part showing `mesh` with a paint layer of size x size over `base`, and a mesh collider.
 inline PaintableTexture* MakePart(std::shared_ptr<Mesh> mesh, int size, std::shared_ptr<Texture> base,

@@ -30,7 +30,7 @@ std::shared_ptr<Material> Unlit(Color c) {
 using testing_support::ExpectColor;
 
 class PaintRenderTest : public testing_support::RenderWindowTest {
-protected:
+  protected:
     PaintableTexture* ClearedPartOverReplica() {
         auto mesh = FullQuad();
         PaintableTexture* part = MakePart(mesh, 256, Solid(4, 4, kWhite));
@@ -67,7 +67,6 @@ protected:
         }
         painter.SetEnabled(false);
     }
-
 };
 
 TEST_F(PaintRenderTest, SprayedHalfShowsPaintAndTheRestShowsTheReplica) {

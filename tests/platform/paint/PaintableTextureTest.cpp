@@ -25,10 +25,12 @@ void ExpectTexel(const uint8_t* px, std::array<int, 4> want, int tolerance, cons
 }
 
 class PaintableTextureTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
 
-    PaintableTexture* Part(Color base, int size = 64) { return MakePart(FullQuad(), size, Solid(4, 4, base)); }
+    PaintableTexture* Part(Color base, int size = 64) {
+        return MakePart(FullQuad(), size, Solid(4, 4, base));
+    }
     static void ResetTo(PaintableTexture& p, Color tint) {
         p.tint = tint;
         p.Reset();
@@ -79,7 +81,8 @@ TEST_F(PaintableTextureTest, HardStampChangesExactlyTheTexelsUnderTheBrush) {
     EXPECT_EQ(std::set<int>(changed.begin(), changed.end()), want);
     for (int i : want) ExpectTexel(p->texture().pixels() + i * 4, {255, 0, 0, 255}, 0, "inside");
     const Texture::Rect& dirty = p->texture().dirtyRect();
-    EXPECT_EQ((std::array{dirty.x, dirty.y, dirty.w, dirty.h}), (std::array{x0, y0, x1 - x0 + 1, y1 - y0 + 1}));
+    EXPECT_EQ((std::array{dirty.x, dirty.y, dirty.w, dirty.h}),
+              (std::array{x0, y0, x1 - x0 + 1, y1 - y0 + 1}));
     EXPECT_EQ((std::array{r.x, r.y, r.w, r.h}), (std::array{dirty.x, dirty.y, dirty.w, dirty.h}));
 }
 
@@ -107,20 +110,48 @@ struct BlendCase {
 TEST_F(PaintableTextureTest, BlendModesAtTheBrushCentre) {
     const Color steel{0.2f, 0.4f, 0.6f, 1};
     const BlendCase cases[] = {
-        {"paint on a clear layer takes the paint colour", kWhite, {1, 1, 1, 0}, kWhite,
-         Brush(BrushBlend::AlphaOver), {255, 0, 0, 255}},
-        {"half-opacity paint on an opaque layer mixes", kBlue, kWhite, kWhite,
-         Brush(BrushBlend::AlphaOver, kRed, 0.5f), {128, 0, 127, 255}},
-        {"translucent paint colour adds only its alpha", kWhite, {1, 1, 1, 0}, kWhite,
-         Brush(BrushBlend::AlphaOver, {0, 1, 0, 0.5f}), {0, 255, 0, 128}},
-        {"erase clears alpha and keeps the colour", kGreen, kWhite, kWhite, Brush(BrushBlend::Erase),
+        {"paint on a clear layer takes the paint colour",
+         kWhite,
+         {1, 1, 1, 0},
+         kWhite,
+         Brush(BrushBlend::AlphaOver),
+         {255, 0, 0, 255}},
+        {"half-opacity paint on an opaque layer mixes",
+         kBlue,
+         kWhite,
+         kWhite,
+         Brush(BrushBlend::AlphaOver, kRed, 0.5f),
+         {128, 0, 127, 255}},
+        {"translucent paint colour adds only its alpha",
+         kWhite,
+         {1, 1, 1, 0},
+         kWhite,
+         Brush(BrushBlend::AlphaOver, {0, 1, 0, 0.5f}),
+         {0, 255, 0, 128}},
+        {"erase clears alpha and keeps the colour",
+         kGreen,
+         kWhite,
+         kWhite,
+         Brush(BrushBlend::Erase),
          {0, 255, 0, 0}},
-        {"half erase halves alpha", kGreen, kWhite, kWhite, Brush(BrushBlend::Erase, kRed, 0.5f),
+        {"half erase halves alpha",
+         kGreen,
+         kWhite,
+         kWhite,
+         Brush(BrushBlend::Erase, kRed, 0.5f),
          {0, 255, 0, 127}},
-        {"restore brings back the base", steel, {0, 0, 0, 0}, kWhite, Brush(BrushBlend::Restore),
+        {"restore brings back the base",
+         steel,
+         {0, 0, 0, 0},
+         kWhite,
+         Brush(BrushBlend::Restore),
          {51, 102, 153, 255}},
-        {"restore brings back the base times the tint", steel, {0, 0, 0, 0}, {1, 0.5f, 1, 0.5f},
-         Brush(BrushBlend::Restore), {51, 51, 153, 128}},
+        {"restore brings back the base times the tint",
+         steel,
+         {0, 0, 0, 0},
+         {1, 0.5f, 1, 0.5f},
+         Brush(BrushBlend::Restore),
+         {51, 51, 153, 128}},
     };
     for (const BlendCase& c : cases) {
         auto* p = Part(c.base);

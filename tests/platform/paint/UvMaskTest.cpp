@@ -35,8 +35,8 @@ TEST(UvMaskTest, CoversTexelsWhoseCentreLiesInATriangle) {
     }
     auto mask = UvMask::Rasterize(cases[0].mesh, 8, 8);
     EXPECT_EQ(mask[0], 1);
-    EXPECT_EQ(mask[7], 1);       // (7, 0): centre 7.5 + 0.5 = 8 is on the edge
-    EXPECT_EQ(mask[7 * 8], 1);   // (0, 7)
+    EXPECT_EQ(mask[7], 1);      // (7, 0): centre 7.5 + 0.5 = 8 is on the edge
+    EXPECT_EQ(mask[7 * 8], 1);  // (0, 7)
     EXPECT_EQ(mask[7 * 8 + 1], 0);
 }
 

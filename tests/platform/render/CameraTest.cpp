@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     Harness h;
     Camera* cam = nullptr;
     void SetUp() override {

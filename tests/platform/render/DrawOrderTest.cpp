@@ -7,11 +7,11 @@ namespace {
 
 TEST(DrawOrderTest, OpaqueFrontToBackThenTransparentBackToFront) {
     std::vector<DrawItem> items = {
-        {nullptr, nullptr, 3000, 0, 2, 1},  // near glass
-        {nullptr, nullptr, 2000, 0, 9, 2},  // far wall
+        {nullptr, nullptr, 3000, 0, 2, 1},                           // near glass
+        {nullptr, nullptr, 2000, 0, 9, 2},                           // far wall
         {nullptr, nullptr, DrawOrder::EffectiveQueue(-1), 0, 1, 3},  // near, shader's own queue
-        {nullptr, nullptr, 3000, 0, 8, 4},  // far glass
-        {nullptr, nullptr, 2450, 0, 5, 5},  // alpha-tested, after plain opaque
+        {nullptr, nullptr, 3000, 0, 8, 4},                           // far glass
+        {nullptr, nullptr, 2450, 0, 5, 5},                           // alpha-tested, after plain opaque
     };
     DrawOrder::Sort(items);
     std::vector<uint64_t> order;

@@ -11,12 +11,12 @@ TEST(LetterboxTest, WindowPixelsMapOntoTheLogicalScreen) {
         Vector2 window, logical;
     };
     const Case cases[] = {
-        {540, 960, {0, 960}, {0, 0}},          // bottom left: y flipped
-        {540, 960, {540, 0}, {1080, 1920}},    // top right
+        {540, 960, {0, 960}, {0, 0}},        // bottom left: y flipped
+        {540, 960, {540, 0}, {1080, 1920}},  // top right
         {540, 960, {270, 480}, {540, 960}},
-        {1080, 960, {270, 960}, {0, 0}},       // wide window: bars left and right
+        {1080, 960, {270, 960}, {0, 0}},  // wide window: bars left and right
         {1080, 960, {540, 480}, {540, 960}},
-        {540, 1200, {0, 1080}, {0, 0}},        // tall window: bars top and bottom
+        {540, 1200, {0, 1080}, {0, 0}},  // tall window: bars top and bottom
     };
     for (const Case& c : cases) {
         Letterbox box(c.w, c.h);

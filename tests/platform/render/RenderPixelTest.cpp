@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
+#include "platform/VectorMath.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -12,7 +13,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
-#include "platform/VectorMath.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -55,8 +55,9 @@ std::shared_ptr<Mesh> Cube(float half) {
 using testing_support::ExpectColor;
 
 class RenderPixelTest : public testing_support::RenderWindowTest {
-protected:
-    MeshRenderer* Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 pos, Transform* parent = nullptr) {
+  protected:
+    MeshRenderer* Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat, Vector3 pos,
+                      Transform* parent = nullptr) {
         auto* go = GameObject::Create("Part", parent);
         go->transform().SetLocalPosition(pos);
         go->AddComponent<MeshFilter>()->mesh = std::move(mesh);

@@ -14,7 +14,8 @@ TEST(AnimatorTest, ABoolChangePlaysItsTransitionOnceToTheEnd) {
     auto* anim = GameObject::Create("Panel")->AddComponent<Animator>();
     std::vector<float> samples;
     int completed = 0;
-    anim->OnBool("close", true, 0.5f, [&](float t) { samples.push_back(t); }, [&] { ++completed; });
+    anim->OnBool(
+        "close", true, 0.5f, [&](float t) { samples.push_back(t); }, [&] { ++completed; });
     h.Step();
     EXPECT_TRUE(samples.empty()) << "nothing plays before the parameter changes";
 

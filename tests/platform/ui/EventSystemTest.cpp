@@ -124,9 +124,12 @@ TEST_F(EventSystemTest, NotInteractableButtonsDoNotClickButStillCatchThePointer)
     };
     const Case cases[] = {
         {"button not interactable", [](Button* b) { b->interactable = false; }},
-        {"group not interactable", [](Button* b) { b->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }},
+        {"group not interactable",
+         [](Button* b) { b->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }},
         {"parent group not interactable",
-         [](Button* b) { b->transform().parent()->gameObject()->AddComponent<CanvasGroup>()->interactable = false; }},
+         [](Button* b) {
+             b->transform().parent()->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,7 @@ Bounds2 Extent(const std::vector<SpriteVertex>& v) {
 }
 
 class ImageFillTest : public ::testing::Test, public testing::UiFixture {
-protected:
+  protected:
     Harness h;
     Image* image = nullptr;
     void SetUp() override {
@@ -52,8 +52,10 @@ TEST_F(ImageFillTest, FilledAreaFollowsTheAmount) {
         bool clockwise;
     };
     const Case methods[] = {
-        {Image::FillMethod::Horizontal, Image::Left, true},   {Image::FillMethod::Horizontal, Image::Right, true},
-        {Image::FillMethod::Vertical, Image::Bottom, true},   {Image::FillMethod::Vertical, Image::Top, true},
+        {Image::FillMethod::Horizontal, Image::Left, true},
+        {Image::FillMethod::Horizontal, Image::Right, true},
+        {Image::FillMethod::Vertical, Image::Bottom, true},
+        {Image::FillMethod::Vertical, Image::Top, true},
         {Image::FillMethod::Radial360, Image::Radial360Bottom, true},
         {Image::FillMethod::Radial360, Image::Radial360Top, false},
         {Image::FillMethod::Radial360, Image::Radial360Left, true},
@@ -62,8 +64,8 @@ TEST_F(ImageFillTest, FilledAreaFollowsTheAmount) {
     const float amounts[] = {0, 0.125f, 0.25f, 0.5f, 0.625f, 1};
     for (const Case& c : methods)
         for (float amount : amounts) {
-            SCOPED_TRACE(::testing::Message() << "method " << int(c.method) << " origin " << c.origin << " amount "
-                                              << amount);
+            SCOPED_TRACE(::testing::Message()
+                         << "method " << int(c.method) << " origin " << c.origin << " amount " << amount);
             image->fillMethod = c.method;
             image->fillOrigin = c.origin;
             image->fillClockwise = c.clockwise;

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 class LayoutTest : public ::testing::Test, public testing::UiFixture {
-protected:
+  protected:
     Harness h;
     Canvas* canvas = MakeCanvas();
 };

@@ -13,7 +13,7 @@ namespace engine::testing {
 
 // Helpers to build widgets at screen positions in the current (headless) engine.
 class UiFixture {
-public:
+  public:
     Canvas* MakeCanvas(int sortingOrder = 0, const std::string& name = "Canvas") {
         auto* go = GameObject::Create(name);
         auto* c = go->AddComponent<Canvas>();
@@ -21,7 +21,8 @@ public:
         return c;
     }
     // A widget centred at `center` (screen pixels) of the given size, under `parent`.
-    RectTransform* MakeRect(Transform* parent, Vector2 center, Vector2 size, const std::string& name = "Widget") {
+    RectTransform* MakeRect(Transform* parent, Vector2 center, Vector2 size,
+                            const std::string& name = "Widget") {
         auto* go = GameObject::Create(name, parent);
         auto* rt = go->AddComponent<RectTransform>();
         rt->SetSizeDelta(size);
@@ -33,7 +34,8 @@ public:
     Image* MakeImage(Transform* parent, Vector2 center, Vector2 size, const std::string& name = "Image") {
         return MakeRect(parent, center, size, name)->gameObject()->AddComponent<Image>();
     }
-    Button* MakeButton(Transform* parent, Vector2 center, Vector2 size, int* clicks, const std::string& name = "Button") {
+    Button* MakeButton(Transform* parent, Vector2 center, Vector2 size, int* clicks,
+                       const std::string& name = "Button") {
         auto* img = MakeImage(parent, center, size, name);
         auto* b = img->gameObject()->AddComponent<Button>();
         b->onClick.Add([clicks] { ++*clicks; });

@@ -3,9 +3,9 @@
 #include <map>
 #include <tuple>
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <LinearMath/btConvexHullComputer.h>
+#include <btBulletCollisionCommon.h>
 
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/render/Mesh.h"
@@ -27,7 +27,7 @@ using Key = std::tuple<const Mesh*, uint64_t, float, float, float>;
 // Shapes stay as long as their mesh version does, so a scene built again from kept meshes (the
 // cars) finds its shapes ready. Entries of meshes gone or changed are swept out as the map grows.
 class Registry {
-public:
+  public:
     std::shared_ptr<MeshShapes> Find(const Key& key, const std::shared_ptr<Mesh>& mesh) {
         auto it = kept_.find(key);
         if (it == kept_.end() || it->second.mesh.lock() != mesh) return nullptr;
@@ -43,7 +43,7 @@ public:
         sweepAt_ = kept_.size() + kSweepEvery;
     }
 
-private:
+  private:
     static constexpr size_t kSweepEvery = 256;
     std::map<Key, Kept> kept_;
     size_t sweepAt_ = kSweepEvery;

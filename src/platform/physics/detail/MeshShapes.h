@@ -21,7 +21,7 @@ namespace engine::detail {
 // building a BVH or a hull is the dear part of loading a scene full of cars. Bullet shapes may sit
 // in any number of collision objects.
 class MeshShapes {
-public:
+  public:
     MeshShapes(const Mesh& mesh, const Vector3& scale);
     ~MeshShapes();
 
@@ -39,7 +39,7 @@ public:
     std::vector<int> indices;
     std::vector<int> triangleSource;
 
-private:
+  private:
     std::unique_ptr<btCollisionShape> BuildHull(float margin) const;
     std::shared_ptr<btCollisionShape> Share(const std::unique_ptr<btCollisionShape>& shape);
 

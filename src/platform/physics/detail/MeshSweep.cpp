@@ -26,12 +26,14 @@ Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, 
     float vb = d5 * d2 - d1 * d6;
     if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
     float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
     float denom = 1 / (va + vb + vc);
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
 
-bool InsideTriangle(const Vector3& q, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& n) {
+bool InsideTriangle(const Vector3& q, const Vector3& a, const Vector3& b, const Vector3& c,
+                    const Vector3& n) {
     return glm::dot(glm::cross(b - a, q - a), n) >= 0 && glm::dot(glm::cross(c - b, q - b), n) >= 0 &&
            glm::dot(glm::cross(a - c, q - c), n) >= 0;
 }
@@ -88,8 +90,8 @@ struct Collector : btTriangleCallback {
 
 }  // namespace
 
-bool MeshSweep::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& from, const Vector3& to,
-                         float r, Contact& out) {
+bool MeshSweep::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& from,
+                         const Vector3& to, float r, Contact& out) {
     Vector3 n = glm::cross(b - a, c - a);
     float len = glm::length(n);
     if (len < 1e-12f) return false;
@@ -97,7 +99,8 @@ bool MeshSweep::Triangle(const Vector3& a, const Vector3& b, const Vector3& c, c
     Vector3 d = to - from;
     float start = glm::dot(from - a, n), speed = glm::dot(d, n);
     if (start < 0) return false;  // behind the triangle: mesh colliders are one-sided, as for rays
-    if (start < r && glm::length(ClosestOnTriangle(from, a, b, c) - from) < r) return false;  // touching at the start
+    if (start < r && glm::length(ClosestOnTriangle(from, a, b, c) - from) < r)
+        return false;  // touching at the start
 
     const float side = 1;
     if (start > r) {
@@ -151,8 +154,8 @@ bool MeshSweep::Sweep(const btCollisionObject& object, const Vector3& from, cons
         float f0 = float(leg) / legs, f1 = float(leg + 1) / legs;
         collect.from = localFrom + (localTo - localFrom) * f0;
         collect.to = localFrom + (localTo - localFrom) * f1;
-        const_cast<btBvhTriangleMeshShape*>(mesh)->performConvexcast(&collect, ToBt(collect.from), ToBt(collect.to),
-                                                                      -extent, extent);
+        const_cast<btBvhTriangleMeshShape*>(mesh)->performConvexcast(&collect, ToBt(collect.from),
+                                                                     ToBt(collect.to), -extent, extent);
         if (collect.found) collect.best.fraction = f0 + collect.best.fraction * (f1 - f0);
     }
     if (!collect.found) return false;

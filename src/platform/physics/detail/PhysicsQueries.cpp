@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
 
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -25,7 +25,9 @@ Vector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bo
     return len > 1e-12f ? FromBt(n / len) : Vector3(0);
 }
 
-int TriangleOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+int TriangleOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
 
 bool IsMesh(const btCollisionObject* object) {
     return object->getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
@@ -40,7 +42,8 @@ struct BoxOnRay {
 struct BoxesOnRay : btBroadphaseRayCallback {
     BoxesOnRay(const btVector3& from, const btVector3& to, PhysicsWorld::Filter f) : origin(from), filter(f) {
         btVector3 dir = (to - from).normalized();
-        m_rayDirectionInverse = {dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0], dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1],
+        m_rayDirectionInverse = {dir[0] == 0 ? BT_LARGE_FLOAT : 1 / dir[0],
+                                 dir[1] == 0 ? BT_LARGE_FLOAT : 1 / dir[1],
                                  dir[2] == 0 ? BT_LARGE_FLOAT : 1 / dir[2]};
         for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0;
         m_lambda_max = dir.dot(to - from);
@@ -102,7 +105,8 @@ struct NearestPerObject {
         hits.push_back(hit);
     }
     std::vector<RawHit> Sorted() {
-        std::stable_sort(hits.begin(), hits.end(), [](const RawHit& a, const RawHit& b) { return a.distance < b.distance; });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const RawHit& a, const RawHit& b) { return a.distance < b.distance; });
         return std::move(hits);
     }
     std::vector<RawHit> hits;
@@ -134,7 +138,8 @@ struct AllSweeps : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         // Triangle meshes are swept separately (MeshSweep).
-        return !IsMesh(object) && ProxyAccepted(proxy, filter) && std::find(skip.begin(), skip.end(), object) == skip.end();
+        return !IsMesh(object) && ProxyAccepted(proxy, filter) &&
+               std::find(skip.begin(), skip.end(), object) == skip.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
         // For sweeps Bullet hands the contact point over in world space despite the name.
@@ -154,7 +159,8 @@ struct Touching : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyAccepted(proxy, filter); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         if (std::find(objects.begin(), objects.end(), other) == objects.end()) objects.push_back(other);
         return 0;
     }
@@ -172,8 +178,8 @@ bool PhysicsQueries::Accepts(const btCollisionObject* object, PhysicsWorld::Filt
     return LayerMask(filter.layerMask).Contains(collider->gameObject()->layer());
 }
 
-bool PhysicsQueries::Clip(const Vector3& origin, const Vector3& direction, float maxDistance, float pad, float& t0,
-                          float& t1) const {
+bool PhysicsQueries::Clip(const Vector3& origin, const Vector3& direction, float maxDistance, float pad,
+                          float& t0, float& t1) const {
     if (world_.getNumCollisionObjects() == 0) return false;
     btVector3 lo, hi;
     world_.getBroadphase()->getBroadphaseAabb(lo, hi);
@@ -197,7 +203,8 @@ bool PhysicsQueries::Clip(const Vector3& origin, const Vector3& direction, float
     return true;
 }
 
-bool PhysicsQueries::Closest(const Vector3& origin, const Vector3& direction, float maxDistance, RawHit& out) const {
+bool PhysicsQueries::Closest(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             RawHit& out) const {
     float t0, t1;
     if (!Clip(origin, direction, maxDistance, 0.01f, t0, t1)) return false;
     Vector3 from = origin + direction * t0, to = origin + direction * t1;
@@ -205,7 +212,8 @@ bool PhysicsQueries::Closest(const Vector3& origin, const Vector3& direction, fl
     // a ray at a door then never walks the whole body shell's tree, nor the far side's wheels.
     BoxesOnRay boxes(ToBt(from), ToBt(to), filter_);
     world_.getBroadphase()->rayTest(ToBt(from), ToBt(to), boxes);
-    std::sort(boxes.found.begin(), boxes.found.end(), [](const BoxOnRay& a, const BoxOnRay& b) { return a.exit < b.exit; });
+    std::sort(boxes.found.begin(), boxes.found.end(),
+              [](const BoxOnRay& a, const BoxOnRay& b) { return a.exit < b.exit; });
     float best = t1 - t0;
     bool found = false;
     const btTransform fromT(btQuaternion::getIdentity(), ToBt(from));
@@ -231,7 +239,8 @@ bool PhysicsQueries::Closest(const Vector3& origin, const Vector3& direction, fl
     return true;
 }
 
-std::vector<RawHit> PhysicsQueries::All(const Vector3& origin, const Vector3& direction, float maxDistance) const {
+std::vector<RawHit> PhysicsQueries::All(const Vector3& origin, const Vector3& direction,
+                                        float maxDistance) const {
     float t0, t1;
     if (!Clip(origin, direction, maxDistance, 0.01f, t0, t1)) return {};
     AllRays cb(filter_, origin, direction, t0, t1 - t0);
@@ -240,7 +249,8 @@ std::vector<RawHit> PhysicsQueries::All(const Vector3& origin, const Vector3& di
 }
 
 std::vector<RawHit> PhysicsQueries::Sweep(const Vector3& origin, float radius, const Vector3& direction,
-                                          float maxDistance, const std::vector<const btCollisionObject*>& skip) const {
+                                          float maxDistance,
+                                          const std::vector<const btCollisionObject*>& skip) const {
     float t0, t1;
     if (!Clip(origin, direction, maxDistance, radius + 0.01f, t0, t1)) return {};
     btSphereShape sphere(radius);
@@ -251,8 +261,8 @@ std::vector<RawHit> PhysicsQueries::Sweep(const Vector3& origin, float radius, c
 
     Vector3 a = origin + direction * t0, b = origin + direction * t1;
     MeshesInBox meshes;
-    world_.getBroadphase()->aabbTest(ToBt(glm::min(a, b) - Vector3(radius)), ToBt(glm::max(a, b) + Vector3(radius)),
-                                     meshes);
+    world_.getBroadphase()->aabbTest(ToBt(glm::min(a, b) - Vector3(radius)),
+                                     ToBt(glm::max(a, b) + Vector3(radius)), meshes);
     for (const btCollisionObject* object : meshes.found) {
         if (!Accepts(object, filter_) || std::find(skip.begin(), skip.end(), object) != skip.end()) continue;
         MeshSweep::Contact c;

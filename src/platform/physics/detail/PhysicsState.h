@@ -11,7 +11,7 @@
 namespace engine {
 class Collider;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -21,7 +21,7 @@ namespace engine::detail {
 struct ColliderState {
     std::shared_ptr<btCollisionShape> shape;
     std::shared_ptr<btCollisionShape> dynamicShape;  // convex stand-in, only for concave shapes
-    bool dynamicShapeBuilt = false;                   // made when a moving body first needs it
+    bool dynamicShapeBuilt = false;                  // made when a moving body first needs it
     btCollisionObject queryObject;
     btCollisionObject staticObject;
     bool inQueryWorld = false;
@@ -33,9 +33,9 @@ struct ColliderState {
     bool trigger = false;  // as last seen
 
     PoseTracker tracker;
-    Vector3 position{0};        // object's world pose
+    Vector3 position{0};  // object's world pose
     Quaternion rotation{1, 0, 0, 0};
-    Vector3 scale{1};           // lossy scale the shape was built for
+    Vector3 scale{1};                                         // lossy scale the shape was built for
     btTransform shapeTransform = btTransform::getIdentity();  // world pose of the shape
     bool finite = true;
     uint64_t poseVersion = 0;

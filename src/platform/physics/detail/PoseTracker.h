@@ -13,14 +13,14 @@ namespace engine::detail {
 // Remembers the local pose of a transform and of every ancestor, so that a change anywhere up the
 // chain (including a new parent) is seen without a notification from Transform.
 class PoseTracker {
-public:
+  public:
     enum class Change { None, Pose, Parents };
 
     // Compares with the remembered chain and remembers the current one.
     Change Update(const Transform& t);
     void Reset() { chain_.clear(); }
 
-private:
+  private:
     struct Link {
         const Transform* transform;
         Vector3 position;

@@ -8,7 +8,7 @@ namespace engine::detail {
 
 // A vertex buffer refilled every draw, for geometry built on the CPU each frame.
 class DynamicBuffer {
-public:
+  public:
     DynamicBuffer();
     DynamicBuffer(const DynamicBuffer&) = delete;
     DynamicBuffer& operator=(const DynamicBuffer&) = delete;
@@ -18,7 +18,7 @@ public:
     void Upload(const std::vector<SpriteVertex>& vertices);
     void Draw(int first, int count) const;
 
-private:
+  private:
     unsigned vao_ = 0, vbo_ = 0;
     size_t capacity_ = 0;
 };

@@ -20,8 +20,8 @@
 namespace engine::detail {
 namespace {
 
-void Quad(std::vector<SpriteVertex>& out, const Vector3 (&p)[4], const Color& c0, const Color& c1, float v0 = 0,
-          float v1 = 1) {
+void Quad(std::vector<SpriteVertex>& out, const Vector3 (&p)[4], const Color& c0, const Color& c1,
+          float v0 = 0, float v1 = 1) {
     SpriteVertex a{p[0], {0, v0}, c0}, b{p[1], {1, v0}, c0}, c{p[2], {1, v1}, c1}, d{p[3], {0, v1}, c1};
     out.insert(out.end(), {a, b, c, a, c, d});
 }
@@ -43,7 +43,8 @@ const std::shared_ptr<Texture>& EffectPass::SoftDot() {
     return softDot_;
 }
 
-void EffectPass::AppendParticles(const ParticleSystem& ps, const CameraView& view, std::vector<SpriteVertex>& out) {
+void EffectPass::AppendParticles(const ParticleSystem& ps, const CameraView& view,
+                                 std::vector<SpriteVertex>& out) {
     for (const auto& p : ps.particles()) {
         Vector3 c = ps.WorldPosition(p);
         float h = ps.CurrentSize(p) * 0.5f;
@@ -54,7 +55,8 @@ void EffectPass::AppendParticles(const ParticleSystem& ps, const CameraView& vie
     }
 }
 
-void EffectPass::AppendLine(const LineRenderer& line, const CameraView& view, std::vector<SpriteVertex>& out) {
+void EffectPass::AppendLine(const LineRenderer& line, const CameraView& view,
+                            std::vector<SpriteVertex>& out) {
     int n = line.positionCount();
     if (n < 2) return;
     std::vector<Vector3> pts;
@@ -82,8 +84,8 @@ void EffectPass::AppendLine(const LineRenderer& line, const CameraView& view, st
     }
 }
 
-void EffectPass::DrawBatch(RenderContext& ctx, const CameraView& view, const std::shared_ptr<Texture>& texture,
-                           const Color& tint, bool additive) {
+void EffectPass::DrawBatch(RenderContext& ctx, const CameraView& view,
+                           const std::shared_ptr<Texture>& texture, const Color& tint, bool additive) {
     if (vertices_.empty()) return;
     Shader& s = ctx.shaders.sprite();
     s.Use();
@@ -112,7 +114,8 @@ void EffectPass::Draw(RenderContext& ctx, const CameraView& view) {
         if (ps->particleCount() == 0 || !view.camera->SeesLayer(ps->gameObject()->layer())) continue;
         AppendParticles(*ps, view, vertices_);
         const Material* m = ps->material.get();
-        DrawBatch(ctx, view, m && m->mainTexture ? m->mainTexture : SoftDot(), m ? m->color : Color(1), ps->additive);
+        DrawBatch(ctx, view, m && m->mainTexture ? m->mainTexture : SoftDot(), m ? m->color : Color(1),
+                  ps->additive);
     }
     for (LineRenderer* line : world->FindObjectsOfType<LineRenderer>()) {
         if (!view.camera->SeesLayer(line->gameObject()->layer())) continue;

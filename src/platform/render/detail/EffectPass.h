@@ -16,14 +16,15 @@ namespace engine::detail {
 
 // Particles and lines: CPU-built, camera-facing, drawn after the meshes without writing depth.
 class EffectPass {
-public:
+  public:
     void Draw(RenderContext& ctx, const CameraView& view);
 
     // Geometry builders, world space; exposed for tests of the shapes.
-    static void AppendParticles(const ParticleSystem& ps, const CameraView& view, std::vector<SpriteVertex>& out);
+    static void AppendParticles(const ParticleSystem& ps, const CameraView& view,
+                                std::vector<SpriteVertex>& out);
     static void AppendLine(const LineRenderer& line, const CameraView& view, std::vector<SpriteVertex>& out);
 
-private:
+  private:
     void DrawBatch(RenderContext& ctx, const CameraView& view, const std::shared_ptr<Texture>& texture,
                    const Color& tint, bool additive);
     const std::shared_ptr<Texture>& SoftDot();

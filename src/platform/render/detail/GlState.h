@@ -8,7 +8,7 @@ namespace engine::detail {
 
 // Turns a material's "_SrcBlend" / "_DstBlend" / "_ZWrite" into GL blend and depth state.
 class GlState {
-public:
+  public:
     static unsigned ToGl(int blendFactor);
     static void ApplyMaterial(const Material& material);
     static void AlphaBlend(bool premultiplied);

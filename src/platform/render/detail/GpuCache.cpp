@@ -115,14 +115,15 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu) {
     const auto& dirty = texture.dirtyRect();
     bool resized = gpu.width != texture.width() || gpu.height != texture.height();
     if (resized || gpu.version == 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texture.pixels());
         gpu.width = texture.width();
         gpu.height = texture.height();
     } else if (!dirty.empty()) {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
         const uint8_t* start = texture.pixels() + (size_t(dirty.y) * texture.width() + dirty.x) * 4;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.w, dirty.h, GL_RGBA, GL_UNSIGNED_BYTE, start);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.w, dirty.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        start);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
     texture.ClearDirty();

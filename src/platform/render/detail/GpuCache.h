@@ -27,7 +27,7 @@ struct GpuTexture {
 // GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
 // in their dirty rectangle) and released once the CPU object is gone.
 class GpuCache {
-public:
+  public:
     GpuCache() = default;
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
@@ -39,7 +39,7 @@ public:
     // Frees the copies of objects that no longer exist.
     void Sweep();
 
-private:
+  private:
     struct MeshEntry {
         std::weak_ptr<Mesh> source;
         GpuMesh gpu;

@@ -29,7 +29,9 @@ const Material& DefaultMaterial() {
     return m;
 }
 
-glm::mat3 NormalMatrix(const Matrix4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
+glm::mat3 NormalMatrix(const Matrix4& model) {
+    return glm::transpose(glm::inverse(glm::mat3(model)));
+}
 
 }  // namespace
 
@@ -123,7 +125,8 @@ void MeshPass::DrawOutlines(RenderContext& ctx, const CameraView& view) {
     if (outlines.empty()) return;
     glEnable(GL_STENCIL_TEST);
     for (Outline* o : outlines)
-        if (o->outlineWidth > 0 && view.camera->SeesLayer(o->gameObject()->layer())) DrawOutline(ctx, view, *o);
+        if (o->outlineWidth > 0 && view.camera->SeesLayer(o->gameObject()->layer()))
+            DrawOutline(ctx, view, *o);
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     GlState::Opaque();
@@ -134,7 +137,8 @@ void MeshPass::DrawOutline(RenderContext& ctx, const CameraView& view, const Out
     for (MeshRenderer* r : outline.gameObject()->GetComponentsInChildren<MeshRenderer>()) {
         if (!r->isActiveAndEnabled()) continue;
         auto* f = r->GetComponent<MeshFilter>();
-        if (const GpuMesh* g = f ? ctx.cache.Get(f->mesh) : nullptr) parts.push_back({g, r->transform().localToWorldMatrix()});
+        if (const GpuMesh* g = f ? ctx.cache.Get(f->mesh) : nullptr)
+            parts.push_back({g, r->transform().localToWorldMatrix()});
     }
     if (parts.empty()) return;
     Shader& s = ctx.shaders.outline();

@@ -25,7 +25,8 @@ unsigned Compile(GLenum type, const char* source, const std::string& name) {
 
 }  // namespace
 
-Shader::Shader(const char* vertexSource, const char* fragmentSource, std::string name) : name_(std::move(name)) {
+Shader::Shader(const char* vertexSource, const char* fragmentSource, std::string name)
+    : name_(std::move(name)) {
     unsigned vs = Compile(GL_VERTEX_SHADER, vertexSource, name_);
     unsigned fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, name_);
     program_ = glCreateProgram();
@@ -48,7 +49,9 @@ Shader::~Shader() {
     if (program_) glDeleteProgram(program_);
 }
 
-void Shader::Use() const { glUseProgram(program_); }
+void Shader::Use() const {
+    glUseProgram(program_);
+}
 
 int Shader::Location(const char* uniform) {
     auto it = locations_.find(uniform);
@@ -58,12 +61,26 @@ int Shader::Location(const char* uniform) {
     return loc;
 }
 
-void Shader::Set(const char* u, int v) { glUniform1i(Location(u), v); }
-void Shader::Set(const char* u, float v) { glUniform1f(Location(u), v); }
-void Shader::Set(const char* u, const Vector2& v) { glUniform2fv(Location(u), 1, glm::value_ptr(v)); }
-void Shader::Set(const char* u, const Vector3& v) { glUniform3fv(Location(u), 1, glm::value_ptr(v)); }
-void Shader::Set(const char* u, const Vector4& v) { glUniform4fv(Location(u), 1, glm::value_ptr(v)); }
-void Shader::Set(const char* u, const glm::mat3& v) { glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(v)); }
-void Shader::Set(const char* u, const Matrix4& v) { glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(v)); }
+void Shader::Set(const char* u, int v) {
+    glUniform1i(Location(u), v);
+}
+void Shader::Set(const char* u, float v) {
+    glUniform1f(Location(u), v);
+}
+void Shader::Set(const char* u, const Vector2& v) {
+    glUniform2fv(Location(u), 1, glm::value_ptr(v));
+}
+void Shader::Set(const char* u, const Vector3& v) {
+    glUniform3fv(Location(u), 1, glm::value_ptr(v));
+}
+void Shader::Set(const char* u, const Vector4& v) {
+    glUniform4fv(Location(u), 1, glm::value_ptr(v));
+}
+void Shader::Set(const char* u, const glm::mat3& v) {
+    glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(v));
+}
+void Shader::Set(const char* u, const Matrix4& v) {
+    glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(v));
+}
 
 }  // namespace engine::detail

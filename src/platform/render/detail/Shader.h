@@ -9,7 +9,7 @@ namespace engine::detail {
 
 // A linked GL program with cached uniform locations. Needs a current GL context.
 class Shader {
-public:
+  public:
     Shader(const char* vertexSource, const char* fragmentSource, std::string name);
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
@@ -24,7 +24,7 @@ public:
     void Set(const char* uniform, const glm::mat3& value);
     void Set(const char* uniform, const Matrix4& value);
 
-private:
+  private:
     int Location(const char* uniform);
 
     unsigned program_ = 0;

@@ -16,12 +16,12 @@ namespace engine::detail {
 // Canvases over the 3D view, bottom canvas first, each graphic batched with its neighbours while
 // they share a texture.
 class UiPass {
-public:
+  public:
     void Draw(RenderContext& ctx);
     // A graphic's triangles on the screen, group alpha applied; empty when fully transparent.
     static void AppendScreenGeometry(const Graphic& graphic, std::vector<SpriteVertex>& out);
 
-private:
+  private:
     void Flush(RenderContext& ctx);
 
     std::vector<SpriteVertex> vertices_;
