@@ -16,7 +16,9 @@
 #include "level/LevelManager.h"
 #include "level/UIManager.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/Trace.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -115,7 +117,18 @@ engine::Routine StageManager::StartFirstStage() {
     NextStage(false);
 }
 
+void StageManager::SkipStage() {
+    skipRequested_ = true;
+    NextStage(false);
+}
+
 void StageManager::NextStage(bool NotWait) {
+    int finished = currentStageID - 1;
+    if (finished >= 0 && finished != lastEndedStage_) {
+        TraceStage(skipRequested_ ? "skip" : "end", finished);
+        lastEndedStage_ = finished;
+    }
+    skipRequested_ = false;
     if (UIManager* hud = UIManager::instance; hud && hud->b_skipStageButton)
         hud->b_skipStageButton->gameObject()->SetActive(false);
     if (HapticManager::instance) HapticManager::instance->hapticType = HapticType::off;
@@ -163,6 +176,7 @@ engine::Routine StageManager::NextStageFunction(bool NotWait) {
     GameObject* stage = stages[currentStageID];
     if (stage) {
         stage->SetActive(true);
+        TraceStage("start", currentStageID);
         MidLevelInterstitial(*stage);
     }
     ++currentStageID;
@@ -171,6 +185,17 @@ engine::Routine StageManager::NextStageFunction(bool NotWait) {
 // Frame by frame, testing first: an arrived camera costs no frame.
 engine::Routine StageManager::WaitForCamera() {
     while (CamMove::instance && !CamMove::instance->ready) co_await engine::NextFrame{};
+}
+
+// One trace line when a stage starts and when it hands on, so a run can be followed stage by stage.
+void StageManager::TraceStage(const char* state, int index) const {
+    if (!engine::Trace::IsOpen() || index < 0 || index >= stageCount() || !stages[index]) return;
+    const IFizikler* mechanic = FindOnStage<IFizikler>(*stages[index]);
+    const char* name = mechanic ? mechanic->fizikName() : nullptr;
+    engine::Trace::Write("stage", {{"state", state},
+                                   {"scene", engine::SceneManager::GetActiveSceneName()},
+                                   {"order", mechanic ? mechanic->ProgressOrder() : 0},
+                                   {"mechanic", name ? name : "none"}});
 }
 
 void StageManager::MidLevelInterstitial(const GameObject& stage) const {

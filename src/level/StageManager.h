@@ -47,6 +47,8 @@ class StageManager : public engine::Component {
     void StageManagerStart();
     // Ends the current stage (mechanics, the HUD's next and skip buttons) and moves on.
     void NextStage(bool NotWait);
+    // The skip button's way to end the current stage: as NextStage, traced as skipped.
+    void SkipStage();
     void RideCar();
     void DenyRide();
 
@@ -65,4 +67,8 @@ class StageManager : public engine::Component {
     void SetAllStagesActive(bool active);
     void MidLevelInterstitial(const engine::GameObject& stage) const;
     GameData* Data() const;
+    void TraceStage(const char* state, int index) const;
+
+    int lastEndedStage_ = -1;
+    bool skipRequested_ = false;
 };

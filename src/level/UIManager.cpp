@@ -124,7 +124,7 @@ void UIManager::SkipNextStage() {
             engine::Log::Warning("next_stage_tapped was asked for outside a restoration level; not sent");
     }
     if (LevelBar::instance) LevelBar::instance->skipControlStage = true;
-    if (StageManager::instance) StageManager::instance->NextStage(false);
+    if (StageManager::instance) StageManager::instance->SkipStage();
     if (b_skipStageButton) b_skipStageButton->gameObject()->SetActive(false);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
@@ -10,7 +12,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/TempFolder.h"
 #include "platform/Time.h"
+#include "platform/Trace.h"
 #include "platform/VectorMath.h"
 #include "support/LevelFixture.h"
 #include "support/TestStage.h"
@@ -56,6 +60,36 @@ TEST_F(StageRunnerTest, TheFirstStageAlsoWaitsForTheCameraToReachItsView) {
 
     EXPECT_NEAR(FramesUntil([] { return StageActive(0); }), FramesOf(1.0f), 2);
     EXPECT_TRUE(engine::Vec3::Approximately(CameraPosition(), *level.stages[0].camPos));
+}
+
+// Each stage writes a trace line when it starts and when it hands on: "end" from its mechanic,
+// "skip" from the skip button.
+TEST_F(StageRunnerTest, StagesAreTracedAsTheyStartEndAndAreSkipped) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(engine::Trace::Open(dir.File("trace.jsonl"), nullptr));
+    level.stages = {Stage().Named("paint").Segment(), Stage().Named("move"),
+                    Stage().Named("grind").Segment()};
+    Load();
+    RunUntilStageOn(0);
+    TestLevel::StageMechanic(0)->Finish();
+    RunUntilStageOn(1);
+    TestLevel::StageMechanic(1)->Finish();
+    RunUntilStageOn(2);
+    Runner().SkipStage();
+    FramesUntil([] { return false; }, 120);
+    engine::Trace::Close();
+
+    std::vector<std::string> seen;
+    std::ifstream in(dir.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+        auto json = nlohmann::json::parse(line);
+        if (json["event"] != "stage") continue;
+        EXPECT_EQ(json["scene"], engine::SceneManager::GetActiveSceneName());
+        seen.push_back(json["state"].get<std::string>() + " " + json["mechanic"].get<std::string>() + " " +
+                       std::to_string(json["order"].get<int>()));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"start paint 0", "end paint 0", "start move 0", "end move 0",
+                                              "start grind 1", "skip grind 1"}));
 }
 
 struct NextStartCase {
