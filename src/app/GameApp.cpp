@@ -21,8 +21,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipSynth.h"
-#include "platform/tween/Tweens.h"
 #include "platform/physics/Physics.h"
+#include "platform/tween/Tweens.h"
 #include "ui/DeveloperMode.h"
 
 namespace {
@@ -63,8 +63,9 @@ int GameApp::Run() {
     }
 
     if (options_.headless && !options_.screenshotFile.empty()) {
-        std::fprintf(stderr, "scrapyard: --screenshot needs a window: drop --headless "
-                             "(SDL_VIDEODRIVER=offscreen renders without a display)\n");
+        std::fprintf(stderr,
+                     "scrapyard: --screenshot needs a window: drop --headless "
+                     "(SDL_VIDEODRIVER=offscreen renders without a display)\n");
         return 2;
     }
 
@@ -127,7 +128,8 @@ int GameApp::Run() {
         return 2;
     }
 
-    while (!engine.quitRequested() && !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
+    while (!engine.quitRequested() &&
+           !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
         if (window && !window->PumpEvents()) break;
         // A screenshot of frame N must show the same moment on every machine, so it steps fixed frames.
         bool wallClock = window && !options_.frameTime && options_.screenshotFile.empty();

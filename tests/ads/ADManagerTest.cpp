@@ -20,7 +20,7 @@ using std::chrono::seconds;
 // The manager needs the services and a world, not a level: it starts on an empty scene, and only
 // the tests about scene changes open real ones.
 class ADManagerTest : public game_testing::GameFixture {
-protected:
+  protected:
     static constexpr const char* kScene = "ADManagerTest";
 
     ADManagerTest() {
@@ -153,7 +153,8 @@ TEST_F(ADManagerTest, ASkippedOrFailedVideoDoesNotTouchThePacing) {
 }
 
 TEST_F(ADManagerTest, EachResultRunsOnlyItsOwnCallbackOnce) {
-    for (RewardedResult result : {RewardedResult::Finished, RewardedResult::Skipped, RewardedResult::Failed}) {
+    for (RewardedResult result :
+         {RewardedResult::Finished, RewardedResult::Skipped, RewardedResult::Failed}) {
         int finished = 0, skipped = 0, failed = 0;
         ads->ShowRewardAds([&] { ++finished; }, [&] { ++skipped; }, [&] { ++failed; });
         ASSERT_TRUE(services.ads->RewardedShowing());

@@ -26,7 +26,7 @@ namespace {
 // A rewarded button with three designs as its children, each an animated button with a caption,
 // on an empty scene: the test builds all the button needs.
 class RewardedButtonTest : public game_testing::GameFixture {
-protected:
+  protected:
     static constexpr const char* kScene = "RewardedButtonTest";
 
     RewardedButtonTest() {
@@ -51,7 +51,8 @@ protected:
         design->AddComponent<engine::Image>();
         design->AddComponent<engine::Button>();
         auto* effect = design->AddComponent<ButtonEffectX>();
-        effect->buttonText = GameObject::Create("Caption", &design->transform())->AddComponent<engine::Text>();
+        effect->buttonText =
+            GameObject::Create("Caption", &design->transform())->AddComponent<engine::Text>();
         return design;
     }
     static std::vector<bool> Shown(const OpenCloseForABTest& s) {

@@ -35,7 +35,9 @@ constexpr int kMinTexture = 16;
 constexpr int kMaxTexture = 1024;
 constexpr int kBleed = 4;
 
-float Noise(const Vector3& p) { return stb_perlin_noise3(p.x, p.y, p.z, 0, 0, 0); }
+float Noise(const Vector3& p) {
+    return stb_perlin_noise3(p.x, p.y, p.z, 0, 0, 0);
+}
 
 float Smoothstep(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -53,9 +55,13 @@ float Fbm(Vector3 p, int octaves) {
     return sum * 1.6f;
 }
 
-Color Mix(const Color& a, const Color& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+Color Mix(const Color& a, const Color& b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
-float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float Luma(const Color& c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 const Color kMud{0.32f, 0.26f, 0.18f, 1};
 const Color kRustLight{0.5f, 0.24f, 0.08f, 1};
@@ -77,12 +83,16 @@ float Rust(const Vector3& p, float seed) {
     return Smoothstep(0.12f, 0.3f, field + speckle);
 }
 
-Color RustColor(const Vector3& p) { return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2)); }
+Color RustColor(const Vector3& p) {
+    return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2));
+}
 
 constexpr int32_t kNoTriangle = -1;
 constexpr size_t kTexelsPerBand = 16384;  // enough work to be worth a thread
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void Store(uint8_t* texel, const Color& c) {
     texel[0] = ToByte(c.r);
@@ -91,7 +101,9 @@ void Store(uint8_t* texel, const Color& c) {
     texel[3] = ToByte(c.a);
 }
 
-Color Load(const uint8_t* texel) { return {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f}; }
+Color Load(const uint8_t* texel) {
+    return {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f};
+}
 
 // Threads for baking; other work shares the machine, so not every core.
 int Cores() {
@@ -112,10 +124,14 @@ void InBands(int size, int maxBands, const std::function<void(int, int)>& work) 
 
 // One mesh triangle in texel space: which texels it covers and what it shows there.
 class TexelTriangle {
-public:
+  public:
     TexelTriangle(const Mesh& mesh, size_t first, int size)
-        : i0(mesh.indices[first]), i1(mesh.indices[first + 1]), i2(mesh.indices[first + 2]),
-          a(mesh.uvs[i0] * float(size)), b(mesh.uvs[i1] * float(size)), c(mesh.uvs[i2] * float(size)),
+        : i0(mesh.indices[first]),
+          i1(mesh.indices[first + 1]),
+          i2(mesh.indices[first + 2]),
+          a(mesh.uvs[i0] * float(size)),
+          b(mesh.uvs[i1] * float(size)),
+          c(mesh.uvs[i2] * float(size)),
           area((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)),
           x0(std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))))),
           x1(std::min(size - 1, int(std::ceil(std::max({a.x, b.x, c.x}))))),
@@ -127,15 +143,17 @@ public:
         const Vector3 w = Weights(x, y);
         return !(w[0] < kEdge || w[1] < kEdge || w[2] < kEdge);
     }
-    Color Shade(const Mesh& mesh, const Vector3& origin, int x, int y, const CarPaintShop::Shader& shader) const {
+    Color Shade(const Mesh& mesh, const Vector3& origin, int x, int y,
+                const CarPaintShop::Shader& shader) const {
         const Vector3 w = Weights(x, y);
-        Vector3 pos = origin + mesh.positions[i0] * w[0] + mesh.positions[i1] * w[1] + mesh.positions[i2] * w[2];
+        Vector3 pos =
+            origin + mesh.positions[i0] * w[0] + mesh.positions[i1] * w[1] + mesh.positions[i2] * w[2];
         Vector3 n = mesh.normals[i0] * w[0] + mesh.normals[i1] * w[1] + mesh.normals[i2] * w[2];
         float len = glm::length(n);
         return shader(pos, len > 1e-9f ? n / len : engine::kUp);
     }
 
-private:
+  private:
     static constexpr float kEdge = -1e-4f;
     Vector3 Weights(int x, int y) const {
         Vector2 p(x + 0.5f, y + 0.5f);
@@ -148,7 +166,7 @@ private:
     Vector2 a, b, c;
     float area;
 
-public:
+  public:
     int x0, x1, y0, y1;
 };
 
@@ -175,12 +193,12 @@ bool BleedTexel(uint8_t* pixels, const std::vector<uint8_t>& set, int size, int 
 // restored one again; baking is most of that work, and its result depends on nothing but what the
 // key holds. Nothing writes a baked texture: painting works on copies.
 class BakeCache {
-public:
+  public:
     using Key = std::tuple<int, int, uint32_t, uint32_t, int, std::string, int, uint64_t>;
     static constexpr size_t kModelsKept = 6;  // the purchase row's five and the car in hand
 
-    static Key MakeKey(int model, int look, float seed, float texelsPerMetre, int finish, const std::string& name,
-                       int size, const Mesh& mesh, const Vector3& origin) {
+    static Key MakeKey(int model, int look, float seed, float texelsPerMetre, int finish,
+                       const std::string& name, int size, const Mesh& mesh, const Vector3& origin) {
         return {model, look, Bits(seed), Bits(texelsPerMetre), finish, name, size, Fingerprint(mesh, origin)};
     }
     std::shared_ptr<Texture> Find(const Key& key) const {
@@ -196,7 +214,7 @@ public:
         textures_[key] = std::move(texture);
     }
 
-private:
+  private:
     static uint32_t Bits(float value) {
         uint32_t bits;
         std::memcpy(&bits, &value, sizeof bits);
@@ -228,8 +246,8 @@ BakeCache& Baked() {
 
 // Draws shader(position, normal) into the texels each triangle covers, then bleeds the colours into
 // the gaps, on up to maxBands threads.
-std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, int size, const CarPaintShop::Shader& shader,
-                                     int maxBands) {
+std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, int size,
+                                     const CarPaintShop::Shader& shader, int maxBands) {
     auto texture = std::make_shared<Texture>(size, size, Color(0));
     // The triangle each texel shows: the last one drawn over it. Shading only that one skips the
     // texels that neighbouring triangles would shade twice along their shared edges.
@@ -261,7 +279,8 @@ std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, in
         InBands(size, maxBands, [&](int rowBegin, int rowEnd) {
             for (int y = rowBegin; y < rowEnd; ++y)
                 for (int x = 0; x < size; ++x)
-                    if (!set[size_t(y) * size + x] && BleedTexel(pixels, set, size, x, y)) next[size_t(y) * size + x] = 1;
+                    if (!set[size_t(y) * size + x] && BleedTexel(pixels, set, size, x, y))
+                        next[size_t(y) * size + x] = 1;
         });
         set = std::move(next);
     }
@@ -272,7 +291,7 @@ std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, in
 // Parts ordered together are baked together, side by side on the machine's cores, the first time
 // any of their textures is read: a car that is never shown, painted or looked at is never baked.
 class BakeBatch {
-public:
+  public:
     struct Part {
         std::shared_ptr<const Mesh> mesh;
         Vector3 origin;
@@ -290,7 +309,7 @@ public:
         return texels;
     }
 
-private:
+  private:
     // Largest first, so no thread is left with a big texture at the end; a big one (the body) is
     // split into bands as well, or it alone would take as long as all the others.
     void BakeAll() {
@@ -320,7 +339,9 @@ private:
 }  // namespace
 
 CarPaintShop::CarPaintShop(const CarModel& model, CarLook look, int variant, float texelsPerMetre)
-    : model_(model), look_(look), seed_(float(model.number) * 7.31f + float(variant) * 19.7f),
+    : model_(model),
+      look_(look),
+      seed_(float(model.number) * 7.31f + float(variant) * 19.7f),
       texelsPerMetre_(texelsPerMetre) {}
 
 int CarPaintShop::TextureSize(const Mesh& mesh, float texelsPerMetre) {
@@ -328,7 +349,8 @@ int CarPaintShop::TextureSize(const Mesh& mesh, float texelsPerMetre) {
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const Vector3 &a = mesh.positions[mesh.indices[t]], &b = mesh.positions[mesh.indices[t + 1]],
                       &c = mesh.positions[mesh.indices[t + 2]];
-        const Vector2 &ta = mesh.uvs[mesh.indices[t]], &tb = mesh.uvs[mesh.indices[t + 1]], &tc = mesh.uvs[mesh.indices[t + 2]];
+        const Vector2 &ta = mesh.uvs[mesh.indices[t]], &tb = mesh.uvs[mesh.indices[t + 1]],
+                      &tc = mesh.uvs[mesh.indices[t + 2]];
         surface += glm::length(glm::cross(b - a, c - a)) * 0.5;
         texture += std::abs((tb.x - ta.x) * (tc.y - ta.y) - (tb.y - ta.y) * (tc.x - ta.x)) * 0.5;
     }
@@ -338,23 +360,35 @@ int CarPaintShop::TextureSize(const Mesh& mesh, float texelsPerMetre) {
     return std::clamp(size, kMinTexture, kMaxTexture);
 }
 
-std::shared_ptr<Texture> CarPaintShop::Bake(const Mesh& mesh, const Vector3& origin, int size, const Shader& shader) {
+std::shared_ptr<Texture> CarPaintShop::Bake(const Mesh& mesh, const Vector3& origin, int size,
+                                            const Shader& shader) {
     return BakeInBands(mesh, origin, size, shader, Cores());
 }
 
 Color CarPaintShop::BaseColor(CarFinish finish) const {
     switch (finish) {
-        case CarFinish::Paint: return model_.paint;
-        case CarFinish::Trim: return model_.blackTrim ? kBlackPlastic : model_.paint;
-        case CarFinish::Glass: return {0.07f, 0.09f, 0.11f, 1};
-        case CarFinish::Chrome: return {0.78f, 0.79f, 0.8f, 1};
-        case CarFinish::Rim: return model_.rim;
-        case CarFinish::Rubber: return {0.09f, 0.09f, 0.095f, 1};
-        case CarFinish::Headlight: return {0.74f, 0.78f, 0.82f, 1};
-        case CarFinish::Taillight: return {0.72f, 0.04f, 0.04f, 1};
-        case CarFinish::Grille: return {0.09f, 0.09f, 0.1f, 1};
-        case CarFinish::Plate: return {0.95f, 0.95f, 0.93f, 1};
-        case CarFinish::Steel: return {0.62f, 0.63f, 0.64f, 1};
+        case CarFinish::Paint:
+            return model_.paint;
+        case CarFinish::Trim:
+            return model_.blackTrim ? kBlackPlastic : model_.paint;
+        case CarFinish::Glass:
+            return {0.07f, 0.09f, 0.11f, 1};
+        case CarFinish::Chrome:
+            return {0.78f, 0.79f, 0.8f, 1};
+        case CarFinish::Rim:
+            return model_.rim;
+        case CarFinish::Rubber:
+            return {0.09f, 0.09f, 0.095f, 1};
+        case CarFinish::Headlight:
+            return {0.74f, 0.78f, 0.82f, 1};
+        case CarFinish::Taillight:
+            return {0.72f, 0.04f, 0.04f, 1};
+        case CarFinish::Grille:
+            return {0.09f, 0.09f, 0.1f, 1};
+        case CarFinish::Plate:
+            return {0.95f, 0.95f, 0.93f, 1};
+        case CarFinish::Steel:
+            return {0.62f, 0.63f, 0.64f, 1};
     }
     return Color(1);
 }
@@ -399,7 +433,8 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
                 };
             return [base, seed, finish](const Vector3& p, const Vector3& n) {
                 Color c = base;
-                if (finish == CarFinish::Headlight) c = Mix(base, Color(0.72f, 0.66f, 0.45f, 1), 0.6f);  // yellowed
+                if (finish == CarFinish::Headlight)
+                    c = Mix(base, Color(0.72f, 0.66f, 0.45f, 1), 0.6f);  // yellowed
                 if (finish == CarFinish::Taillight) c = base * 0.6f;
                 float dust = 0.35f + 0.3f * Fbm(p * 3.0f + seed, 3);
                 return Mix(c, Color(0.46f, 0.43f, 0.37f, 1), dust + 0.3f * Dirt(p, n, seed));
@@ -413,7 +448,8 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
             };
         case CarFinish::Rubber:
             return [base, wreck, seed](const Vector3& p, const Vector3& n) {
-                return wreck ? Mix(base, Color(0.36f, 0.33f, 0.28f, 1), 0.3f + 0.3f * Fbm(p * 6.0f + seed, 2)) : base;
+                return wreck ? Mix(base, Color(0.36f, 0.33f, 0.28f, 1), 0.3f + 0.3f * Fbm(p * 6.0f + seed, 2))
+                             : base;
             };
         case CarFinish::Plate:
             return [base, wreck, seed](const Vector3& p, const Vector3& n) {
@@ -448,7 +484,9 @@ void CarPaintShop::Surface(CarFinish finish, Material& m) const {
             m.metallic = wreck ? 0.3f : (finish == CarFinish::Rim ? 0.75f : 1.0f);
             m.smoothness = wreck ? 0.25f : 0.8f;
             break;
-        case CarFinish::Rubber: m.smoothness = 0.12f; break;
+        case CarFinish::Rubber:
+            m.smoothness = 0.12f;
+            break;
         case CarFinish::Headlight:
             m.smoothness = wreck ? 0.3f : 0.9f;
             if (!wreck) m.emission = {0.06f, 0.06f, 0.05f, 1};
@@ -461,15 +499,17 @@ void CarPaintShop::Surface(CarFinish finish, Material& m) const {
             m.metallic = 0.8f;
             m.smoothness = wreck ? 0.2f : 0.6f;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mesh, const Vector3& origin,
                                                const std::string& name) const {
     int size = TextureSize(mesh, texelsPerMetre_);
-    const BakeCache::Key key = BakeCache::MakeKey(model_.number, static_cast<int>(look_), seed_, texelsPerMetre_,
-                                                  static_cast<int>(finish), name, size, mesh, origin);
+    const BakeCache::Key key =
+        BakeCache::MakeKey(model_.number, static_cast<int>(look_), seed_, texelsPerMetre_,
+                           static_cast<int>(finish), name, size, mesh, origin);
     std::shared_ptr<Texture> texture = Baked().Find(key);
     if (!texture) {
         texture = Bake(mesh, origin, size, ShaderFor(finish));
@@ -479,8 +519,8 @@ std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mes
     return Dressed(finish, std::move(texture), name);
 }
 
-std::shared_ptr<Material> CarPaintShop::Order(CarFinish finish, std::shared_ptr<const Mesh> mesh, const Vector3& origin,
-                                              const std::string& name) {
+std::shared_ptr<Material> CarPaintShop::Order(CarFinish finish, std::shared_ptr<const Mesh> mesh,
+                                              const Vector3& origin, const std::string& name) {
     const int size = TextureSize(*mesh, texelsPerMetre_);
     std::shared_ptr<Material> material = Dressed(finish, nullptr, name);
     orders_.push_back({material, std::move(mesh), origin, finish, size});
@@ -496,7 +536,8 @@ void CarPaintShop::BakeOrdered() {
     for (size_t i = 0; i < orders_.size(); ++i) {
         const Ordered& o = orders_[i];
         keys.push_back(BakeCache::MakeKey(model_.number, static_cast<int>(look_), seed_, texelsPerMetre_,
-                                          static_cast<int>(o.finish), o.material->name, o.size, *o.mesh, o.origin));
+                                          static_cast<int>(o.finish), o.material->name, o.size, *o.mesh,
+                                          o.origin));
         if (!Baked().Find(keys.back()) && firstWithKey.emplace(keys.back(), i).second) toBake.push_back(i);
     }
     std::vector<BakeBatch::Part> parts;
@@ -527,7 +568,8 @@ std::shared_ptr<Material> CarPaintShop::Shared(CarFinish finish) const {
     m->name = "Shared";
     Surface(finish, *m);
     Color c = BaseColor(finish);
-    m->color = look_ == CarLook::Wreck ? Mix(c * 0.7f, kRustDark, finish == CarFinish::Steel ? 0.5f : 0.2f) : c;
+    m->color =
+        look_ == CarLook::Wreck ? Mix(c * 0.7f, kRustDark, finish == CarFinish::Steel ? 0.5f : 0.2f) : c;
     m->color.a = 1;
     return m;
 }

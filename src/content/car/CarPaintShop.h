@@ -23,12 +23,12 @@ namespace content {
 // ground down without touching any other. Texel alpha is 1 where a triangle covers it and 0 in the
 // gaps between charts, so a coverage count measures the part's own surface.
 class CarPaintShop {
-public:
+  public:
     CarPaintShop(const CarModel& model, CarLook look, int variant, float texelsPerMetre);
 
     // `origin` places the mesh in car space, where rust, dirt and fading are decided.
-    std::shared_ptr<engine::Material> Finish(CarFinish finish, const engine::Mesh& mesh, const engine::Vector3& origin,
-                                             const std::string& name) const;
+    std::shared_ptr<engine::Material> Finish(CarFinish finish, const engine::Mesh& mesh,
+                                             const engine::Vector3& origin, const std::string& name) const;
     // As Finish, but the material gets its texture at BakeOrdered. The parts ordered so far are
     // baked side by side on the machine's cores when one of their textures is first read; each
     // texture is the one Finish would make.
@@ -41,15 +41,16 @@ public:
     // Small parts share one plain material per finish.
     std::shared_ptr<engine::Material> Shared(CarFinish finish) const;
 
-    using Shader = std::function<engine::Color(const engine::Vector3& position, const engine::Vector3& normal)>;
+    using Shader =
+        std::function<engine::Color(const engine::Vector3& position, const engine::Vector3& normal)>;
     // Draws shader(position, normal) into the texels each triangle covers, then bleeds the colours
     // into the gaps (alpha 0 there).
-    static std::shared_ptr<engine::Texture> Bake(const engine::Mesh& mesh, const engine::Vector3& origin, int size,
-                                                 const Shader& shader);
+    static std::shared_ptr<engine::Texture> Bake(const engine::Mesh& mesh, const engine::Vector3& origin,
+                                                 int size, const Shader& shader);
     // The texture side that gives the mesh about texelsPerMetre.
     static int TextureSize(const engine::Mesh& mesh, float texelsPerMetre);
 
-private:
+  private:
     struct Ordered {
         std::shared_ptr<engine::Material> material;
         std::shared_ptr<const engine::Mesh> mesh;

@@ -53,8 +53,8 @@ void Paint(IconPainter& p) {
     p.Box({0.4f, 0.38f}, {0.36f, 0.56f}, 0.07f);
     p.Box({0.4f, 0.72f}, {0.2f, 0.12f}, 0.03f);
     p.Box({0.4f, 0.82f}, {0.08f, 0.08f}, 0.02f);
-    for (Vector2 dot : {Vector2{0.66f, 0.86f}, Vector2{0.76f, 0.78f}, Vector2{0.84f, 0.9f}, Vector2{0.86f, 0.7f},
-                        Vector2{0.74f, 0.94f}})
+    for (Vector2 dot : {Vector2{0.66f, 0.86f}, Vector2{0.76f, 0.78f}, Vector2{0.84f, 0.9f},
+                        Vector2{0.86f, 0.7f}, Vector2{0.74f, 0.94f}})
         p.Circle(dot, 0.035f);
     p.Cut().Box({0.4f, 0.36f}, {0.24f, 0.18f}, 0.03f).Paint();
 }
@@ -113,7 +113,10 @@ void Hood(IconPainter& p) {
 
 void Door(IconPainter& p) {
     p.Box({0.5f, 0.46f}, {0.56f, 0.66f}, 0.08f);
-    p.Cut().Triangle({0.28f, 0.58f}, {0.72f, 0.58f}, {0.72f, 0.74f}).Box({0.62f, 0.44f}, {0.14f, 0.05f}, 0.02f).Paint();
+    p.Cut()
+        .Triangle({0.28f, 0.58f}, {0.72f, 0.58f}, {0.72f, 0.74f})
+        .Box({0.62f, 0.44f}, {0.14f, 0.05f}, 0.02f)
+        .Paint();
 }
 
 void Mirror(IconPainter& p) {
@@ -172,7 +175,8 @@ void SoundOff(IconPainter& p) {
 void MusicOn(IconPainter& p) {
     p.Ellipse({0.32f, 0.26f}, {0.14f, 0.1f}).Ellipse({0.72f, 0.34f}, {0.14f, 0.1f});
     p.Line({0.44f, 0.28f}, {0.44f, 0.8f}, 0.06f).Line({0.84f, 0.36f}, {0.84f, 0.88f}, 0.06f);
-    p.Triangle({0.41f, 0.72f}, {0.87f, 0.8f}, {0.41f, 0.86f}).Triangle({0.41f, 0.86f}, {0.87f, 0.8f}, {0.87f, 0.94f});
+    p.Triangle({0.41f, 0.72f}, {0.87f, 0.8f}, {0.41f, 0.86f})
+        .Triangle({0.41f, 0.86f}, {0.87f, 0.8f}, {0.87f, 0.94f});
 }
 
 void MusicOff(IconPainter& p) {
@@ -241,7 +245,9 @@ void GiftOpen(IconPainter& p) {
     for (int i = 0; i < 3; ++i) p.Line({0.3f + 0.2f * i, 0.6f}, {0.22f + 0.28f * i, 0.72f}, 0.04f);
 }
 
-void Check(IconPainter& p) { p.Line({0.2f, 0.52f}, {0.42f, 0.28f}, 0.14f).Line({0.42f, 0.28f}, {0.82f, 0.74f}, 0.14f); }
+void Check(IconPainter& p) {
+    p.Line({0.2f, 0.52f}, {0.42f, 0.28f}, 0.14f).Line({0.42f, 0.28f}, {0.82f, 0.74f}, 0.14f);
+}
 
 void Video(IconPainter& p) {
     p.Box({0.44f, 0.5f}, {0.6f, 0.44f}, 0.08f);
@@ -256,13 +262,18 @@ void Steering(IconPainter& p) {
 }
 
 void Skip(IconPainter& p) {
-    p.Triangle({0.14f, 0.22f}, {0.14f, 0.78f}, {0.5f, 0.5f}).Triangle({0.46f, 0.22f}, {0.46f, 0.78f}, {0.82f, 0.5f});
+    p.Triangle({0.14f, 0.22f}, {0.14f, 0.78f}, {0.5f, 0.5f})
+        .Triangle({0.46f, 0.22f}, {0.46f, 0.78f}, {0.82f, 0.5f});
     p.Box({0.86f, 0.5f}, {0.08f, 0.56f}, 0.02f);
 }
 
-void Next(IconPainter& p) { p.Triangle({0.26f, 0.18f}, {0.26f, 0.82f}, {0.8f, 0.5f}); }
+void Next(IconPainter& p) {
+    p.Triangle({0.26f, 0.18f}, {0.26f, 0.82f}, {0.8f, 0.5f});
+}
 
-void Close(IconPainter& p) { p.Line({0.24f, 0.24f}, {0.76f, 0.76f}, 0.14f).Line({0.24f, 0.76f}, {0.76f, 0.24f}, 0.14f); }
+void Close(IconPainter& p) {
+    p.Line({0.24f, 0.24f}, {0.76f, 0.76f}, 0.14f).Line({0.24f, 0.76f}, {0.76f, 0.24f}, 0.14f);
+}
 
 void Star(IconPainter& p) {
     for (int i = 0; i < 5; ++i) {
@@ -274,7 +285,9 @@ void Star(IconPainter& p) {
     p.Circle({0.5f, 0.5f}, 0.17f);
 }
 
-void Grinder(IconPainter& p) { Grinding(p); }
+void Grinder(IconPainter& p) {
+    Grinding(p);
+}
 
 void Outline(IconPainter& p) {
     p.Shape([](Vector2 q) {
@@ -284,20 +297,22 @@ void Outline(IconPainter& p) {
     });
 }
 
-void Disc(IconPainter& p) { p.Circle({0.5f, 0.5f}, 0.4f); }
+void Disc(IconPainter& p) {
+    p.Circle({0.5f, 0.5f}, 0.4f);
+}
 
 const std::map<std::string, Draw, std::less<>>& Catalogue() {
     static const std::map<std::string, Draw, std::less<>> icons = {
-        {"Drill", Drill},       {"Foaming", Foaming},   {"Grinding", Grinding},   {"Hammer", Hammer},
-        {"Lever", Lever},       {"Paint", Paint},       {"Scrape", Scrape},       {"Screw", Screw},
-        {"Washing", Washing},   {"Weld", Weld},         {"Wheel", Wheel},         {"Hood", Hood},
-        {"Mirror", Mirror},     {"Door", Door},         {"Exhaust", Exhaust},     {"Trunk", Trunk},
-        {"Body", Body},         {"Bumper", Bumper},     {"Cable", Cable},         {"soundOn", SoundOn},
-        {"soundOff", SoundOff}, {"musicOn", MusicOn},   {"musicOff", MusicOff},   {"hapticOn", HapticOn},
-        {"hapticOff", HapticOff}, {"gear", Gear},       {"globe", Globe},         {"hand", Hand},
-        {"gift", Gift},         {"giftOpen", GiftOpen}, {"check", Check},         {"video", Video},
-        {"steering", Steering}, {"skip", Skip},         {"next", Next},           {"close", Close},
-        {"star", Star},         {"grinder", Grinder},   {"outline", Outline},
+        {"Drill", Drill},         {"Foaming", Foaming},   {"Grinding", Grinding}, {"Hammer", Hammer},
+        {"Lever", Lever},         {"Paint", Paint},       {"Scrape", Scrape},     {"Screw", Screw},
+        {"Washing", Washing},     {"Weld", Weld},         {"Wheel", Wheel},       {"Hood", Hood},
+        {"Mirror", Mirror},       {"Door", Door},         {"Exhaust", Exhaust},   {"Trunk", Trunk},
+        {"Body", Body},           {"Bumper", Bumper},     {"Cable", Cable},       {"soundOn", SoundOn},
+        {"soundOff", SoundOff},   {"musicOn", MusicOn},   {"musicOff", MusicOff}, {"hapticOn", HapticOn},
+        {"hapticOff", HapticOff}, {"gear", Gear},         {"globe", Globe},       {"hand", Hand},
+        {"gift", Gift},           {"giftOpen", GiftOpen}, {"check", Check},       {"video", Video},
+        {"steering", Steering},   {"skip", Skip},         {"next", Next},         {"close", Close},
+        {"star", Star},           {"grinder", Grinder},   {"outline", Outline},
     };
     return icons;
 }

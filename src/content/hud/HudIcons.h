@@ -15,7 +15,7 @@ namespace content {
 // "globe", "hand", "gift", "giftOpen", "check", "video", "steering", "skip", "next", "close",
 // "star", "grinder", "outline". Unknown names give a plain disc.
 class HudIcons {
-public:
+  public:
     static std::shared_ptr<engine::Sprite> Get(std::string_view name);
 };
 

@@ -14,7 +14,9 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ const std::vector<int16_t>& AudioClip::samples() const {
     return samples_;
 }
 
-float AudioClip::length() const { return static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_); }
+float AudioClip::length() const {
+    return static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_);
+}
 
 bool AudioClip::WriteWav(const std::string& path, std::string* error) const {
     const std::vector<int16_t>& samples = this->samples();

@@ -14,7 +14,7 @@ namespace engine {
 // A sound in memory: mono 16-bit PCM with a name. Its samples may be made on first use instead:
 // a clip that is never heard (headless, or a scene left before it plays) then costs nothing.
 class AudioClip {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
     using Make = std::function<std::vector<int16_t>()>;
 
@@ -32,7 +32,7 @@ public:
     // A 16-bit mono WAV file, for listening to and measuring the synthesised clips.
     bool WriteWav(const std::string& path, std::string* error = nullptr) const;
 
-private:
+  private:
     std::string name_;
     size_t sampleCount_;
     int sampleRate_;

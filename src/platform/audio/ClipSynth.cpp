@@ -23,7 +23,7 @@ constexpr float kPeak = 0.708f;
 // A sine table with linear interpolation: the music alone needs millions of sines and the whole
 // set must synthesise within a couple of hundred milliseconds.
 class SineTable {
-public:
+  public:
     SineTable() {
         for (size_t i = 0; i <= kSize; ++i) table_[i] = std::sin(kTwoPi * static_cast<float>(i) / kSize);
     }
@@ -36,7 +36,7 @@ public:
         return table_[i] + (table_[i + 1] - table_[i]) * f;
     }
 
-private:
+  private:
     static constexpr size_t kSize = 4096;
     std::array<float, kSize + 1> table_{};
 };
@@ -51,16 +51,20 @@ enum class Wave { Sine, Triangle, Square, Saw };
 float Shape(Wave wave, float phase) {
     const SineTable& s = Sine();
     switch (wave) {
-        case Wave::Sine: return s(phase);
-        case Wave::Triangle: return s(phase) - s(3 * phase) / 9 + s(5 * phase) / 25;
-        case Wave::Square: return s(phase) + s(3 * phase) / 3 + s(5 * phase) / 5;
-        case Wave::Saw: return s(phase) + s(2 * phase) / 2 + s(3 * phase) / 3 + s(4 * phase) / 4;
+        case Wave::Sine:
+            return s(phase);
+        case Wave::Triangle:
+            return s(phase) - s(3 * phase) / 9 + s(5 * phase) / 25;
+        case Wave::Square:
+            return s(phase) + s(3 * phase) / 3 + s(5 * phase) / 5;
+        case Wave::Saw:
+            return s(phase) + s(2 * phase) / 2 + s(3 * phase) / 3 + s(4 * phase) / 4;
     }
     return 0;
 }
 
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
     float Next() {
         state_ ^= state_ << 13;
@@ -70,19 +74,19 @@ public:
     }
     float Uniform(float lo, float hi) { return lo + (hi - lo) * (Next() * 0.5f + 0.5f); }
 
-private:
+  private:
     uint32_t state_;
 };
 
 struct Envelope {
     float attack = 0.005f;
-    float decay = 0.1f;   // time constant of the exponential fall after the attack; <= 0 holds
+    float decay = 0.1f;     // time constant of the exponential fall after the attack; <= 0 holds
     float release = 0.01f;  // linear fade at the very end, so nothing stops with a click
 };
 
 // Walks an envelope sample by sample: no exp() per sample, which the time budget cannot afford.
 class EnvelopeRun {
-public:
+  public:
     EnvelopeRun(const Envelope& e, float duration)
         : attack_(static_cast<long>(e.attack * kRate)),
           release_(static_cast<long>(e.release * kRate)),
@@ -93,12 +97,13 @@ public:
         float a = i_ < attack_ ? static_cast<float>(i_) / static_cast<float>(attack_) : 1.0f;
         if (i_ >= attack_) decay_ *= fall_;
         long left = count_ - i_;
-        float r = release_ > 0 && left < release_ ? static_cast<float>(left) / static_cast<float>(release_) : 1.0f;
+        float r =
+            release_ > 0 && left < release_ ? static_cast<float>(left) / static_cast<float>(release_) : 1.0f;
         ++i_;
         return a * decay_ * r;
     }
 
-private:
+  private:
     long attack_, release_, count_;
     float fall_;
     float decay_ = 1;
@@ -108,7 +113,7 @@ private:
 // A clip being built: float samples, written with wrap-around for loops so tails ring on past the
 // loop point into its start.
 class Buffer {
-public:
+  public:
     Buffer(float seconds, bool wrap) : s_(Samples(seconds)), wrap_(wrap) {}
     static size_t Samples(float seconds) { return static_cast<size_t>(seconds * kRate); }
     // The samples a crossfade of `seconds` takes off the end of `size`.
@@ -139,7 +144,8 @@ public:
         const double glide = std::pow(static_cast<double>(f1) / f0, 1.0 / static_cast<double>(count));
         for (long i = 0; i < count; ++i) {
             double step = f;
-            if (vibratoDepth > 0) step *= 1 + vibratoDepth * Sine()(vibratoHz * static_cast<float>(i) / kRate);
+            if (vibratoDepth > 0)
+                step *= 1 + vibratoDepth * Sine()(vibratoHz * static_cast<float>(i) / kRate);
             phase += step / kRate;
             f *= glide;
             Add(start + i, amp * level.Next() * Shape(wave, static_cast<float>(phase - std::floor(phase))));
@@ -172,7 +178,8 @@ public:
             lp2 += kLow * (lp - lp2);
             hpBase += kHigh * (lp2 - hpBase);
             float band = lp2 - hpBase;
-            float flutter = flutterDepth > 0 ? 1 - flutterDepth * (0.5f + 0.5f * Sine()(flutterHz * t)) : 1.0f;
+            float flutter =
+                flutterDepth > 0 ? 1 - flutterDepth * (0.5f + 0.5f * Sine()(flutterHz * t)) : 1.0f;
             Add(start + i, amp * level.Next() * flutter * band);
         }
     }
@@ -199,12 +206,14 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<float> s_;
     bool wrap_;
 };
 
-float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+float Note(int midi) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
+}
 
 using Recipe = std::function<void(Buffer&)>;
 
@@ -259,8 +268,8 @@ void Slide(Buffer& b) {
 void Buy(Buffer& b) {
     const int notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
-        b.Tone(0.07f * static_cast<float>(i), 0.7f - 0.07f * static_cast<float>(i), Note(notes[i]), Note(notes[i]),
-               0.45f, {0.003f, 0.2f, 0.08f}, Wave::Triangle);
+        b.Tone(0.07f * static_cast<float>(i), 0.7f - 0.07f * static_cast<float>(i), Note(notes[i]),
+               Note(notes[i]), 0.45f, {0.003f, 0.2f, 0.08f}, Wave::Triangle);
 }
 
 void Money(Buffer& b) {
@@ -314,7 +323,8 @@ void Hammer(Buffer& b) {
     b.Tone(0, 0.15f, 120, 70, 0.8f, {0.001f, 0.04f, 0.03f});
     static constexpr std::array<float, 4> kMetal{420, 1130, 1870, 2650};
     for (size_t i = 0; i < kMetal.size(); ++i)
-        b.Tone(0, 0.35f, kMetal[i], kMetal[i] * 0.99f, 0.4f / static_cast<float>(i + 1), {0.0005f, 0.09f, 0.05f});
+        b.Tone(0, 0.35f, kMetal[i], kMetal[i] * 0.99f, 0.4f / static_cast<float>(i + 1),
+               {0.0005f, 0.09f, 0.05f});
     b.Hiss(0, 0.03f, 0.5f, 1000, 6000, {0.0005f, 0.008f, 0.01f}, 71);
 }
 
@@ -333,7 +343,9 @@ void Lever(Buffer& b) {
     b.Tone(0.5f, 0.1f, 1800, 1500, 0.4f, {0.0005f, 0.02f, 0.02f});
 }
 
-void LeverIdle(Buffer& b) { Creak(b, 75, 0.5f, 0.7f, 83); }
+void LeverIdle(Buffer& b) {
+    Creak(b, 75, 0.5f, 0.7f, 83);
+}
 
 void Laser(Buffer& b) {
     b.Tone(0, 1, 880, 880, 0.45f, {0.02f, 0, 0.05f}, Wave::Sine, 6, 0.01f);
@@ -432,7 +444,8 @@ void Music(Buffer& b) {
         for (int n : chord) b.Tone(at, kBar + 0.3f, Note(n), Note(n), 0.09f, {0.3f, 0, 0.4f});
         for (int beat : {0, 2}) {
             float f = Note(roots[static_cast<size_t>(bar % 4)]);
-            b.Tone(at + 0.5f * static_cast<float>(beat), 0.9f, f, f, 0.35f, {0.01f, 0.35f, 0.1f}, Wave::Triangle);
+            b.Tone(at + 0.5f * static_cast<float>(beat), 0.9f, f, f, 0.35f, {0.01f, 0.35f, 0.1f},
+                   Wave::Triangle);
         }
         for (int step = 0; step < 8; ++step) {
             int n = chord[static_cast<size_t>(arp[static_cast<size_t>(step)])] + 12;

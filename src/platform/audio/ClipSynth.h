@@ -13,7 +13,7 @@ namespace engine {
 // game's seeded Random is left alone). Looping clips ("grinder", "spray", "foam", "water",
 // "sparks", "engine", "skid", "music") join end to start without a click.
 class ClipSynth {
-public:
+  public:
     static const std::vector<std::string>& Names();
     static bool IsLooping(std::string_view name);
     // Kept for the run; its samples are made when first read. Null, with a log line, for a name

@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
@@ -20,8 +22,14 @@ Texture::Texture(int width, int height, std::shared_ptr<Pending> pending)
 }
 
 Texture::Texture(const Texture& other)
-    : name(other.name), filterLinear(other.filterLinear), repeat(other.repeat), width_(other.width_),
-      height_(other.height_), pixels_(other.DrawnPixels()), dirty_(other.dirty_), version_(other.version_) {}
+    : name(other.name),
+      filterLinear(other.filterLinear),
+      repeat(other.repeat),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.DrawnPixels()),
+      dirty_(other.dirty_),
+      version_(other.version_) {}
 
 Texture& Texture::operator=(const Texture& other) {
     if (this != &other) *this = Texture(other);

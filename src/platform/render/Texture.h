@@ -15,7 +15,7 @@ namespace engine {
 // An RGBA8 texture kept on the CPU. Writers mark the rectangle they changed; the renderer uploads
 // only that rectangle.
 class Texture {
-public:
+  public:
     Texture(int width, int height, Color fill = Color(1));
     // A copy has the pixels of the original, drawn first if they were deferred.
     Texture(const Texture& other);
@@ -61,7 +61,7 @@ public:
     void ClearDirty() { dirty_ = {}; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     struct Pending {
         Drawing draw;
         std::once_flag once;

@@ -38,10 +38,12 @@ constexpr SystemFace kSystemFaces[] = {
     {"DejaVu Sans", "truetype/dejavu/DejaVuSans.ttf", 0},
     {"DejaVu Sans Bold", "truetype/dejavu/DejaVuSans-Bold.ttf", 0},
 };
-constexpr std::string_view kFallbackOrder[] = {"Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari",
-                                              "Noto Sans Hebrew", "Noto Sans CJK SC", "DejaVu Sans"};
+constexpr std::string_view kFallbackOrder[] = {"Noto Sans Arabic", "Noto Sans Thai",   "Noto Sans Devanagari",
+                                               "Noto Sans Hebrew", "Noto Sans CJK SC", "DejaVu Sans"};
 
-std::string SystemPath(const SystemFace& f) { return std::string("/usr/share/fonts/") + f.file; }
+std::string SystemPath(const SystemFace& f) {
+    return std::string("/usr/share/fonts/") + f.file;
+}
 
 const SystemFace* FindFace(std::string_view family) {
     for (const auto& f : kSystemFaces)
@@ -137,7 +139,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex, std::st
 
 void Font::AddDefaultFallbacks(Font& font) {
     for (std::string_view family : kFallbackOrder)
-        if (const SystemFace* f = FindFace(family); f && font.name_ != std::filesystem::path(f->file).stem().string())
+        if (const SystemFace* f = FindFace(family);
+            f && font.name_ != std::filesystem::path(f->file).stem().string())
             font.AddFallback(SystemPath(*f), f->index);
 }
 
@@ -163,7 +166,9 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
-bool Font::HasCodepoint(uint32_t cp) const { return face_ && stbtt_FindGlyphIndex(&face_->info, int(cp)) != 0; }
+bool Font::HasCodepoint(uint32_t cp) const {
+    return face_ && stbtt_FindGlyphIndex(&face_->info, int(cp)) != 0;
+}
 
 int Font::FaceIndexFor(uint32_t cp) const {
     if (HasCodepoint(cp)) return 0;
@@ -198,7 +203,9 @@ float Font::FaceScale(int face, int px) const {
     return f ? f->Scale(px) : 0;
 }
 
-float Font::Scale(int px) const { return face_ ? stbtt_ScaleForMappingEmToPixels(&face_->info, float(px)) : 0; }
+float Font::Scale(int px) const {
+    return face_ ? stbtt_ScaleForMappingEmToPixels(&face_->info, float(px)) : 0;
+}
 
 float Font::Ascent(int px) const {
     if (!face_) return px * 0.8f;
@@ -231,7 +238,9 @@ const std::shared_ptr<Texture>& Font::atlasTexture() const {
     return atlas_->texture();
 }
 
-uint64_t Font::atlasGeneration() const { return atlas_ ? atlas_->generation() : 0; }
+uint64_t Font::atlasGeneration() const {
+    return atlas_ ? atlas_->generation() : 0;
+}
 
 const Font::Glyph& Font::GetGlyph(uint32_t cp, int px) {
     int face = FaceIndexFor(cp);
