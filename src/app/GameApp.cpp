@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "platform/Trace.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipSynth.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/Tweens.h"
@@ -91,7 +92,9 @@ int GameApp::Run() {
     }
     engine::Tweens::Install(engine);
     engine::Audio::Install(engine, config.headless);
-    engine::ClipSynth::SynthesizeAll();
+    // With a device to hear them the clips are made now, not in the frame that first plays one.
+    if (engine::AudioSystem::Active() && engine::AudioSystem::Active()->audible())
+        engine::ClipSynth::SynthesizeAll();
     engine::Physics::Install(engine);
     autoplay::AutoplayBot* bot = nullptr;
     if (options_.autoplay) {

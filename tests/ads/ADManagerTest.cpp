@@ -7,6 +7,7 @@
 #include "core/EventManagement.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "support/GameFixture.h"
 
@@ -16,10 +17,15 @@ using engine::RewardedResult;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
+// The manager needs the services and a world, not a level: it starts on an empty scene, and only
+// the tests about scene changes open real ones.
 class ADManagerTest : public game_testing::GameFixture {
   protected:
+    static constexpr const char* kScene = "ADManagerTest";
+
     ADManagerTest() {
-        harness.Load("Level 2");
+        engine::SceneManager::Register(kScene, [] {});
+        harness.Load(kScene);
         ads = engine::GameObject::Create("ADManager")->AddComponent<ADManager>();
         services.ads->Clear();
     }
@@ -204,7 +210,7 @@ TEST_F(ADManagerTest, ARoutedChangeWaitsForTheAdvertAndTheNextGoesStraightThroug
     engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     EventManagement::onCallLoadLevel(LoadLevelType::Auction);
     StepWithServices(2);
-    EXPECT_EQ(Scene(), "Level 2");
+    EXPECT_EQ(Scene(), kScene);
     CloseAdvert();
     harness.Step();
     EXPECT_EQ(Scene(), "Auction");

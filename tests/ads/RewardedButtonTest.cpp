@@ -8,6 +8,7 @@
 #include "ads/RwButtonAB.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -22,10 +23,16 @@ using engine::GameObject;
 
 namespace {
 
-// A rewarded button with three designs as its children, each an animated button with a caption.
+// A rewarded button with three designs as its children, each an animated button with a caption,
+// on an empty scene: the test builds all the button needs.
 class RewardedButtonTest : public game_testing::GameFixture {
   protected:
-    RewardedButtonTest() { harness.Load("Level 2"); }
+    static constexpr const char* kScene = "RewardedButtonTest";
+
+    RewardedButtonTest() {
+        engine::SceneManager::Register(kScene, [] {});
+        harness.Load(kScene);
+    }
 
     template <typename Switch>
     Switch* Build(int designs, bool withSecond = false) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -287,6 +288,54 @@ std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, in
     return texture;
 }
 
+// Parts ordered together are baked together, side by side on the machine's cores, the first time
+// any of their textures is read: a car that is never shown, painted or looked at is never baked.
+class BakeBatch {
+  public:
+    struct Part {
+        std::shared_ptr<const Mesh> mesh;
+        Vector3 origin;
+        int size;
+        CarPaintShop::Shader shader;
+    };
+
+    explicit BakeBatch(std::vector<Part> parts) : parts_(std::move(parts)), baked_(parts_.size()) {}
+
+    // Each part's texture takes its texels once.
+    Texture Take(size_t part) {
+        std::call_once(once_, [this] { BakeAll(); });
+        Texture texels = std::move(*baked_[part]);
+        baked_[part].reset();
+        return texels;
+    }
+
+  private:
+    // Largest first, so no thread is left with a big texture at the end; a big one (the body) is
+    // split into bands as well, or it alone would take as long as all the others.
+    void BakeAll() {
+        std::vector<size_t> order(parts_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return parts_[a].size > parts_[b].size; });
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t n; (n = next++) < order.size();) {
+                const Part& p = parts_[order[n]];
+                baked_[order[n]] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
+            }
+        };
+        std::vector<std::thread> threads;
+        for (int t = 1; t < std::min(Cores(), int(order.size())); ++t) threads.emplace_back(work);
+        work();
+        for (std::thread& thread : threads) thread.join();
+        parts_.clear();  // the meshes are not needed any more
+    }
+
+    std::vector<Part> parts_;
+    std::vector<std::shared_ptr<Texture>> baked_;
+    std::once_flag once_;
+};
+
 }  // namespace
 
 CarPaintShop::CarPaintShop(const CarModel& model, CarLook look, int variant, float texelsPerMetre)
@@ -491,25 +540,15 @@ void CarPaintShop::BakeOrdered() {
                                           o.origin));
         if (!Baked().Find(keys.back()) && firstWithKey.emplace(keys.back(), i).second) toBake.push_back(i);
     }
-    // Largest first, so no thread is left with a big texture at the end; a big one (the body) is
-    // split into bands as well, or it alone would take as long as all the others.
-    std::stable_sort(toBake.begin(), toBake.end(),
-                     [&](size_t a, size_t b) { return orders_[a].size > orders_[b].size; });
-    std::vector<std::shared_ptr<Texture>> baked(orders_.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t n; (n = next++) < toBake.size();) {
-            const Ordered& o = orders_[toBake[n]];
-            baked[toBake[n]] = BakeInBands(*o.mesh, o.origin, o.size, ShaderFor(o.finish), Cores());
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int t = 1; t < std::min(Cores(), int(toBake.size())); ++t) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
-    for (size_t i : toBake) {
-        baked[i]->name = orders_[i].material->name;
-        Baked().Keep(keys[i], baked[i]);
+    std::vector<BakeBatch::Part> parts;
+    for (size_t i : toBake)
+        parts.push_back({orders_[i].mesh, orders_[i].origin, orders_[i].size, ShaderFor(orders_[i].finish)});
+    auto batch = std::make_shared<BakeBatch>(std::move(parts));
+    for (size_t n = 0; n < toBake.size(); ++n) {
+        const Ordered& o = orders_[toBake[n]];
+        auto texture = Texture::Deferred(o.size, o.size, [batch, n] { return batch->Take(n); });
+        texture->name = o.material->name;
+        Baked().Keep(keys[toBake[n]], std::move(texture));
     }
     for (size_t i = 0; i < orders_.size(); ++i) orders_[i].material->mainTexture = Baked().Find(keys[i]);
     orders_.clear();

@@ -29,8 +29,9 @@ class CarPaintShop {
     // `origin` places the mesh in car space, where rust, dirt and fading are decided.
     std::shared_ptr<engine::Material> Finish(CarFinish finish, const engine::Mesh& mesh,
                                              const engine::Vector3& origin, const std::string& name) const;
-    // As Finish, but the material gets its texture at BakeOrdered, which bakes every part ordered
-    // so far side by side on the machine's cores. Each texture is the one Finish would make.
+    // As Finish, but the material gets its texture at BakeOrdered. The parts ordered so far are
+    // baked side by side on the machine's cores when one of their textures is first read; each
+    // texture is the one Finish would make.
     std::shared_ptr<engine::Material> Order(CarFinish finish, std::shared_ptr<const engine::Mesh> mesh,
                                             const engine::Vector3& origin, const std::string& name);
     void BakeOrdered();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/hud/IconPainter.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Sprite.h"
 
 using engine::Vector2;
@@ -13,6 +14,8 @@ namespace content {
 namespace {
 
 using Draw = void (*)(IconPainter&);
+
+constexpr int kSide = 128;
 
 void Drill(IconPainter& p) {
     p.Box({0.42f, 0.62f}, {0.5f, 0.22f}, 0.06f);
@@ -316,13 +319,19 @@ const std::map<std::string, Draw, std::less<>>& Catalogue() {
 
 }  // namespace
 
+// A HUD hands out far more icons than one screen shows, so each is painted when first drawn.
 std::shared_ptr<engine::Sprite> HudIcons::Get(std::string_view name) {
     static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> made;
     if (auto found = made.find(name); found != made.end()) return found->second;
-    IconPainter painter(128);
     auto entry = Catalogue().find(name);
-    (entry != Catalogue().end() ? entry->second : Disc)(painter);
-    auto sprite = painter.ToSprite(std::string(name));
+    const Draw draw = entry != Catalogue().end() ? entry->second : Disc;
+    auto texture = engine::Texture::Deferred(kSide, kSide, [draw] {
+        IconPainter painter(kSide);
+        draw(painter);
+        return std::move(*painter.texture());
+    });
+    texture->name = std::string(name);
+    auto sprite = engine::Sprite::Create(texture, std::string(name));
     made.emplace(std::string(name), sprite);
     return sprite;
 }

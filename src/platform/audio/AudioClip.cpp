@@ -22,15 +22,36 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate)
     : name_(std::move(name)),
-      samples_(std::move(samples)),
-      sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate) {}
+      sampleCount_(samples.size()),
+      sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate),
+      ready_(true),
+      samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, size_t sampleCount, Make make, int sampleRate)
+    : name_(std::move(name)),
+      sampleCount_(sampleCount),
+      sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate),
+      make_(std::move(make)),
+      ready_(false) {}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (!ready_.load(std::memory_order_acquire))
+        std::call_once(made_, [this] {
+            samples_ = make_();
+            samples_.resize(sampleCount_);  // length() was promised before the samples existed
+            make_ = nullptr;
+            ready_.store(true, std::memory_order_release);
+        });
+    return samples_;
+}
 
 float AudioClip::length() const {
-    return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_);
+    return static_cast<float>(sampleCount_) / static_cast<float>(sampleRate_);
 }
 
 bool AudioClip::WriteWav(const std::string& path, std::string* error) const {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
+    const std::vector<int16_t>& samples = this->samples();
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -46,7 +67,7 @@ bool AudioClip::WriteWav(const std::string& path, std::string* error) const {
     PutU16(out, 16);
     PutTag(out, "data");
     PutU32(out, dataBytes);
-    for (int16_t s : samples_) PutU16(out, static_cast<uint16_t>(s));
+    for (int16_t s : samples) PutU16(out, static_cast<uint16_t>(s));
 
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {

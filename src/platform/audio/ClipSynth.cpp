@@ -114,7 +114,10 @@ class EnvelopeRun {
 // loop point into its start.
 class Buffer {
   public:
-    Buffer(float seconds, bool wrap) : s_(static_cast<size_t>(seconds * kRate)), wrap_(wrap) {}
+    Buffer(float seconds, bool wrap) : s_(Samples(seconds)), wrap_(wrap) {}
+    static size_t Samples(float seconds) { return static_cast<size_t>(seconds * kRate); }
+    // The samples a crossfade of `seconds` takes off the end of `size`.
+    static size_t Fade(size_t size, float seconds) { return std::min(size / 2, Samples(seconds)); }
     size_t size() const { return s_.size(); }
     float seconds() const { return static_cast<float>(s_.size()) / kRate; }
 
@@ -184,7 +187,7 @@ class Buffer {
     // Ends that meet: the last `seconds` fade into the first ones (noise clips, whose tails the
     // wrap-around cannot make periodic).
     void CrossfadeLoop(float seconds) {
-        size_t fade = std::min(s_.size() / 2, static_cast<size_t>(seconds * kRate));
+        size_t fade = Fade(s_.size(), seconds);
         size_t keep = s_.size() - fade;
         for (size_t i = 0; i < fade; ++i) {
             float w = static_cast<float>(i) / static_cast<float>(fade);
@@ -219,6 +222,13 @@ struct ClipPlan {
     bool loop;
     float peak;
     Recipe recipe;
+    float crossfade = 0;  // seconds of the end faded into the start, after the recipe
+
+    // Known before the clip is made, so a clip has its length while its samples wait.
+    size_t Samples() const {
+        const size_t made = Buffer::Samples(seconds);
+        return crossfade > 0 ? made - Buffer::Fade(made, crossfade) : made;
+    }
 };
 
 // ---- interface and economy ------------------------------------------------------------------
@@ -298,12 +308,10 @@ void Error(Buffer& b) {
 void Grinder(Buffer& b) {
     b.Tone(0, 1, 180, 180, 0.35f, {0, 0, 0}, Wave::Saw, 3, 0.01f);
     b.Hiss(0, 1.1f, 0.8f, 1800, 5000, {0, 0, 0}, 51, 30, 0.5f);
-    b.CrossfadeLoop(0.1f);
 }
 
 void Spray(Buffer& b) {
     b.Hiss(0, 1.1f, 1.0f, 3000, 8000, {0, 0, 0}, 61, 7, 0.15f);
-    b.CrossfadeLoop(0.1f);
 }
 
 void SprayEnd(Buffer& b) {
@@ -358,13 +366,11 @@ void Foam(Buffer& b) {
         float f = rng.Uniform(500, 1300);
         b.Tone(at, 0.04f, f, f * 1.6f, rng.Uniform(0.15f, 0.35f), {0.002f, 0.012f, 0.01f});
     }
-    b.CrossfadeLoop(0.1f);
 }
 
 void Water(Buffer& b) {
     b.Hiss(0, 1.1f, 1.0f, 250, 1800, {0, 0, 0}, 121, 4, 0.2f);
     b.Hiss(0, 1.1f, 0.4f, 2000, 5000, {0, 0, 0}, 123, 11, 0.5f);
-    b.CrossfadeLoop(0.1f);
 }
 
 void Screwdriver(Buffer& b) {
@@ -418,7 +424,6 @@ void Engine(Buffer& b) {
 void Skid(Buffer& b) {
     b.Tone(0, 0.7f, 900, 900, 0.35f, {0, 0, 0}, Wave::Triangle, 13, 0.03f);
     b.Hiss(0, 0.7f, 0.6f, 1500, 4500, {0, 0, 0}, 161, 9, 0.3f);
-    b.CrossfadeLoop(0.1f);
 }
 
 void Backfire(Buffer& b) {
@@ -465,8 +470,8 @@ const std::map<std::string, ClipPlan, std::less<>>& Plans() {
         {"box", {0.32f, false, kPeak, Box}},
         {"unlock", {0.85f, false, kPeak, Unlock}},
         {"error", {0.38f, false, kPeak, Error}},
-        {"grinder", {1.1f, true, kPeak, Grinder}},
-        {"spray", {1.1f, true, kPeak, Spray}},
+        {"grinder", {1.1f, true, kPeak, Grinder, 0.1f}},
+        {"spray", {1.1f, true, kPeak, Spray, 0.1f}},
         {"sprayEnd", {0.28f, false, kPeak, SprayEnd}},
         {"hammer", {0.38f, false, kPeak, Hammer}},
         {"hammerMiss", {0.22f, false, kPeak, HammerMiss}},
@@ -474,8 +479,8 @@ const std::map<std::string, ClipPlan, std::less<>>& Plans() {
         {"leverIdle", {0.5f, false, kPeak, LeverIdle}},
         {"laser", {1.0f, false, kPeak, Laser}},
         {"scraper", {0.6f, false, kPeak, Scraper}},
-        {"foam", {1.1f, true, kPeak, Foam}},
-        {"water", {1.1f, true, kPeak, Water}},
+        {"foam", {1.1f, true, kPeak, Foam, 0.1f}},
+        {"water", {1.1f, true, kPeak, Water, 0.1f}},
         {"screwdriver", {0.5f, false, kPeak, Screwdriver}},
         {"screwSpin", {0.6f, false, kPeak, ScrewSpin}},
         {"screwOut", {0.32f, false, kPeak, ScrewOut}},
@@ -484,7 +489,7 @@ const std::map<std::string, ClipPlan, std::less<>>& Plans() {
         {"sparks", {1.0f, true, kPeak, Sparks}},
         {"glow", {0.95f, false, kPeak, Glow}},
         {"engine", {0.5f, true, kPeak, Engine}},
-        {"skid", {0.7f, true, kPeak, Skid}},
+        {"skid", {0.7f, true, kPeak, Skid, 0.1f}},
         {"backfire", {0.3f, false, kPeak, Backfire}},
         {"music", {8.0f, true, 0.5f, Music}},
     };
@@ -494,6 +499,21 @@ const std::map<std::string, ClipPlan, std::less<>>& Plans() {
 std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
     static std::map<std::string, AudioClipPtr, std::less<>> cache;
     return cache;
+}
+
+// Null, with a log line, for a name that is not in Names().
+const ClipPlan* PlanNamed(std::string_view name) {
+    auto found = Plans().find(name);
+    if (found != Plans().end()) return &found->second;
+    Log::Error("audio: no synthesised clip named '" + std::string(name) + "'");
+    return nullptr;
+}
+
+std::vector<int16_t> Synthesize(const ClipPlan& plan) {
+    Buffer buffer(plan.seconds, plan.loop);
+    plan.recipe(buffer);
+    if (plan.crossfade > 0) buffer.CrossfadeLoop(plan.crossfade);
+    return buffer.ToPcm(plan.peak);
 }
 
 }  // namespace
@@ -512,53 +532,47 @@ bool ClipSynth::IsLooping(std::string_view name) {
     return found != Plans().end() && found->second.loop;
 }
 
+// Scenes hand every clip they might play to their AudioManager; a clip's samples are made when
+// something first reads them (the device plays it, or SynthesizeAll), not when it is handed out.
 AudioClipPtr ClipSynth::Get(std::string_view name) {
     auto cached = Cache().find(name);
     if (cached != Cache().end()) return cached->second;
-    AudioClipPtr clip = Make(name);
-    if (clip) Cache().emplace(std::string(name), clip);
+    const ClipPlan* plan = PlanNamed(name);
+    if (!plan) return nullptr;
+    auto clip = std::make_shared<const AudioClip>(std::string(name), plan->Samples(),
+                                                  [plan] { return Synthesize(*plan); });
+    Cache().emplace(std::string(name), clip);
     return clip;
 }
 
 AudioClipPtr ClipSynth::Make(std::string_view name) {
-    auto found = Plans().find(name);
-    if (found == Plans().end()) {
-        Log::Error("audio: no synthesised clip named '" + std::string(name) + "'");
-        return nullptr;
-    }
-    const ClipPlan& plan = found->second;
-    Buffer buffer(plan.seconds, plan.loop);
-    plan.recipe(buffer);
-    return std::make_shared<const AudioClip>(std::string(name), buffer.ToPcm(plan.peak));
+    const ClipPlan* plan = PlanNamed(name);
+    if (!plan) return nullptr;
+    return std::make_shared<const AudioClip>(std::string(name), Synthesize(*plan));
 }
 
 // Clips share nothing while they are made, so they are made side by side, the longest first; the
 // cache is filled on the calling thread only.
 void ClipSynth::SynthesizeAll() {
-    std::vector<std::string> missing;
-    for (const std::string& name : Names())
-        if (Cache().find(name) == Cache().end()) missing.push_back(name);
-    std::stable_sort(missing.begin(), missing.end(), [](const std::string& a, const std::string& b) {
-        return Plans().find(a)->second.seconds > Plans().find(b)->second.seconds;
-    });
+    std::vector<AudioClipPtr> clips;
+    for (const std::string& name : Names()) clips.push_back(Get(name));
+    std::stable_sort(clips.begin(), clips.end(),
+                     [](const AudioClipPtr& a, const AudioClipPtr& b) { return a->length() > b->length(); });
     Sine();  // built once, before any worker reads it
     unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<AudioClipPtr> made(missing.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < missing.size(); i = next++) made[i] = Make(missing[i]);
+        for (size_t i = next++; i < clips.size(); i = next++) clips[i]->samples();
     };
     std::vector<std::future<void>> running;
     try {
-        for (unsigned w = 1; w < std::min<size_t>(workers, missing.size()); ++w)
+        for (unsigned w = 1; w < std::min<size_t>(workers, clips.size()); ++w)
             running.push_back(std::async(std::launch::async, work));
     } catch (const std::system_error&) {
         // No more threads to be had: the ones running and this one share the rest.
     }
     work();
     for (auto& job : running) job.get();
-    for (size_t i = 0; i < missing.size(); ++i)
-        if (made[i]) Cache().emplace(missing[i], made[i]);
 }
 
 bool ClipSynth::WriteAll(const std::string& folder, std::string* error) {

@@ -16,11 +16,12 @@ class ClipSynth {
   public:
     static const std::vector<std::string>& Names();
     static bool IsLooping(std::string_view name);
-    // Made on first use and kept for the run; null, with a log line, for a name not in Names().
+    // Kept for the run; its samples are made when first read. Null, with a log line, for a name
+    // not in Names().
     static AudioClipPtr Get(std::string_view name);
-    // A fresh clip, not cached (for measuring the synthesis).
+    // A fresh clip, made now and not cached (for measuring the synthesis).
     static AudioClipPtr Make(std::string_view name);
-    // Makes every clip now, at start-up, so no frame pays for it later.
+    // Makes the samples of every clip now, at start-up, so no frame pays for them later.
     static void SynthesizeAll();
     // Debug: writes every clip as <folder>/<name>.wav.
     static bool WriteAll(const std::string& folder, std::string* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -15,7 +16,45 @@ Texture::Texture(int width, int height, Color fill)
     Fill(fill);
 }
 
+Texture::Texture(int width, int height, std::shared_ptr<Pending> pending)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pending_(std::move(pending)) {
+    MarkAllDirty();
+}
+
+Texture::Texture(const Texture& other)
+    : name(other.name),
+      filterLinear(other.filterLinear),
+      repeat(other.repeat),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_(other.DrawnPixels()),
+      dirty_(other.dirty_),
+      version_(other.version_) {}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this != &other) *this = Texture(other);
+    return *this;
+}
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, Drawing draw) {
+    auto pending = std::make_shared<Pending>();
+    pending->draw = std::move(draw);
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(pending)));
+}
+
+void Texture::DrawNow() const {
+    std::call_once(pending_->once, [this] {
+        Texture drawn = pending_->draw();
+        if (drawn.width_ != width_ || drawn.height_ != height_)
+            throw std::logic_error("texture '" + name + "' was drawn at another size");
+        pixels_ = std::move(drawn.pixels_);
+        pending_->draw = nullptr;
+        pending_->done.store(true, std::memory_order_release);
+    });
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    Draw();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
@@ -24,6 +63,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Draw();
     uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -33,12 +73,15 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 void Texture::Fill(const Color& c) {
+    Draw();
     uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
     MarkAllDirty();
 }
 
 void Texture::CopyFrom(const Texture& other) {
+    Draw();
+    other.Draw();
     if (other.width_ != width_ || other.height_ != height_) {
         width_ = other.width_;
         height_ = other.height_;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,19 @@ namespace engine {
 class Texture {
   public:
     Texture(int width, int height, Color fill = Color(1));
+    // A copy has the pixels of the original, drawn first if they were deferred.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+
+    // Returns a texture of the same size holding the pixels.
+    using Drawing = std::function<Texture()>;
+    // A texture whose pixels are drawn when something first reads or writes them: a picture that
+    // is never shown, painted or read costs nothing. `draw` runs once, on whichever thread first
+    // touches the pixels; the size is known at once.
+    static std::shared_ptr<Texture> Deferred(int width, int height, Drawing draw);
+    bool drawn() const { return !pending_ || pending_->done.load(std::memory_order_acquire); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -22,8 +38,14 @@ class Texture {
     bool repeat = false;
 
     // Row 0 is the bottom row (texture coordinate v = 0).
-    uint8_t* pixels() { return pixels_.data(); }
-    const uint8_t* pixels() const { return pixels_.data(); }
+    uint8_t* pixels() {
+        Draw();
+        return pixels_.data();
+    }
+    const uint8_t* pixels() const {
+        Draw();
+        return pixels_.data();
+    }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& c);
     void Fill(const Color& c);
@@ -40,10 +62,26 @@ class Texture {
     uint64_t version() const { return version_; }
 
   private:
+    struct Pending {
+        Drawing draw;
+        std::once_flag once;
+        std::atomic<bool> done{false};
+    };
+    Texture(int width, int height, std::shared_ptr<Pending> pending);
+    void Draw() const {
+        if (!drawn()) DrawNow();
+    }
+    void DrawNow() const;
+    const std::vector<uint8_t>& DrawnPixels() const {
+        Draw();
+        return pixels_;
+    }
+
     int width_, height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
     Rect dirty_;
     uint64_t version_ = 1;
+    std::shared_ptr<Pending> pending_;  // never changed once made, so any thread may read the pointer
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
+#include <mutex>
 
 #include "platform/Log.h"
 #include "platform/render/Texture.h"
@@ -60,16 +61,42 @@ uint64_t NextVersion() {
     return ++last;
 }
 
+using FileBytes = std::shared_ptr<const std::vector<unsigned char>>;
+
+// Every scene's texts load the same few font files, so each is read once while it stays as it
+// was; faces only read the bytes.
+FileBytes ReadShared(const std::string& path) {
+    struct Kept {
+        std::filesystem::file_time_type written;
+        uintmax_t size = 0;
+        FileBytes bytes;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Kept> kept;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    const uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
+    if (error) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    Kept& file = kept[path];
+    if (file.bytes && file.written == written && file.size == size) return file.bytes;
+    std::ifstream in(path, std::ios::binary);
+    auto bytes = std::make_shared<std::vector<unsigned char>>(size);
+    if (!in || !in.read(reinterpret_cast<char*>(bytes->data()), std::streamsize(size))) return nullptr;
+    file = {written, size, bytes};
+    return bytes;
+}
+
 }  // namespace
 
 struct Font::Face {
-    std::vector<unsigned char> data;
+    FileBytes data;
     stbtt_fontinfo info{};
     hb_font_t* shaping = nullptr;  // reads `data` in place
 
     ~Face() { hb_font_destroy(shaping); }
     void StartShaping(int faceIndex) {
-        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(data.data()), unsigned(data.size()),
+        hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(data->data()), unsigned(data->size()),
                                          HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, unsigned(faceIndex));
         shaping = hb_font_create(face);
@@ -92,15 +119,14 @@ void Font::AddFallback(std::string path, int faceIndex) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto face = std::make_unique<Face>();
+    face->data = ReadShared(path);
+    if (!face->data) {
         if (error) *error = "cannot open font " + path;
         return nullptr;
     }
-    auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), {});
-    int offset = stbtt_GetFontOffsetForIndex(face->data.data(), faceIndex);
-    if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+    int offset = stbtt_GetFontOffsetForIndex(face->data->data(), faceIndex);
+    if (offset < 0 || !stbtt_InitFont(&face->info, face->data->data(), offset)) {
         if (error) *error = path + " is not a TrueType font (face " + std::to_string(faceIndex) + ")";
         return nullptr;
     }
