@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "ScriptedStageFixture.h"
+#include "level/CamMove.h"
 #include "mechanics/CutMark.h"
+#include "mechanics/LaserFollow.h"
 #include "mechanics/LaserPhysic.h"
+#include "mechanics/LaserTrack.h"
 #include "mechanics/ScrapePhysic.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/VectorMath.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -260,6 +264,50 @@ TEST_F(ScrapePhysicTest, WithoutMarksOrBarTheStageStillEndsOnTheFirstHeldFrame) 
     harness.Press(kFinger);
     harness.Step();
     EXPECT_EQ(Runner().stageName, "Scrape");
+}
+
+}  // namespace
+
+namespace {
+
+// The tracker on the test level's camera, handed a target by a stage's follow component.
+class LaserTrackTest : public mechanics_testing::ScriptedStageFixture {
+  protected:
+    void LoadFollowing(bool right) {
+        LoadWith([right](GameObject& stage) {
+            engine::Camera::main()->gameObject()->AddComponent<LaserTrack>()->SetEnabled(false);
+            GameObject* target = GameObject::Create("Target");
+            target->transform().SetPosition({0, 0, 5});
+            auto* follow = stage.AddComponent<LaserFollow>();
+            follow->front = true;
+            follow->right = right;
+            follow->FollowingObject = &target->transform();
+            return follow;
+        });
+    }
+};
+
+TEST_F(LaserTrackTest, TheSideViewStartsFlyingLaterThanTheOthersAndSuspendsTheRigMeanwhile) {
+    struct Case {
+        bool right;
+        double firstMove;  // seconds after the stage showed
+    };
+    for (const Case& c : {Case{false, 0.1}, Case{true, 0.3}}) {
+        SCOPED_TRACE(c.right ? "right" : "front");
+        LoadFollowing(c.right);
+        const Vector3 start = engine::Camera::main()->transform().position();
+        EXPECT_FALSE(CamMove::instance->isActive);
+        int frames =
+            FramesUntil([&] { return engine::Camera::main()->transform().position() != start; }, 120);
+        ASSERT_GT(frames, 0);
+        EXPECT_NEAR(Elapsed(), c.firstMove, 2.5 * mechanics_testing::kFrame);
+        LaserTrack& track = *LaserTrack::OfMainCamera();
+        EXPECT_EQ(track.followDistance, c.right ? Vector3(3, 0.5f, 0) : Vector3(0, 1.5f, -3));
+        ASSERT_GT(FramesUntil([&] { return track.isCamPlaced; }, 600), 0);
+        EXPECT_LT(engine::Vec3::Distance(engine::Camera::main()->transform().position(),
+                                         Vector3(0, 0, 5) + track.followDistance),
+                  0.11f);
+    }
 }
 
 }  // namespace
