@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "ScriptedStageFixture.h"
+#include "content/hud/LevelHud.h"
 #include "level/CamMove.h"
 #include "mechanics/CutMark.h"
 #include "mechanics/LaserFollow.h"
 #include "mechanics/LaserPhysic.h"
 #include "mechanics/LaserTrack.h"
 #include "mechanics/ScrapePhysic.h"
+#include "mechanics/ScrapePhysicV2.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/VectorMath.h"
@@ -20,6 +22,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -199,8 +203,14 @@ TEST_F(LaserPhysicTest, AHigherToolLevelShowsItsOwnTorchAndCutsFaster) {
 // A laser stage that has left its marks, and the scrape stage right after it.
 class ScrapePhysicTest : public mechanics_testing::ScriptedStageFixture {
   protected:
-    void LoadScrape(int markCount, bool bar = false) {
-        LoadWith([this, markCount, bar](GameObject& laserStage) {
+    // `plain`: the simpler scraper; `hud`: with the level's HUD over the scene.
+    void LoadScrape(int markCount, bool bar = false, bool plain = false, bool hud = false) {
+        LoadWith([this, markCount, bar, plain, hud](GameObject& laserStage) {
+            if (hud) {
+                content::LevelHud::Options options;
+                options.data = &Data();
+                gear = content::LevelHud::Build(options).gearButton;
+            }
             auto* cut = laserStage.AddComponent<LaserPhysic>();
             for (int i = 0; i < markCount; ++i) {
                 GameObject* mark = GameObject::Create("Mark " + std::to_string(i));
@@ -210,11 +220,16 @@ class ScrapePhysicTest : public mechanics_testing::ScriptedStageFixture {
             marks = cut->sphers;
             GameObject* stage = GameObject::Create("Scrape", laserStage.transform().parent());
             stage->SetActive(false);
-            scrape = stage->AddComponent<ScrapePhysic>();
-            ScrapeLevelData record;
-            record.meshObj = GameObject::Create("Scraper", &stage->transform());
-            scrape->scrapeLevelDatas.push_back(record);
-            scrape->SetLevel(0);
+            GameObject* tool = GameObject::Create("Scraper", &stage->transform());
+            if (plain) {
+                stage->AddComponent<ScrapePhysicV2>()->targetMesh = &tool->transform();
+            } else {
+                scrape = stage->AddComponent<ScrapePhysic>();
+                ScrapeLevelData record;
+                record.meshObj = tool;
+                scrape->scrapeLevelDatas.push_back(record);
+            }
+            scrapeStage = stage;
             auto* runner = laserStage.transform().parent()->gameObject()->GetComponent<StageManager>();
             runner->stages.insert(runner->stages.begin(), stage);
             runner->stagesCamPos.insert(runner->stagesCamPos.begin(), nullptr);
@@ -222,12 +237,31 @@ class ScrapePhysicTest : public mechanics_testing::ScriptedStageFixture {
             // The laser's own stage ends at once: its line has no points.
             return cut;
         });
-        ASSERT_TRUE(harness.StepUntil([this] { return scrape->started(); }, 600));
+        ASSERT_TRUE(harness.StepUntil(
+            [this] {
+                const engine::Component* mechanic = scrape ? static_cast<engine::Component*>(scrape)
+                                                           : scrapeStage->GetComponent<ScrapePhysicV2>();
+                return mechanic->started();
+            },
+            600));
     }
     bool ScrapeEnded() const { return Runner().currentStageID > 2; }
     static bool Gone(int i) { return GameObject::Find("Mark " + std::to_string(i)) == nullptr; }
 
+    int MarksLeft() const {
+        int left = 0;
+        for (int i = 0; i < int(marks.size()); ++i) left += !Gone(i);
+        return left;
+    }
+    Vector2 GearCentre() const {
+        Vector3 corners[4];
+        gear->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return Vector2(corners[0] + corners[2]) * 0.5f;
+    }
+
     ScrapePhysic* scrape = nullptr;
+    GameObject* scrapeStage = nullptr;
+    engine::Button* gear = nullptr;
     std::vector<GameObject*> marks;
 };
 
@@ -255,6 +289,29 @@ TEST_F(ScrapePhysicTest, NewestMarkFirstOnePerHeldFrameEndingOnTheHeldFrameAfter
     harness.Step();
     EXPECT_EQ(Runner().stageName, "Scrape");
     EXPECT_TRUE(harness.StepUntil([this] { return ScrapeEnded(); }, 120));
+}
+
+// A touch on the HUD is a press of its widget: neither scraper takes a mark for it.
+TEST_F(ScrapePhysicTest, NeitherScraperScrapesUnderAHudWidget) {
+    for (bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain" : "with tool levels");
+        LoadScrape(5, false, plain, true);
+        harness.Press(GearCentre());
+        harness.Step(10);
+        EXPECT_EQ(MarksLeft(), 5);
+        harness.Release();
+    }
+}
+
+// The plain scraper has no tool levels or bar, and still cleans the seam and ends the stage.
+TEST_F(ScrapePhysicTest, ThePlainScraperTakesAMarkAHeldFrameAndEndsTheStage) {
+    LoadScrape(5, false, true);
+    harness.Press(kFinger);
+    harness.Step(5);
+    EXPECT_EQ(MarksLeft(), 0);
+    EXPECT_NE(Runner().stageName, "Scrape");
+    harness.Step();
+    EXPECT_EQ(Runner().stageName, "Scrape");
 }
 
 TEST_F(ScrapePhysicTest, WithoutMarksOrBarTheStageStillEndsOnTheFirstHeldFrame) {
