@@ -7,6 +7,8 @@
 
 #include "ScriptedStageFixture.h"
 #include "content/hud/LevelHud.h"
+#include "core/PrefKeys.h"
+#include "level/AudioManager.h"
 #include "level/CamMove.h"
 #include "mechanics/CutMark.h"
 #include "mechanics/LaserFollow.h"
@@ -15,8 +17,10 @@
 #include "mechanics/ScrapePhysic.h"
 #include "mechanics/ScrapePhysicV2.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Prefab.h"
 #include "platform/VectorMath.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -52,8 +56,9 @@ engine::Prefab StripPrefab() {
 // A laser stage over a chain of points, three tool levels (1, 2 and 3 units per second).
 class LaserPhysicTest : public mechanics_testing::ScriptedStageFixture {
   protected:
-    void LoadLaser(std::vector<Vector3> chain) {
-        LoadWith([this, chain](GameObject& stage) {
+    void LoadLaser(std::vector<Vector3> chain, bool sound = false) {
+        LoadWith([this, chain, sound](GameObject& stage) {
+            if (sound) AddSoundPlayer();
             laser = stage.AddComponent<LaserPhysic>();
             GameObject* line = GameObject::Create("Line", &stage.transform());
             for (const Vector3& p : chain)
@@ -184,6 +189,22 @@ TEST_F(LaserPhysicTest, MarksGlowThenCoolToWhiteAndKeepCoolingAfterTheStage) {
     harness.StepSeconds(15);
     EXPECT_TRUE(newest->GetComponent<CutMark>()->Cooled());
     EXPECT_NEAR(colour(newest).g, 1, 1e-3f);
+}
+
+// The end sequence runs once: its sound stop does not cut off, frame after frame of the last
+// second, whatever the effects source plays next.
+TEST_F(LaserPhysicTest, TheEndStopsTheLaserSoundOnceNotEveryFrameOfItsLastSecond) {
+    for (const char* key : {PrefKeys::sound, PrefKeys::haptic, PrefKeys::music})
+        engine::PlayerPrefs::SetInt(key, 1);
+    LoadLaser({{0, 0, 0}, {0, 0, 0.2f}}, true);
+    HoldToTheEnd();
+    harness.Step();                        // the end sequence has begun, and stopped the cutting sound
+    AudioManager::instance->ScrapAudio();  // a quarter-second clip
+    harness.Step(10);
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(EffectClip(), "physic11");
+    EXPECT_TRUE(AudioManager::instance->audioSource->isPlaying());
+    EXPECT_GT(SecondsUntilEnded(), 0);
 }
 
 TEST_F(LaserPhysicTest, AHigherToolLevelShowsItsOwnTorchAndCutsFaster) {
