@@ -12,4 +12,5 @@ struct LaserLevelData : PhysicLevelData {
     engine::ParticleSystem* laserEffect = nullptr;
     engine::Transform* laserFollowedObj = nullptr;  // what the camera follows during the stage
     engine::Transform* rotluMesh = nullptr;         // tilted model part
+    float topSpeed = 1;                             // the cutter's speed once it has picked up, units/s
 };

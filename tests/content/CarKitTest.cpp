@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/car/CarCutLines.h"
 #include "content/car/CarKit.h"
 #include "content/car/CarModelCatalog.h"
 #include "content/car/CarPart.h"
@@ -157,6 +159,33 @@ TEST_P(CarKitModelTest, ScrewsSitOnThePartsTheyFix) {
         group->gameObject()->SetActive(true);
     }
     EXPECT_GE(checked, 16);
+}
+
+// Every point of a cutting line lies just above its own part, looking back along the line's normal,
+// and the line runs a credible length across the panel.
+TEST_P(CarKitModelTest, CuttingLinesLieJustAboveThePartsTheyCut) {
+    const CarModel& model = CarModelCatalog::Get(GetParam());
+    GameObject* car = BuildCar(GetParam(), CarLook::Wreck);
+    std::vector<std::string> parts = CarCutLines::Parts(model);
+    for (const char* needed : {N::kHood, N::kTrunk, N::kDoorFR, N::kDoorFL})
+        EXPECT_NE(std::find(parts.begin(), parts.end(), needed), parts.end()) << needed;
+    EXPECT_FALSE(CarCutLines::For(model, N::kExhaust));
+    for (const std::string& part : parts) {
+        std::optional<CutLine> line = CarCutLines::For(model, part);
+        ASSERT_TRUE(line) << part;
+        ASSERT_EQ(line->points.size(), size_t(CarCutLines::kPoints)) << part;
+        float length = 0;
+        for (size_t i = 0; i < line->points.size(); ++i) {
+            Vector3 at = car->transform().TransformPoint(line->points[i]);
+            Vector3 in = -car->transform().TransformDirection(line->normal);
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(at - in * 0.05f, in, hit, 0.2f)) << part << " point " << i;
+            EXPECT_EQ(hit.collider->gameObject()->name, part) << "point " << i;
+            EXPECT_NEAR(hit.distance, 0.05f + CarCutLines::kLift, 0.02f) << part << " point " << i;
+            if (i > 0) length += glm::length(line->points[i] - line->points[i - 1]);
+        }
+        EXPECT_GT(length, 0.4f) << part;
+    }
 }
 
 TEST_P(CarKitModelTest, WheelsStandOnTheGroundInsideTheirArches) {

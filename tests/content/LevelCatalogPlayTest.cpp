@@ -12,7 +12,9 @@
 #include "content/levels/StageFields.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
+#include "mechanics/LaserPhysic.h"
 #include "mechanics/PaintV2.h"
+#include "mechanics/ScrapePhysic.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
@@ -76,8 +78,9 @@ std::string TestName(std::string name) {
 }
 
 // Plays a catalogue level headless: scripted stages play themselves, the one-time offer is taken
-// through the level driver, and paint stages are finished on their paint layer (or, for the
-// stage under test, by a finger sweeping the can over the part).
+// through the level driver, paint stages are finished on their paint layer (or, for the stage
+// under test, by a finger sweeping the can over the part), and a finger is held down through
+// laser and scrape stages.
 class CatalogueLevel : public game_testing::LevelFixture {
   protected:
     static constexpr int kMaxFrames = 60 * 90;
@@ -123,6 +126,21 @@ class CatalogueLevel : public game_testing::LevelFixture {
         return nullptr;
     }
 
+    // Whether the stage being played is one that works while the finger is held.
+    static bool HoldingStage() {
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf())
+                return stage->GetComponent<LaserPhysic>() || stage->GetComponent<ScrapePhysic>();
+        return false;
+    }
+
+    void HoldThroughSeams() {
+        const bool hold = HoldingStage();
+        if (hold && !holding_) harness.Press({540, 760});
+        if (!hold && holding_) harness.Release();
+        holding_ = hold;
+    }
+
     static void CoverWhole(PaintV2& paint) {
         auto* layer = paint.target->GetComponent<engine::PaintableTexture>();
         engine::PaintBrush brush;
@@ -140,6 +158,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 CoverWhole(*paint);
                 covered_.insert(paint);
             }
+            HoldThroughSeams();
             harness.Step();
         }
     }
@@ -149,6 +168,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
     int startLevel_ = 0;
     int started_ = 0;
     std::set<PaintV2*> covered_;
+    bool holding_ = false;
 };
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};

@@ -3,18 +3,18 @@
 #include <utility>
 
 #include "content/levels/ExtraStage.h"
+#include "content/levels/LaserStage.h"
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
+#include "content/levels/ScrapeStage.h"
 
 namespace content {
 namespace {
 
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
-    {"placement", PlacementStage::Build},
-    {"move", MoveStage::Build},
-    {"extra", ExtraStage::Build},
-    {"paint", PaintStage::Build},
+    {"placement", PlacementStage::Build}, {"move", MoveStage::Build},   {"extra", ExtraStage::Build},
+    {"paint", PaintStage::Build},         {"laser", LaserStage::Build}, {"scrape", ScrapeStage::Build},
 };
 
 }  // namespace

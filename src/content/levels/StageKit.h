@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/MathTypes.h"
@@ -38,7 +39,16 @@ class StageKit {
 
     // The stage object being filled (null while checking).
     engine::GameObject* stage() const { return stage_; }
-    void BeginStage(engine::GameObject* stage) { stage_ = stage; }
+    void BeginStage(engine::GameObject* stage) {
+        stage_ = stage;
+        previousCut_ = std::move(cut_);
+        cut_.clear();
+    }
+
+    // The part a laser stage cuts, so that the scrape right after it knows the seam; empty when
+    // the stage before this one cut nothing.
+    void SetCut(std::string part) { cut_ = std::move(part); }
+    const std::string& previousCut() const { return previousCut_; }
 
     // Which car a field's plain names mean.
     enum class Names {
@@ -83,6 +93,8 @@ class StageKit {
     float yaw_ = 0;
     bool spinning_ = false;
     std::vector<std::function<void()>> atEnd_;
+    std::string cut_;
+    std::string previousCut_;
 };
 
 }  // namespace content
