@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/levels/ExtraStage.h"
+#include "content/levels/HammerStage.h"
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
@@ -11,10 +12,8 @@ namespace content {
 namespace {
 
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
-    {"placement", PlacementStage::Build},
-    {"move", MoveStage::Build},
-    {"extra", ExtraStage::Build},
-    {"paint", PaintStage::Build},
+    {"placement", PlacementStage::Build}, {"move", MoveStage::Build},     {"extra", ExtraStage::Build},
+    {"paint", PaintStage::Build},         {"hammer", HammerStage::Build},
 };
 
 }  // namespace
