@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/car/DentedLook.h"
+#include "content/levels/FallClear.h"
 #include "content/levels/HammerTool.h"
 #include "content/levels/LevelCar.h"
 #include "content/levels/StageFields.h"
@@ -14,7 +15,6 @@
 #include "platform/Transform.h"
 #include "platform/VectorMath.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -31,7 +31,6 @@ constexpr float kDrive = 0.012f;  // metres down per counted strike
 constexpr float kTilt = 1.5f;     // degrees per counted strike on a two-sided part
 constexpr int kMoveAreaLayer = 9;
 constexpr int kToolLayer = 14;
-constexpr float kClearance = 0.03f;
 
 // A flat, invisible board the hammer slides over, facing the camera once the stage starts.
 GameObject* MoveArea(engine::Transform* stage) {
@@ -53,24 +52,6 @@ GameObject* Marker(engine::Transform* stage) {
     marker->transform().SetLocalEulerAngles({45, 0, 45});
     marker->SetActive(false);
     return marker;
-}
-
-bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    const Vector3 gap = glm::abs(a.center - b.center) - (a.extents + b.extents);
-    return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
-}
-
-// The parts around a knocked-off part hold it only by its fixings: once it is loose they let it
-// fall past them to the floor instead of catching it, and the new part slides in over it where it
-// lies; every ray still finds them.
-void LetItFallClear(const LevelCar& car, GameObject& part) {
-    engine::Bounds freed = LevelCar::ShownBounds(part);
-    freed.extents += Vector3(kClearance);
-    for (GameObject* around : {car.wreck(), car.restored()})
-        for (engine::Collider* collider : around->GetComponentsInChildren<engine::Collider>(true))
-            if (collider->gameObject() != &part &&
-                Overlap(freed, LevelCar::ShownBounds(*collider->gameObject())))
-                collider->isTrigger = true;
 }
 
 // Slow off the mark and fast at the end for the blow; an easy start back.
@@ -103,7 +84,7 @@ void HammerStage::Build(StageKit& kit, StageFields& fields) {
     Vector3 inward = part->transform().InverseTransformDirection(car->TransformPoint(Vector3(0, 0.5f, 0)) -
                                                                  part->transform().position());
     DentedLook::Apply(*part, inward, static_cast<unsigned>(std::hash<std::string>{}(name)));
-    LetItFallClear(kit.car(), *part);
+    FallClear::Around(kit.car(), {part});
 
     engine::Transform* stage = &kit.stage()->transform();
     GameObject* holder = GameObject::Create("Hammer Holder", stage);

@@ -48,10 +48,11 @@ struct Look {
     Color grip, head;
 };
 
+// Sized to read at playing distance from a camera framing a whole bumper.
 const Look kLooks[HammerTool::kToolLevels] = {
-    {"Claw Hammer", 0.34f, 0.028f, 0.13f, Color(0.62f, 0.43f, 0.24f, 1), Color(0.55f, 0.57f, 0.6f, 1)},
-    {"Fibreglass Hammer", 0.38f, 0.036f, 0.16f, Color(0.9f, 0.2f, 0.12f, 1), Color(0.2f, 0.21f, 0.24f, 1)},
-    {"Sledge", 0.44f, 0.05f, 0.22f, Color(0.98f, 0.78f, 0.1f, 1), Color(0.78f, 0.8f, 0.84f, 1)},
+    {"Claw Hammer", 0.55f, 0.045f, 0.2f, Color(0.62f, 0.43f, 0.24f, 1), Color(0.55f, 0.57f, 0.6f, 1)},
+    {"Fibreglass Hammer", 0.6f, 0.058f, 0.25f, Color(0.9f, 0.2f, 0.12f, 1), Color(0.2f, 0.21f, 0.24f, 1)},
+    {"Sledge", 0.7f, 0.08f, 0.34f, Color(0.98f, 0.78f, 0.1f, 1), Color(0.78f, 0.8f, 0.84f, 1)},
 };
 
 engine::GameObject* Dust(engine::Transform* parent, int level) {
@@ -97,14 +98,14 @@ HammerLevelData HammerTool::Model(engine::Transform* holder, int level) {
     engine::Transform* model = &record.meshObj->transform();
     auto grip = Finish(look.grip, level == 2 ? 0.1f : 0.0f, 0.35f);
     auto steel = Finish(look.head, 0.85f, 0.7f);
-    const float thick = 0.022f + 0.006f * float(level);
+    const float thick = 0.035f + 0.01f * float(level);
     Piece(cube, "Handle", model, grip, {-look.handle * 0.5f, look.headLength * 0.5f, 0},
           {look.handle, thick * 1.3f, thick});
     Piece(cylinder, "Head", model, steel, {-look.handle, look.headLength * 0.5f, 0},
           {look.headRadius * 2, look.headLength * 0.5f, look.headRadius * 2});
     if (level == 0)  // the claw above the head
-        Piece(cube, "Claw", model, steel, {-look.handle - 0.02f, look.headLength * 1.05f, 0},
-              {0.06f, 0.018f, 0.02f}, {0, 0, 30});
+        Piece(cube, "Claw", model, steel, {-look.handle - 0.03f, look.headLength * 1.05f, 0},
+              {0.1f, 0.03f, 0.03f}, {0, 0, 30});
     GameObject* dust = Dust(model, level);
     dust->transform().SetLocalPosition({-look.handle, 0, 0});
     record.hammerEffect = dust;
