@@ -13,6 +13,7 @@
 #include "level/GameManager.h"
 #include "level/StageManager.h"
 #include "mechanics/HammerPhysicV3.h"
+#include "mechanics/LeverPhysic.h"
 #include "mechanics/PaintV2.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
@@ -165,6 +166,17 @@ class CatalogueLevel : public game_testing::LevelFixture {
             harness.MoveTo(finger);
     }
 
+    // A lever turns while any finger is held off the HUD.
+    void Lever() {
+        if (!leverHeld_) harness.Press({540, 1000});
+        leverHeld_ = true;
+    }
+    static bool LeverRunning() {
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf()) return stage->GetComponentInChildren<LeverPhysic>() != nullptr;
+        return false;
+    }
+
     // Steps until the level is left; `stop` may end the walk early (true: stop now).
     template <typename Stop>
     void PlayUntil(Stop stop) {
@@ -176,6 +188,12 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 covered_.insert(paint);
             }
             if (HammerPhysicV3* hammer = RunningHammer()) Hammer(*hammer);
+            if (LeverRunning()) {
+                Lever();
+            } else if (leverHeld_) {
+                harness.Release();
+                leverHeld_ = false;
+            }
             harness.Step();
         }
     }
@@ -186,6 +204,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
     int started_ = 0;
     std::set<PaintV2*> covered_;
     int hammerFrames_ = 0;
+    bool leverHeld_ = false;
 };
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
@@ -235,6 +254,27 @@ TEST_F(CatalogueLevel, AHammeredPartFallsAndRestsOnTheFloor) {
     const float lying = bumper->GetComponent<engine::Collider>()->bounds().min().y;
     EXPECT_LT(lying, loose) << "fell";
     EXPECT_NEAR(lying, 0, 0.05f) << "on the floor or the stand's deck, not caught on the car";
+}
+
+// The sprung door pried open drops off its hinge and lies on the floor beside the car.
+TEST_F(CatalogueLevel, APriedDoorDropsOffToTheFloor) {
+    Open("Level 17");
+    engine::GameObject* door = harness.Find("Door FR");
+    ASSERT_NE(door, nullptr);
+    const float shut = door->GetComponent<engine::Collider>()->bounds().min().y;
+    PlayUntil([] { return LeverRunning(); });
+    ASSERT_TRUE(LeverRunning());
+    PlayUntil([] { return !LeverRunning(); });
+    int frames = 0;
+    PlayUntil([&] { return ++frames > 240; });
+    auto* body = door->transform().parent()->gameObject()->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr) << "the door hangs from its hinge's body";
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_LT(engine::Vec3::Magnitude(body->velocity()), 0.01f) << "at rest";
+    // The box around a tilted mesh reaches a little past the mesh itself.
+    const engine::Bounds lying = door->GetComponent<engine::Collider>()->bounds();
+    EXPECT_LT(lying.min().y, shut - 0.1f) << "fell";
+    EXPECT_NEAR(lying.min().y, 0, 0.1f) << "on the floor or the stand's deck";
 }
 
 // The five-step reward row belongs to the playing HUD: shown while the stages run, gone with the

@@ -4,6 +4,7 @@
 
 #include "content/levels/ExtraStage.h"
 #include "content/levels/HammerStage.h"
+#include "content/levels/LeverStage.h"
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
@@ -13,7 +14,7 @@ namespace {
 
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
     {"placement", PlacementStage::Build}, {"move", MoveStage::Build},     {"extra", ExtraStage::Build},
-    {"paint", PaintStage::Build},         {"hammer", HammerStage::Build},
+    {"paint", PaintStage::Build},         {"hammer", HammerStage::Build}, {"lever", LeverStage::Build},
 };
 
 }  // namespace
