@@ -22,7 +22,7 @@ namespace content {
 namespace {
 
 constexpr float kEdgeInset = 0.03f;  // the crowbar's tip sits this far in from the rear edge
-constexpr float kOut = 0.55f, kUp = 0.35f, kBack = 0.75f;  // the bar's way from its tip
+constexpr float kOut = 0.7f, kUp = 0.25f, kAhead = 0.65f;  // the bar's way from its tip
 
 bool IsDoor(const std::string& name) {
     return name.rfind("Door ", 0) == 0;
@@ -101,9 +101,10 @@ void LeverStage::Build(StageKit& kit, StageFields& fields) {
     lever->Directions = side > 0 ? LeverDir::left : LeverDir::right;
     lever->FallDown = fall;
     lever->leverLevelDatas = Crowbar::Build(stage);
-    // Out of the gap, back along the car and up, where a hand would pull it: side-on to the camera.
+    // Out of the gap and forward across the door's face, where a hand would pull it: side-on to
+    // the camera, which frames the door.
     const engine::Quaternion out =
-        engine::Quat::LookRotation(glm::normalize(Vector3(side * kOut, kUp, -kBack)));
+        engine::Quat::LookRotation(glm::normalize(Vector3(side * kOut, kUp, kAhead)));
     for (LeverLevelData& record : lever->leverLevelDatas) record.meshObj->transform().SetRotation(out);
 }
 
