@@ -140,15 +140,18 @@ TEST_F(HammerPhysicV3Test, BlowsCountOnlyWhileTheAimIsOnThePart) {
     EXPECT_NEAR(part->transform().position().y, top - 0.02f, 1e-4f) << "driven down by hitPower";
     EXPECT_FALSE(hammer->outline()->enabled()) << "the highlight goes at the first blow";
     EXPECT_TRUE(hammer->hammerEffect->activeSelf());
+    EXPECT_EQ(hammer->workRatio, 0) << "a stage without a bar segment reports nothing";
 }
 
 TEST_F(HammerPhysicV3Test, TwoSidedPartSplitsTheBlowsAndTheMarkerShowsTheOpenHalf) {
     LoadHammer(HammerType::TwoSide, 10);
+    hammer->SetStageProgress(true);
     // Seen from -z, world +x is the screen's right: right-side blows tilt about +z.
     const engine::Quaternion level = part->transform().rotation();
     Strike(kRight, 5);
     EXPECT_EQ(hammer->rightHitCount, 5);
     EXPECT_EQ(hammer->currentHitCount, 5);
+    EXPECT_FLOAT_EQ(hammer->workRatio, 0.5f);
     EXPECT_NEAR(engine::Quat::Angle(level, part->transform().rotation()), 5, 1e-2f);
     EXPECT_TRUE(MarkerAt(hammer->left)) << "the right half is full: the marker points left";
 

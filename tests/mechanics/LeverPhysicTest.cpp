@@ -141,6 +141,7 @@ TEST_F(LeverPhysicTest, AfterTheLastPositionThePartDropsOffIfItMayAndTheStageEnd
         ASSERT_GE(SecondsUntilEnded(2), 0);
         EXPECT_NEAR(engine::Time::timeAsDouble() - snapped, 0.3, 2 * kFrame);
         EXPECT_EQ(Runner().stageName, "Lever");
+        EXPECT_EQ(lever->workRatio, 0) << "no bar segment, no progress";
         harness.Release();
         const float y = part->transform().position().y;
         harness.StepSeconds(0.5f);
