@@ -2,6 +2,7 @@
 
 #include "content/car/CarKit.h"
 #include "content/car/CarModelCatalog.h"
+#include "content/car/DentedLook.h"
 #include "content/levels/LevelCar.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -82,6 +83,30 @@ void BM_SphereCastAllAtTheCar(benchmark::State& state) {
         benchmark::DoNotOptimize(Physics::SphereCastAll(Vector3(0, 3, 0.9f), 0.5f, -kUp, 200));
 }
 BENCHMARK(BM_SphereCastAllAtTheCar);
+
+// The hammer's aim, once a frame while it idles: a thin sphere from in front of the bumper,
+// through the car, every hit walked until the bumper's.
+void BM_HammerAimAtTheBumper(benchmark::State& state) {
+    CarScene scene(12);
+    Vector3 bumper = scene.car->transform().Find("Front Bumper")->position();
+    size_t hits = 0;
+    for (auto _ : state) {
+        auto all = Physics::SphereCastAll(bumper + Vector3(0.2f, 0.02f, 1.5f), 0.05f, -kForward, 200);
+        hits = all.size();
+        benchmark::DoNotOptimize(all);
+    }
+    state.counters["hits"] = double(hits);
+    if (hits == 0) state.SkipWithError("the aim missed the car");
+}
+BENCHMARK(BM_HammerAimAtTheBumper);
+
+// Pressing the dents into a hammer stage's bumper when its level is built.
+void BM_DentTheBumper(benchmark::State& state) {
+    CarScene scene(12);
+    GameObject* bumper = scene.car->transform().Find("Front Bumper")->gameObject();
+    for (auto _ : state) content::DentedLook::Apply(*bumper, -kForward, 7);
+}
+BENCHMARK(BM_DentTheBumper)->Unit(benchmark::kMicrosecond);
 
 // A query right after the car moved: every collider's pose has to be brought up to date first.
 void BM_RaycastAfterTheCarMoved(benchmark::State& state) {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autoplay/HammerSkill.h"
 #include "autoplay/HubSkill.h"
 #include "autoplay/LevelSkill.h"
+#include "autoplay/LeverSkill.h"
 #include "autoplay/PaintSkill.h"
 #include "autoplay/SaleSkill.h"
 #include "autoplay/SeamSkill.h"
@@ -54,6 +56,8 @@ AutoplayBot::AutoplayBot(Options options)
     // Most particular first: a paint stage is also a level.
     skills_.push_back(std::make_unique<PaintSkill>());
     skills_.push_back(std::make_unique<SeamSkill>());
+    skills_.push_back(std::make_unique<HammerSkill>());
+    skills_.push_back(std::make_unique<LeverSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());

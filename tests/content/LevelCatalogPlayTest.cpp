@@ -12,14 +12,19 @@
 #include "content/levels/StageFields.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
+#include "mechanics/HammerPhysicV3.h"
 #include "mechanics/LaserPhysic.h"
+#include "mechanics/LeverPhysic.h"
 #include "mechanics/PaintV2.h"
 #include "mechanics/ScrapePhysic.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
+#include "platform/VectorMath.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/PaintableTexture.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -148,6 +153,48 @@ class CatalogueLevel : public game_testing::LevelFixture {
         layer->Stamp({0.5f, 0.5f}, float(std::max(layer->width(), layer->height())), brush);
     }
 
+    static HammerPhysicV3* RunningHammer() {
+        for (engine::GameObject* stage : StageManager::instance->stages) {
+            if (!stage->activeSelf()) continue;
+            HammerPhysicV3* hammer = stage->GetComponentInChildren<HammerPhysicV3>();
+            return hammer && hammer->started() ? hammer : nullptr;
+        }
+        return nullptr;
+    }
+
+    // A finger held where the hammer's aim lies on the part, on each half in turn.
+    void Hammer(const HammerPhysicV3& hammer) {
+        constexpr int kHold = 60;
+        const int step = hammerFrames_++ % kHold;
+        if (step == kHold - 1) {
+            harness.Release();
+            return;
+        }
+        engine::Bounds part =
+            hammer.hitYapilcakObje->gameObject()->GetComponent<engine::Collider>()->bounds();
+        const float half = hammer.hammerType == HammerType::OneSide ? 0
+                           : (hammerFrames_ / kHold) % 2            ? -0.3f
+                                                                    : 0.3f;
+        engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(
+            {part.center.x + half * part.extents.x, part.center.y, hammer.NearFaceDepth()});
+        engine::Vector2 finger(screen.x, screen.y - hammer.fingerOffset);
+        if (step == 0)
+            harness.Press(finger);
+        else
+            harness.MoveTo(finger);
+    }
+
+    // A lever turns while any finger is held off the HUD.
+    void Lever() {
+        if (!leverHeld_) harness.Press({540, 1000});
+        leverHeld_ = true;
+    }
+    static bool LeverRunning() {
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf()) return stage->GetComponentInChildren<LeverPhysic>() != nullptr;
+        return false;
+    }
+
     // Steps until the level is left; `stop` may end the walk early (true: stop now).
     template <typename Stop>
     void PlayUntil(Stop stop) {
@@ -159,6 +206,13 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 covered_.insert(paint);
             }
             HoldThroughSeams();
+            if (HammerPhysicV3* hammer = RunningHammer()) Hammer(*hammer);
+            if (LeverRunning()) {
+                Lever();
+            } else if (leverHeld_) {
+                harness.Release();
+                leverHeld_ = false;
+            }
             harness.Step();
         }
     }
@@ -169,6 +223,8 @@ class CatalogueLevel : public game_testing::LevelFixture {
     int started_ = 0;
     std::set<PaintV2*> covered_;
     bool holding_ = false;
+    int hammerFrames_ = 0;
+    bool leverHeld_ = false;
 };
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
@@ -199,6 +255,46 @@ TEST_F(CatalogueLevel, ThePaintOnTheOldPartStaysOnTheRestoredCar) {
     engine::GameObject* restored = harness.Find("Car 0 Restored")->transform().Find("Hood")->gameObject();
     const engine::Texture& layer = painted->GetComponent<engine::PaintableTexture>()->texture();
     EXPECT_EQ(restored->GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture.get(), &layer);
+}
+
+// The bumper knocked loose falls clear of the car and comes to rest on the stand's deck, under
+// the place where the new one slides in.
+TEST_F(CatalogueLevel, AHammeredPartFallsAndRestsOnTheFloor) {
+    Open("Level 5");
+    engine::GameObject* bumper = harness.Find("Car 4")->transform().Find("Front Bumper")->gameObject();
+    PlayUntil([&] { return bumper->GetComponent<engine::Rigidbody>() != nullptr; });
+    auto* body = bumper->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr) << "handed to the physics world";
+    EXPECT_NE(RunningHammer(), nullptr) << "on the last blow, before the return swing ends the stage";
+    const float loose = bumper->GetComponent<engine::Collider>()->bounds().min().y;
+    int frames = 0;
+    PlayUntil([&] { return ++frames > 300; });
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_LT(engine::Vec3::Magnitude(body->velocity()), 0.01f) << "at rest";
+    const float lying = bumper->GetComponent<engine::Collider>()->bounds().min().y;
+    EXPECT_LT(lying, loose) << "fell";
+    EXPECT_NEAR(lying, 0, 0.05f) << "on the floor or the stand's deck, not caught on the car";
+}
+
+// The sprung door pried open drops off its hinge and lies on the floor beside the car.
+TEST_F(CatalogueLevel, APriedDoorDropsOffToTheFloor) {
+    Open("Level 17");
+    engine::GameObject* door = harness.Find("Door FR");
+    ASSERT_NE(door, nullptr);
+    const float shut = door->GetComponent<engine::Collider>()->bounds().min().y;
+    PlayUntil([] { return LeverRunning(); });
+    ASSERT_TRUE(LeverRunning());
+    PlayUntil([] { return !LeverRunning(); });
+    int frames = 0;
+    PlayUntil([&] { return ++frames > 240; });
+    auto* body = door->transform().parent()->gameObject()->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr) << "the door hangs from its hinge's body";
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_LT(engine::Vec3::Magnitude(body->velocity()), 0.01f) << "at rest";
+    // The box around a tilted mesh reaches a little past the mesh itself.
+    const engine::Bounds lying = door->GetComponent<engine::Collider>()->bounds();
+    EXPECT_LT(lying.min().y, shut - 0.1f) << "fell";
+    EXPECT_NEAR(lying.min().y, 0, 0.1f) << "on the floor or the stand's deck";
 }
 
 // The five-step reward row belongs to the playing HUD: shown while the stages run, gone with the

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "content/levels/ExtraStage.h"
+#include "content/levels/HammerStage.h"
 #include "content/levels/LaserStage.h"
+#include "content/levels/LeverStage.h"
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
@@ -13,8 +15,16 @@ namespace content {
 namespace {
 
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
-    {"placement", PlacementStage::Build}, {"move", MoveStage::Build},   {"extra", ExtraStage::Build},
-    {"paint", PaintStage::Build},         {"laser", LaserStage::Build}, {"scrape", ScrapeStage::Build},
+    // clang-format off
+    {"placement", PlacementStage::Build},
+    {"move", MoveStage::Build},
+    {"extra", ExtraStage::Build},
+    {"paint", PaintStage::Build},
+    {"laser", LaserStage::Build},
+    {"scrape", ScrapeStage::Build},
+    {"hammer", HammerStage::Build},
+    {"lever", LeverStage::Build},
+    // clang-format on
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -69,7 +71,12 @@ GameObject* Workshop::Build() {
 }
 
 void Workshop::Room(Transform* root) {
-    Block(PrimitiveType::Plane, "Floor", root, {0, 0, 0}, {2.4f, 1, 2.4f}, kConcrete);
+    GameObject* floor = Block(PrimitiveType::Plane, "Floor", root, {0, 0, 0}, {2.4f, 1, 2.4f}, kConcrete);
+    // Solid for parts knocked off the car, and out of the way of every finger's ray.
+    auto* ground = floor->AddComponent<engine::BoxCollider>();
+    ground->size = {10, 0.2f, 10};
+    ground->center = {0, -0.1f, 0};
+    floor->SetLayer(engine::LayerMask::kIgnoreRaycast);
     // The stand's bay, marked out on the floor.
     for (float x : {-3.4f, 3.4f}) Box("Bay Line", root, {x, 0.005f, 0}, {0.12f, 0.01f, 7.6f}, kSafety);
     for (float z : {-3.8f, 3.8f}) Box("Bay Line", root, {0, 0.005f, z}, {6.92f, 0.01f, 0.12f}, kSafety);
