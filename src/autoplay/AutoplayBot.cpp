@@ -7,6 +7,7 @@
 #include "autoplay/LevelSkill.h"
 #include "autoplay/PaintSkill.h"
 #include "autoplay/SaleSkill.h"
+#include "autoplay/ScrewSkill.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
 #include "mechanics/CoverageStage.h"
@@ -52,6 +53,7 @@ AutoplayBot::AutoplayBot(Options options)
         options_.complain = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     // Most particular first: a paint stage is also a level.
     skills_.push_back(std::make_unique<PaintSkill>());
+    skills_.push_back(std::make_unique<ScrewSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());

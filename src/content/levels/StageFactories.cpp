@@ -6,15 +6,19 @@
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
+#include "content/levels/ScrewStage.h"
 
 namespace content {
 namespace {
 
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
+    // clang-format off
     {"placement", PlacementStage::Build},
     {"move", MoveStage::Build},
     {"extra", ExtraStage::Build},
     {"paint", PaintStage::Build},
+    {"screw", ScrewStage::Build},
+    // clang-format on
 };
 
 }  // namespace
