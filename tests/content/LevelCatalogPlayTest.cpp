@@ -13,6 +13,7 @@
 #include "level/GameManager.h"
 #include "level/StageManager.h"
 #include "mechanics/PaintV2.h"
+#include "mechanics/ScrewPhysic.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
@@ -80,7 +81,7 @@ std::string TestName(std::string name) {
 // stage under test, by a finger sweeping the can over the part).
 class CatalogueLevel : public game_testing::LevelFixture {
   protected:
-    static constexpr int kMaxFrames = 60 * 90;
+    static constexpr int kMaxFrames = 60 * 150;  // the longest levels unscrew four wheels
 
     void Open(const std::string& scene) {
         scene_ = scene;
@@ -123,6 +124,13 @@ class CatalogueLevel : public game_testing::LevelFixture {
         return nullptr;
     }
 
+    // A screw stage turns only while a finger is held.
+    static bool Screwing() {
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf() && stage->GetComponentInChildren<ScrewPhysic>()) return true;
+        return false;
+    }
+
     static void CoverWhole(PaintV2& paint) {
         auto* layer = paint.target->GetComponent<engine::PaintableTexture>();
         engine::PaintBrush brush;
@@ -140,6 +148,10 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 CoverWhole(*paint);
                 covered_.insert(paint);
             }
+            if (Screwing() != holding_) {
+                holding_ = !holding_;
+                holding_ ? harness.Press({540, 960}) : harness.Release();
+            }
             harness.Step();
         }
     }
@@ -149,6 +161,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
     int startLevel_ = 0;
     int started_ = 0;
     std::set<PaintV2*> covered_;
+    bool holding_ = false;
 };
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
