@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autoplay/CableSkill.h"
 #include "autoplay/HubSkill.h"
 #include "autoplay/LevelSkill.h"
 #include "autoplay/PaintSkill.h"
@@ -54,6 +55,7 @@ AutoplayBot::AutoplayBot(Options options)
     // Most particular first: a paint stage is also a level.
     skills_.push_back(std::make_unique<PaintSkill>());
     skills_.push_back(std::make_unique<ScrewSkill>());
+    skills_.push_back(std::make_unique<CableSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());

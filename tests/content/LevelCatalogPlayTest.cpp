@@ -10,13 +10,17 @@
 #include "content/demo/SweepPath.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
+#include "level/CamMove.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
+#include "mechanics/CablePhysic.h"
+#include "mechanics/CablePin.h"
 #include "mechanics/PaintV2.h"
 #include "mechanics/ScrewPhysic.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
+#include "platform/VectorMath.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/PaintableTexture.h"
 #include "platform/render/Camera.h"
@@ -131,6 +135,39 @@ class CatalogueLevel : public game_testing::LevelFixture {
         return false;
     }
 
+    static engine::Vector2 OnScreen(const engine::Transform& t) {
+        engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(t.position());
+        return {p.x, p.y};
+    }
+
+    // A cable stage whose camera has arrived: each head dragged onto its own socket.
+    void PlugCables() {
+        CablePhysic* cable = nullptr;
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf()) cable = stage->GetComponentInChildren<CablePhysic>();
+        if (!cable || !cable->started() || cable->completing() || !ViewSettled()) return;
+        for (CablePin* head : cable->caplePinTouchables) {
+            if (head->pinStatus == CablePinStatus::PinnedCorrect) continue;
+            engine::Vector2 from = OnScreen(head->transform());
+            engine::Vector2 to = OnScreen(cable->cables[head->pinNo - 1]->transform()) - cable->deltaFinger;
+            harness.Press(from);
+            harness.Step();
+            for (int i = 1; i <= 12; ++i) {
+                harness.MoveTo(from + (to - from) * (i / 12.0f));
+                harness.Step();
+            }
+            harness.Release();
+            harness.Step();
+            return;  // one at a time, each from where the heads now are
+        }
+    }
+
+    // The camera has arrived and stopped turning.
+    static bool ViewSettled() {
+        const CamMove& mover = *CamMove::instance;
+        return mover.ready && engine::Quat::Angle(mover.transform().rotation(), mover.rot) < 0.5f;
+    }
+
     static void CoverWhole(PaintV2& paint) {
         auto* layer = paint.target->GetComponent<engine::PaintableTexture>();
         engine::PaintBrush brush;
@@ -148,6 +185,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 CoverWhole(*paint);
                 covered_.insert(paint);
             }
+            PlugCables();
             if (Screwing() != holding_) {
                 holding_ = !holding_;
                 holding_ ? harness.Press({540, 960}) : harness.Release();

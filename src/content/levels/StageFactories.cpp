@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/levels/CableStage.h"
 #include "content/levels/ExtraStage.h"
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
@@ -18,6 +19,7 @@ const std::pair<const char*, StageFactories::Factory> kFactories[] = {
     {"extra", ExtraStage::Build},
     {"paint", PaintStage::Build},
     {"screw", ScrewStage::Build},
+    {"cable", CableStage::Build},
     // clang-format on
 };
 
