@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autoplay/CableSkill.h"
 #include "autoplay/HammerSkill.h"
 #include "autoplay/HubSkill.h"
 #include "autoplay/LevelSkill.h"
 #include "autoplay/LeverSkill.h"
 #include "autoplay/PaintSkill.h"
 #include "autoplay/SaleSkill.h"
+#include "autoplay/ScrewSkill.h"
 #include "autoplay/SeamSkill.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
@@ -58,6 +60,8 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<SeamSkill>());
     skills_.push_back(std::make_unique<HammerSkill>());
     skills_.push_back(std::make_unique<LeverSkill>());
+    skills_.push_back(std::make_unique<ScrewSkill>());
+    skills_.push_back(std::make_unique<CableSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());

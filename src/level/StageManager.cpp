@@ -1,10 +1,12 @@
 #include "level/StageManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/EventManagement.h"
 #include "core/GameData.h"
 #include "core/stage/IFizikler.h"
+#include "core/stage/IScrewStage.h"
 #include "core/stage/IStagePreparation.h"
 #include "core/stage/IUpgradeable.h"
 #include "core/stage/PhysicsChecker.h"
@@ -106,6 +108,17 @@ void StageManager::RegisterStages() {
     }
     physicsChecker = std::make_unique<PhysicsChecker>(std::move(upgradeables));
     if (GameData* data = Data()) physicsChecker->SetPhysicLevels(data->physicLevels);
+}
+
+std::vector<IScrewStage*> StageManager::GetScrewPhysics(int fromThisOrder) const {
+    std::vector<IScrewStage*> run;
+    for (int j = std::max(fromThisOrder, 0); j < stageCount(); ++j) {
+        IScrewStage* screws = stages[j] ? FindOnStage<IScrewStage>(*stages[j]) : nullptr;
+        if (!screws) continue;
+        run.push_back(screws);
+        if (j < static_cast<int>(progressBarNextStage.size()) && progressBarNextStage[j]) break;
+    }
+    return run;
 }
 
 void StageManager::StageManagerStart() {

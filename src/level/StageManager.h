@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/MathTypes.h"
 
+class IScrewStage;
 class PhysicsChecker;
 struct GameData;
 
@@ -49,6 +50,10 @@ class StageManager : public engine::Component {
     void NextStage(bool NotWait);
     // The skip button's way to end the current stage: as NextStage, traced as skipped.
     void SkipStage();
+    // The screw stages from stage `fromThisOrder` on, in order, up to and including the first one
+    // that owns a bar segment: the run of screw stages that share that segment. Other stages in
+    // between are passed over. Read from the per-stage flags, so it answers before the level starts.
+    std::vector<IScrewStage*> GetScrewPhysics(int fromThisOrder) const;
     void RideCar();
     void DenyRide();
 

@@ -10,13 +10,17 @@
 #include "content/demo/SweepPath.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
+#include "level/CamMove.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
+#include "mechanics/CablePhysic.h"
+#include "mechanics/CablePin.h"
 #include "mechanics/HammerPhysicV3.h"
 #include "mechanics/LaserPhysic.h"
 #include "mechanics/LeverPhysic.h"
 #include "mechanics/PaintV2.h"
 #include "mechanics/ScrapePhysic.h"
+#include "mechanics/ScrewPhysic.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
@@ -88,7 +92,7 @@ std::string TestName(std::string name) {
 // laser and scrape stages.
 class CatalogueLevel : public game_testing::LevelFixture {
   protected:
-    static constexpr int kMaxFrames = 60 * 90;
+    static constexpr int kMaxFrames = 60 * 150;  // the longest levels unscrew four wheels
 
     void Open(const std::string& scene) {
         scene_ = scene;
@@ -195,6 +199,46 @@ class CatalogueLevel : public game_testing::LevelFixture {
         return false;
     }
 
+    // A screw stage turns only while a finger is held.
+    static bool Screwing() {
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf() && stage->GetComponentInChildren<ScrewPhysic>()) return true;
+        return false;
+    }
+
+    static engine::Vector2 OnScreen(const engine::Transform& t) {
+        engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(t.position());
+        return {p.x, p.y};
+    }
+
+    // A cable stage whose camera has arrived: each head dragged onto its own socket.
+    void PlugCables() {
+        CablePhysic* cable = nullptr;
+        for (engine::GameObject* stage : StageManager::instance->stages)
+            if (stage->activeSelf()) cable = stage->GetComponentInChildren<CablePhysic>();
+        if (!cable || !cable->started() || cable->completing() || !ViewSettled()) return;
+        for (CablePin* head : cable->caplePinTouchables) {
+            if (head->pinStatus == CablePinStatus::PinnedCorrect) continue;
+            engine::Vector2 from = OnScreen(head->transform());
+            engine::Vector2 to = OnScreen(cable->cables[head->pinNo - 1]->transform()) - cable->deltaFinger;
+            harness.Press(from);
+            harness.Step();
+            for (int i = 1; i <= 12; ++i) {
+                harness.MoveTo(from + (to - from) * (i / 12.0f));
+                harness.Step();
+            }
+            harness.Release();
+            harness.Step();
+            return;  // one at a time, each from where the heads now are
+        }
+    }
+
+    // The camera has arrived and stopped turning.
+    static bool ViewSettled() {
+        const CamMove& mover = *CamMove::instance;
+        return mover.ready && engine::Quat::Angle(mover.transform().rotation(), mover.rot) < 0.5f;
+    }
+
     // Steps until the level is left; `stop` may end the walk early (true: stop now).
     template <typename Stop>
     void PlayUntil(Stop stop) {
@@ -213,6 +257,11 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 harness.Release();
                 leverHeld_ = false;
             }
+            PlugCables();
+            if (Screwing() != screwHeld_) {
+                screwHeld_ = !screwHeld_;
+                screwHeld_ ? harness.Press({540, 960}) : harness.Release();
+            }
             harness.Step();
         }
     }
@@ -225,6 +274,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
     bool holding_ = false;
     int hammerFrames_ = 0;
     bool leverHeld_ = false;
+    bool screwHeld_ = false;
 };
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};

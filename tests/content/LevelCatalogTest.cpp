@@ -137,13 +137,20 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
         if (mechanic == "placement")
             return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
         if (mechanic == "extra") return "stand " + stage.at("stand").get<std::string>();
+        if (mechanic == "screw")
+            return std::string(stage.value("fit", false) ? "nuts on " : "nuts off ") +
+                   stage.at("nuts").get<std::string>();
         return mechanic;
     };
     const std::vector<std::vector<std::string>> expected = {
-        {"move", "take", "paint Hood", "stand half", "takeput", "stand reset", "put", "stand spin"},
-        {"move", "paint Hood", "take", "put", "stand half", "takeput", "stand reset", "stand spin"},
-        {"move", "stand half", "takeput", "stand reset", "take", "put", "paint Hood", "stand spin"},
-        {"move", "take", "put", "stand half", "takeput", "stand reset", "paint Hood", "stand spin"},
+        {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "paint Hood", "stand half", "takeput",
+         "stand reset", "put", "nuts on Wheel FL", "nuts on Wheel RL", "stand spin"},
+        {"move", "paint Hood", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put", "nuts on Wheel FL",
+         "nuts on Wheel RL", "stand half", "takeput", "stand reset", "stand spin"},
+        {"move", "stand half", "takeput", "stand reset", "nuts off Wheel FL", "nuts off Wheel RL", "take",
+         "put", "nuts on Wheel FL", "nuts on Wheel RL", "paint Hood", "stand spin"},
+        {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put", "nuts on Wheel FL",
+         "nuts on Wheel RL", "stand half", "takeput", "stand reset", "paint Hood", "stand spin"},
     };
     std::vector<std::string> first;
     for (int variant = 0; variant < 4; ++variant) {
@@ -185,7 +192,7 @@ TEST(LevelCatalogTest, TheGameRefusesToStartOnABrokenCatalogue) {
     fs::remove_all(assets);
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (paint): field \"part\""),
+    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 5 (paint): field \"part\""),
               std::string::npos)
         << output;
 }

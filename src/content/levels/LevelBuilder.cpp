@@ -7,6 +7,7 @@
 #include "content/levels/CameraFraming.h"
 #include "content/levels/LevelCar.h"
 #include "content/levels/LevelCatalog.h"
+#include "content/levels/ScrewRuns.h"
 #include "content/levels/StageKit.h"
 #include "content/levels/StageSequence.h"
 #include "content/levels/Workshop.h"
@@ -102,6 +103,7 @@ void LevelBuilder::Build(const LevelEntry& level) {
     runner->stages = stages.stages;
     runner->stagesCamPos = stages.camPos;
     runner->progressBarNextStage = stages.bar;
+    ScrewRuns::Link(*runner);
 
     LevelHud::Options options;
     options.data = &GameAssets::Data();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/levels/CableStage.h"
 #include "content/levels/ExtraStage.h"
 #include "content/levels/HammerStage.h"
 #include "content/levels/LaserStage.h"
@@ -10,6 +11,7 @@
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
 #include "content/levels/ScrapeStage.h"
+#include "content/levels/ScrewStage.h"
 
 namespace content {
 namespace {
@@ -24,6 +26,8 @@ const std::pair<const char*, StageFactories::Factory> kFactories[] = {
     {"scrape", ScrapeStage::Build},
     {"hammer", HammerStage::Build},
     {"lever", LeverStage::Build},
+    {"screw", ScrewStage::Build},
+    {"cable", CableStage::Build},
     // clang-format on
 };
 
