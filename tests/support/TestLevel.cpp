@@ -1,9 +1,13 @@
 #include "support/TestLevel.h"
 
 #include "content/GameAssets.h"
+#include "content/SceneAudio.h"
 #include "level/CamMove.h"
 #include "level/GameManager.h"
+#include "level/HapticManager.h"
+#include "level/LevelBar.h"
 #include "level/StageManager.h"
+#include "level/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -35,6 +39,14 @@ TestStage* AddMechanic(GameObject* holder, const TestLevel::Stage& stage) {
     return mechanic;
 }
 
+void BuildBareHud(const std::string& leftOut) {
+    GameObject* canvas = GameObject::Create("HUD");
+    if (leftOut != "UIManager") canvas->AddComponent<UIManager>()->gameData = &content::GameAssets::Data();
+    if (leftOut != "LevelBar") GameObject::Create("LevelBar", &canvas->transform())->AddComponent<LevelBar>();
+    if (leftOut != "HapticManager") GameObject::Create("HapticManager")->AddComponent<HapticManager>();
+    if (leftOut != "AudioManager") content::SceneAudio::Build();
+}
+
 }  // namespace
 
 void TestLevel::Register() const {
@@ -60,6 +72,7 @@ void TestLevel::Build() const {
     driver->sceneType = sceneType;
     driver->LevelValue = levelValue;
     driver->WinEffect = Inactive("WinEffect", nullptr);
+    if (bareHud) BuildBareHud(leftOut);
 
     GameObject* root = GameObject::Create("STAGES");
     auto* runner = root->AddComponent<StageManager>();
