@@ -9,6 +9,7 @@
 #include "core/SceneType.h"
 #include "platform/MathTypes.h"
 
+class AudioManager;
 class StageManager;
 
 namespace engine {
@@ -21,7 +22,7 @@ class TestStage;
 
 // A restoration level made of stand-in stages: "STAGES" with its runner, a camera with its mover,
 // "StagePassEffect" and cube, the level driver, a stand and a pop-up, and the scene singletons the
-// runner and driver talk to: a HUD and level bar without widgets, haptics and the sound player.
+// runner and driver talk to: a HUD and level bar without widgets, haptics and a silent sound player.
 struct TestLevel {
     static constexpr const char* kScene = "TestLevel";
 
@@ -76,6 +77,8 @@ struct TestLevel {
     static engine::GameObject* StageObject(int index);
     static TestStage* StageMechanic(int index);
     static engine::GameObject* Camera();
+    // A sound player with silent clips named after their array and index ("physic17").
+    static AudioManager* SilentSoundPlayer();
 };
 
 }  // namespace game_testing
