@@ -107,6 +107,7 @@ void AutoplayBot::Look(double now) {
 // have opened: reopening the same scene over and over is no progress.
 size_t AutoplayBot::Fingerprint() const {
     size_t seed = std::hash<std::string>{}(engine::SceneManager::GetActiveSceneName());
+    // Hub scenes have neither a stage runner nor a level bar.
     if (const StageManager* runner = StageManager::instance) {
         Mix(seed, static_cast<size_t>(runner->currentStageID));
         Mix(seed, static_cast<size_t>(runner->currentProgressBarID));

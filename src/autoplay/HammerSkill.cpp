@@ -58,6 +58,7 @@ bool HammerSkill::Act(BotContext& context) {
         holds_ = 0;
         markedHalf_ = 0;
     }
+    // A scene without a camera mover has no camera to wait for.
     if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->started())
         return true;
     std::vector<Vector2> hold = Hold(*stage, Half(*stage));

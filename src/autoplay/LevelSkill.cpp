@@ -36,7 +36,7 @@ bool LevelSkill::OneTimeOffer(BotContext& context) {
 }
 
 bool LevelSkill::Act(BotContext& context) {
-    const StageManager* runner = StageManager::instance;
+    const StageManager* runner = StageManager::instance;  // absent outside restoration levels
     if (!runner) {
         stage_ = -1;
         return false;

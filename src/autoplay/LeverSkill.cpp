@@ -26,6 +26,7 @@ bool LeverSkill::Act(BotContext& context) {
         holds_ = 0;
     }
     if (stage->end) return true;  // the part is snapping off
+    // A scene without a camera mover has no camera to wait for.
     if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->started())
         return true;
     engine::Camera* camera = engine::Camera::main();

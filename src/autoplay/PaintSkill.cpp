@@ -65,7 +65,8 @@ bool PaintSkill::Act(BotContext& context) {
         fruitless_ = 0;
         unpaintedBefore_ = 100;
     }
-    // A player waits for the camera to reach the part and for the can to come up.
+    // A player waits for the camera to reach the part and for the can to come up (a scene without a
+    // camera mover has no camera to wait for).
     if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready) || !stage->ready)
         return true;
     if (pass_ > 0) {

@@ -9,7 +9,7 @@
 namespace autoplay {
 
 bool SaleSkill::Act(BotContext& context) {
-    const AuctionManager* sale = AuctionManager::instance;
+    const AuctionManager* sale = AuctionManager::instance;  // absent outside the sale: another skill's turn
     if (!sale || !sale->isActiveAndEnabled()) {
         sale_ = nullptr;
         return false;

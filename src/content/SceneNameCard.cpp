@@ -78,6 +78,7 @@ void SceneNameCard::Back() {
         engine::SceneManager::LoadScene(LevelManager::LevelSceneOfCar(GameAssets::Data().currentCarID));
         return;
     }
+    // The card stands in for a scene opened directly as well, without the remote values.
     bool plates = ZembloManager::instance && ZembloManager::instance->expertiseAB == 1;
     EventManagement::onCallLoadLevel(plates ? LoadLevelType::NewPurchaseScene : LoadLevelType::PurchaseScene);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SceneSingleton.h"
 #include "core/stage/IFizikler.h"
 #include "level/GameManager.h"
 #include "level/StageManager.h"
@@ -40,9 +41,9 @@ void CamMove::OnDestroy() {
 }
 
 void CamMove::Start() {
-    if (GameManager::instance)
-        if (engine::Transform* effect = transform().Find("StagePassEffect"))
-            GameManager::instance->stagePassEffect = effect->gameObject();
+    if (engine::Transform* effect = transform().Find("StagePassEffect"))
+        if (GameManager* driver = SceneSingleton::Require<GameManager>("CamMove::Start"))
+            driver->stagePassEffect = effect->gameObject();
     if (startpos) {
         speed_pos = kStartPosSpeed;
         speed_rot = kStartRotSpeed;
@@ -88,6 +89,7 @@ void CamMove::SetTarget(const Vector3& position, const Quaternion& rotation, flo
 }
 
 float CamMove::PlaceCube(const Vector3& fallbackPoint) {
+    // Only the stage runner moves the camera in a level; a mover driven on its own has no stage.
     StageManager* stages = StageManager::instance;
     if (!stages || stages->currentStageID >= stages->stageCount()) return -1;
     engine::GameObject* stage = stages->stages[stages->currentStageID];

@@ -5,6 +5,7 @@
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/StageManager.h"
 #include "level/UIManager.h"
@@ -24,7 +25,8 @@ constexpr const char* kStagesObject = "STAGES";
 constexpr const char* kFreeDriveScene = "FreeDriveCarMain";
 constexpr float kStageEffectSeconds = 0.7f;
 
-// Remote variants at their defaults when the run has no remote configuration (a bare test scene).
+// Remote variants at their defaults when the run has no remote configuration (a level opened
+// directly, a bare test scene).
 const ZembloManager* Variants() {
     return ZembloManager::instance;
 }
@@ -60,7 +62,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     StartCoroutine(GameSetup());
-    if (ZembloManager::instance && stageManager)
+    if (ZembloManager::instance && stageManager)  // no telemetry in a level opened directly
         ZembloManager::instance->SendPlayerStartsPlayLevel(ToString(stageManager->levelType));
 }
 
@@ -70,7 +72,8 @@ engine::Routine GameManager::GameSetup() {
     audioManager = AudioManager::instance;
     Settings();
     co_await engine::NextFrame{};
-    if (UIManager::instance) UIManager::instance->CloseMissionPanel();
+    if (UIManager* hud = SceneSingleton::Require<UIManager>("GameManager::GameSetup"))
+        hud->CloseMissionPanel();
     if (sceneType != SceneType::Rewarded) StageManagerStart();
 }
 
@@ -128,7 +131,8 @@ int GameManager::WhichCar() const {
 }
 
 engine::Routine GameManager::StageEffect() {
-    if (AudioManager::instance) AudioManager::instance->GlowAudio();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("GameManager::StageEffect"))
+        audio->GlowAudio();
     if (stagePassEffect) stagePassEffect->SetActive(true);
     co_await engine::Seconds{kStageEffectSeconds};
     if (stagePassEffect) stagePassEffect->SetActive(false);
@@ -139,5 +143,6 @@ void GameManager::Settings() {
 }
 
 void GameManager::ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->ClickSound();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("GameManager::ClickSound"))
+        audio->ClickSound();
 }

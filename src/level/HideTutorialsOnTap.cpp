@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "core/SceneSingleton.h"
 #include "level/UIManager.h"
 #include "localisation/LocalizationSettings.h"
 #include "localisation/TextTranslation.h"
@@ -42,15 +43,18 @@ int TutorialTextNumber(TutorialString tutorial) {
 }
 
 bool HideTutorialsOnTap::TutorialsOver() const {
-    const GameData* data =
-        gameData ? gameData : (UIManager::instance ? UIManager::instance->gameData : nullptr);
+    const GameData* data = gameData;
+    if (!data)
+        if (const UIManager* hud = SceneSingleton::Require<UIManager>("HideTutorialsOnTap::TutorialsOver"))
+            data = hud->gameData;
     int level = data ? data->level : 0;
     return level > 30 || engine::PlayerPrefs::HasKey(PrefKeys::GameLoop);
 }
 
 void HideTutorialsOnTap::Start() {
-    UIManager* hud = UIManager::instance;
-    if (TutorialsOver() || !hud) return;
+    if (TutorialsOver()) return;
+    UIManager* hud = SceneSingleton::Require<UIManager>("HideTutorialsOnTap::Start");
+    if (!hud) return;
     if (hud->p_tutorialPanel) hud->p_tutorialPanel->SetActive(true);
     TypeTutorial();
     hud->AllTutorialClose();
@@ -59,8 +63,10 @@ void HideTutorialsOnTap::Start() {
 }
 
 void HideTutorialsOnTap::TypeTutorial() {
-    engine::Text* caption = UIManager::instance ? UIManager::instance->txt_Swipe : nullptr;
+    UIManager* hud = SceneSingleton::Require<UIManager>("HideTutorialsOnTap::TypeTutorial");
+    engine::Text* caption = hud ? hud->txt_Swipe : nullptr;
     if (!caption) return;
+    // Made by the start-up scene and kept; a bare test scene keeps the text's own font.
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*caption);
     caption->text = TextTranslation::Read(TutorialTextNumber(tutorial));
 }
@@ -69,5 +75,6 @@ engine::Routine HideTutorialsOnTap::Hide() {
     if (OnClickContinue)
         while (!engine::Input::GetMouseButtonDown(0)) co_await engine::NextFrame{};
     co_await engine::RealSeconds{2};
-    if (UIManager::instance) UIManager::instance->AllTutorialClose();
+    if (UIManager* hud = SceneSingleton::Require<UIManager>("HideTutorialsOnTap::Hide"))
+        hud->AllTutorialClose();
 }

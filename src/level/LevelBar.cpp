@@ -65,7 +65,7 @@ void LevelBar::StageValueChange(int stage, float value) {
 void LevelBar::StageComplate(int StageNo) {
     if (skipControlStage) {
         skipControlStage = false;
-    } else if (ZembloManager::instance) {
+    } else if (ZembloManager::instance) {  // no telemetry in a level opened directly
         if (StageManager* stages = StageManager::instance)
             ZembloManager::instance->SendPlayerCompleteStagePercent(stages->stageName,
                                                                     stages->zembloStageCounter);

@@ -5,6 +5,7 @@
 
 #include "core/EventManagement.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "core/stage/IFizikler.h"
 #include "core/stage/IScrewStage.h"
 #include "core/stage/IStagePreparation.h"
@@ -37,6 +38,7 @@ constexpr float kCamRotSpeed = 4.0f;
 constexpr float kFastLevelTimeScale = 1.2f;
 constexpr int kFastLevelsUpTo = 10;
 
+// The remote values are absent in a level opened directly; the default variant applies.
 int ReklamAB() {
     return ZembloManager::instance ? ZembloManager::instance->reklamAB : 0;
 }
@@ -68,10 +70,12 @@ void StageManager::OnDestroy() {
 }
 
 GameData* StageManager::Data() const {
-    return GameManager::instance ? GameManager::instance->gameData : nullptr;
+    GameManager* driver = SceneSingleton::Require<GameManager>("StageManager::Data");
+    return driver ? driver->gameData : nullptr;
 }
 
 void StageManager::Start() {
+    // The router lives from the start-up scene on: absent in a level opened directly.
     if (LevelManager::instance) LevelManager::instance->currentLevelType = levelType;
     // Never set back: the rest of the run keeps the faster clock.
     if (GameData* data = Data(); data && data->level <= kFastLevelsUpTo && ReklamAB() == 2)
@@ -142,9 +146,10 @@ void StageManager::NextStage(bool NotWait) {
         lastEndedStage_ = finished;
     }
     skipRequested_ = false;
-    if (UIManager* hud = UIManager::instance; hud && hud->b_skipStageButton)
-        hud->b_skipStageButton->gameObject()->SetActive(false);
-    if (HapticManager::instance) HapticManager::instance->hapticType = HapticType::off;
+    UIManager* hud = SceneSingleton::Require<UIManager>("StageManager::NextStage");
+    if (hud && hud->b_skipStageButton) hud->b_skipStageButton->gameObject()->SetActive(false);
+    if (HapticManager* haptics = SceneSingleton::Require<HapticManager>("StageManager::NextStage"))
+        haptics->hapticType = HapticType::off;
     bool finishedOwnsSegment = currentStageID > 0 &&
                                currentStageID - 1 < static_cast<int>(progressBarNextStage.size()) &&
                                progressBarNextStage[currentStageID - 1];
@@ -152,14 +157,16 @@ void StageManager::NextStage(bool NotWait) {
         StartCoroutine(WaitForSparkles(NotWait));
     else
         StartCoroutine(NextStageFunction(NotWait));
-    if (currentStageID < stageCount() && UIManager::instance) UIManager::instance->AllTutorialClose();
+    if (currentStageID < stageCount() && hud) hud->AllTutorialClose();
 }
 
 engine::Routine StageManager::WaitForSparkles(bool NotWait) {
     SetAllStagesActive(false);
-    if (GameManager* driver = GameManager::instance) driver->StartCoroutine(driver->StageEffect());
+    if (GameManager* driver = SceneSingleton::Require<GameManager>("StageManager::WaitForSparkles"))
+        driver->StartCoroutine(driver->StageEffect());
     ++currentProgressBarID;
-    if (LevelBar::instance) LevelBar::instance->StageComplate(currentProgressBarID);
+    if (LevelBar* bar = SceneSingleton::Require<LevelBar>("StageManager::WaitForSparkles"))
+        bar->StageComplate(currentProgressBarID);
     co_await engine::RealSeconds{0.8f};
     StartCoroutine(NextStageFunction(NotWait));
 }
@@ -168,8 +175,8 @@ engine::Routine StageManager::NextStageFunction(bool NotWait) {
     if (currentStageID == 0) co_await engine::Seconds{0.5f};
     if (currentStageID >= stageCount()) {
         SetAllStagesActive(false);
-        if (CamMove::instance)
-            CamMove::instance->SetCameraTransform(CameraEndPos, CameraEndRot, kCamPosSpeed, kCamRotSpeed);
+        if (CamMove* mover = SceneSingleton::Require<CamMove>("StageManager::NextStageFunction"))
+            mover->SetCameraTransform(CameraEndPos, CameraEndRot, kCamPosSpeed, kCamRotSpeed);
         co_await engine::Seconds{0.1f};
         co_await WaitForCamera();
         co_await engine::Seconds{0.5f};
@@ -179,8 +186,9 @@ engine::Routine StageManager::NextStageFunction(bool NotWait) {
     SetAllStagesActive(false);
     engine::Transform* camPos =
         currentStageID < static_cast<int>(stagesCamPos.size()) ? stagesCamPos[currentStageID] : nullptr;
-    if (camPos && CamMove::instance) {
-        CamMove::instance->SetCameraTransform(*camPos, kCamPosSpeed, kCamRotSpeed);
+    CamMove* mover = camPos ? SceneSingleton::Require<CamMove>("StageManager::NextStageFunction") : nullptr;
+    if (mover) {
+        mover->SetCameraTransform(*camPos, kCamPosSpeed, kCamRotSpeed);
         // Without the pause the camera has not moved yet when readiness is tested, so the stage
         // starts at once and the camera travels while it runs.
         if (!NotWait) co_await engine::Seconds{0.1f};
@@ -195,7 +203,8 @@ engine::Routine StageManager::NextStageFunction(bool NotWait) {
     ++currentStageID;
 }
 
-// Frame by frame, testing first: an arrived camera costs no frame.
+// Frame by frame, testing first: an arrived camera costs no frame. A missing mover is reported by
+// the caller that set its target.
 engine::Routine StageManager::WaitForCamera() {
     while (CamMove::instance && !CamMove::instance->ready) co_await engine::NextFrame{};
 }
@@ -215,27 +224,30 @@ void StageManager::MidLevelInterstitial(const GameObject& stage) const {
     GameData* data = Data();
     if (!data || data->level < 1 || data->level > 9 || ReklamAB() != 1) return;
     const IFizikler* mechanic = stage.GetComponent<IFizikler>();
+    // The router lives from the start-up scene on: absent in a level opened directly.
     if (mechanic && mechanic->ProgressOrder() == 2 && LevelManager::instance)
         LevelManager::instance->LoadInterstitial();
 }
 
 engine::Routine StageManager::GameOver() {
-    GameManager* driver = GameManager::instance;
-    if (UIManager::instance) UIManager::instance->NextCheckList();
+    GameManager* driver = SceneSingleton::Require<GameManager>("StageManager::GameOver");
+    if (UIManager* hud = SceneSingleton::Require<UIManager>("StageManager::GameOver")) hud->NextCheckList();
     if (driver && driver->WinEffect) driver->WinEffect->SetActive(true);
-    if (AudioManager* audio = AudioManager::instance) {
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("StageManager::GameOver")) {
         audio->cancelAudio();
         audio->Confetti();
     }
     co_await engine::Seconds{0.5f};
-    if (UIManager* hud = UIManager::instance; hud && hud->p_inGamePanel) hud->p_inGamePanel->SetActive(false);
+    UIManager* hud = SceneSingleton::Require<UIManager>("StageManager::GameOver");
+    if (hud && hud->p_inGamePanel) hud->p_inGamePanel->SetActive(false);
     co_await engine::Seconds{1.0f};
     if (levelType == LevelType::Normal) {
         if (driver) driver->OpenAuctionLevel();
         co_return;
     }
     if (popUp) popUp->SetActive(true);
-    if (AudioManager::instance) AudioManager::instance->unlockBoxAudio();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("StageManager::GameOver"))
+        audio->unlockBoxAudio();
     StartCoroutine(waitRewardPurchase());
 }
 
@@ -250,10 +262,13 @@ void StageManager::SetAllStagesActive(bool active) {
 }
 
 void StageManager::RideCar() {
-    if (GameManager::instance) GameManager::instance->OpenFreeDriveLevel();
+    if (GameManager* driver = SceneSingleton::Require<GameManager>("StageManager::RideCar"))
+        driver->OpenFreeDriveLevel();
 }
 
 void StageManager::DenyRide() {
-    if (AudioManager::instance) AudioManager::instance->ClickSound();
-    if (GameManager::instance) GameManager::instance->OpenAuctionLevel();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("StageManager::DenyRide"))
+        audio->ClickSound();
+    if (GameManager* driver = SceneSingleton::Require<GameManager>("StageManager::DenyRide"))
+        driver->OpenAuctionLevel();
 }

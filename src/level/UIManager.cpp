@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "core/SceneSingleton.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
 #include "platform/GameObject.h"
@@ -52,7 +53,7 @@ void UIManager::Start() {
     if (LevelText)
         if (auto* caption = LevelText->GetComponent<engine::Text>())
             caption->text = "LEVEL " + std::to_string(Level());
-    if (LevelBar::instance) LevelBar::instance->LevelText(Level() + 1);
+    if (LevelBar* bar = SceneSingleton::Require<LevelBar>("UIManager::Start")) bar->LevelText(Level() + 1);
     UIReady();
     CurrentProgress = 0;
     SetMechanicUI();
@@ -67,11 +68,13 @@ engine::Routine UIManager::ButtonAddListener() {
     if (b_startMissionButton)
         b_startMissionButton->onClick.Add(this, [this] {
             CloseMissionPanel();
-            if (StageManager::instance) StageManager::instance->StageManagerStart();
+            StageManager* stages = SceneSingleton::Require<StageManager>("UIManager start-mission button");
+            if (stages) stages->StageManagerStart();
         });
     if (b_nextStageButton)
         b_nextStageButton->onClick.Add(this, [] {
-            if (StageManager::instance) StageManager::instance->NextStage(false);
+            if (StageManager* stages = SceneSingleton::Require<StageManager>("UIManager next-stage button"))
+                stages->NextStage(false);
         });
     if (b_skipStageButton) b_skipStageButton->onClick.Add(this, [this] { SkipNextStage(); });
 }
@@ -116,15 +119,17 @@ void UIManager::ShowSkipButton() {
 }
 
 void UIManager::SkipNextStage() {
-    if (ZembloManager::instance) {
+    if (ZembloManager::instance) {  // no telemetry in a level opened directly
         if (StageManager* stages = StageManager::instance)
             ZembloManager::instance->SendPlayerTapsNextStageBtn(stages->stageName,
                                                                 stages->zembloStageCounter);
         else
             engine::Log::Warning("next_stage_tapped was asked for outside a restoration level; not sent");
     }
-    if (LevelBar::instance) LevelBar::instance->skipControlStage = true;
-    if (StageManager::instance) StageManager::instance->SkipStage();
+    if (LevelBar* bar = SceneSingleton::Require<LevelBar>("UIManager::SkipNextStage"))
+        bar->skipControlStage = true;
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("UIManager::SkipNextStage"))
+        stages->SkipStage();
     if (b_skipStageButton) b_skipStageButton->gameObject()->SetActive(false);
 }
 
@@ -175,6 +180,7 @@ void UIManager::DriveButton() {
 
 void UIManager::LevelDrive() {
     SetActive(car_drive_panel, true);
+    // Without the remote values (a level opened directly) "No, thanks" shows at once.
     StartCoroutine(NoThanksWait(ZembloManager::instance ? ZembloManager::instance->claimDelay : 0));
 }
 

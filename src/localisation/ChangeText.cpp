@@ -27,5 +27,6 @@ void ChangeText::Refresh() {
     if (textValue > 0)
         if (std::string translated = TextTranslation::Read(textValue); !translated.empty())
             text->text = translated;
+    // Made by the start-up scene and kept; a bare test scene keeps the text's own font.
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*text);
 }

@@ -15,6 +15,7 @@ LocalizationSettings* LocalizationSettings::instance = nullptr;
 
 namespace {
 
+// Absent in a scene opened on its own; Start says so once.
 GameData* SaveRecord() {
     return GameDataManager::instance ? GameDataManager::instance->data : nullptr;
 }

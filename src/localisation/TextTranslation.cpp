@@ -138,6 +138,7 @@ bool TextTranslation::IsPlainWord(std::string_view name) {
 }
 
 std::string TextTranslation::LanguageName() {
+    // Before the start-up scene has loaded the record (and in bare test scenes) the device decides.
     const GameDataManager* manager = GameDataManager::instance;
     if (manager && manager->data && manager->data->selectLanguage != 0)
         return ::LanguageName(manager->data->selectLanguage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneSingleton.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
 #include "level/UIManager.h"
@@ -77,7 +78,7 @@ void CoverageStage::FixInterval(float fallback) {
 
 Vector3 CoverageStage::FollowAim() {
     engine::Transform& tool = transform();
-    GamePhysic* aim = GamePhysic::instance;
+    GamePhysic* aim = SceneSingleton::Require<GamePhysic>("CoverageStage::FollowAim");
     if (!aim) return tool.up();
     const Vector3 offset(0, fingerOffset, 0);
     tool.SetPosition(aim->MouseRaycastPointPosOffset(tool.position(), offset));
@@ -118,11 +119,13 @@ engine::Routine CoverageStage::BarRoutine(float skipThreshold, std::string skipS
     bool skipShown = false;
     while (true) {
         shown += (workRatio - shown) * std::min(engine::Time::deltaTime(), 1.0f);
-        if (LevelBar::instance) LevelBar::instance->StageValueChange(ProgressOrder(), shown);
+        if (LevelBar* bar = SceneSingleton::Require<LevelBar>("CoverageStage::BarRoutine"))
+            bar->StageValueChange(ProgressOrder(), shown);
         if (!skipShown && shown > skipThreshold) {
             skipShown = true;
             SetStageName(skipStageName.c_str());
-            if (UIManager::instance) UIManager::instance->ShowSkipButton();
+            if (UIManager* hud = SceneSingleton::Require<UIManager>("CoverageStage::BarRoutine"))
+                hud->ShowSkipButton();
             OnSkipButtonShown();
         }
         co_await engine::NextFrame{};
@@ -155,9 +158,11 @@ void CoverageStage::HapticRelease() {
 }
 
 void CoverageStage::SetStageName(const char* name) {
-    if (StageManager::instance) StageManager::instance->stageName = name;
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("CoverageStage::SetStageName"))
+        stages->stageName = name;
 }
 
 void CoverageStage::NextStage() {
-    if (StageManager::instance) StageManager::instance->NextStage(false);
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("CoverageStage::NextStage"))
+        stages->NextStage(false);
 }

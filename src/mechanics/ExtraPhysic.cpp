@@ -1,5 +1,6 @@
 #include "mechanics/ExtraPhysic.h"
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/StageManager.h"
 #include "mechanics/Stand.h"
@@ -11,7 +12,8 @@ constexpr float kHalfTurnWait = 2;  // real seconds
 constexpr float kResetWait = 1.2f;
 
 void NextStage(bool NotWait) {
-    if (StageManager::instance) StageManager::instance->NextStage(NotWait);
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("ExtraPhysic::NextStage"))
+        stages->NextStage(NotWait);
 }
 
 void SetAll(const std::vector<engine::GameObject*>& objects, bool active) {
@@ -22,7 +24,8 @@ void SetAll(const std::vector<engine::GameObject*>& objects, bool active) {
 }  // namespace
 
 void ExtraPhysic::Start() {
-    if (AudioManager::instance) AudioManager::instance->cancelAudio();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("ExtraPhysic::Start"))
+        audio->cancelAudio();
     for (FunctionType type : functionTypes) {
         fType = type;
         if (type == FunctionType::OpenClose)
@@ -44,7 +47,7 @@ void ExtraPhysic::OpenClose() {
 
 engine::Routine ExtraPhysic::StandRotation() {
     const C_StandRotation& settings = extraVariable._StandRotation;
-    Stand* stand = Stand::instance;
+    Stand* stand = SceneSingleton::Require<Stand>("ExtraPhysic::StandRotation");
     if (settings.RotEnable) {
         if (stand) stand->rotateStand = true;
     } else if (settings.HalfRotate) {

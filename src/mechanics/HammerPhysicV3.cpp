@@ -1,5 +1,6 @@
 #include "mechanics/HammerPhysicV3.h"
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
@@ -265,9 +266,10 @@ engine::Routine HammerPhysicV3::HittingBack() {
     if (hitCanceled) co_return;
     status = HammerStatus::OffTouch;
     hitCanceled = true;
-    if (hitOkey && StageManager::instance) {
-        StageManager::instance->stageName = kStageName;
-        StageManager::instance->NextStage(false);
+    if (!hitOkey) co_return;
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("HammerPhysicV3::HittingBack")) {
+        stages->stageName = kStageName;
+        stages->NextStage(false);
     }
 }
 
@@ -280,8 +282,8 @@ void HammerPhysicV3::Contact() {
     if (currentHitCount < hitCount) {
         EffectiveStrike();
         CountedStrike();
-    } else if (AudioManager::instance) {
-        AudioManager::instance->HammerNull();
+    } else if (AudioManager* audio = SceneSingleton::Require<AudioManager>("HammerPhysicV3::Contact")) {
+        audio->HammerNull();
     }
 }
 
@@ -300,7 +302,8 @@ void HammerPhysicV3::TwoSideContact() {
     const bool counts =
         (leftSide && leftHitCount <= maxLeftHitCount) || (rightSide && rightHitCount <= maxRightHitCount);
     if (!counts) {
-        if (AudioManager::instance) AudioManager::instance->HammerNull();
+        if (AudioManager* audio = SceneSingleton::Require<AudioManager>("HammerPhysicV3::TwoSideContact"))
+            audio->HammerNull();
         return;
     }
     okMove();
@@ -310,7 +313,8 @@ void HammerPhysicV3::TwoSideContact() {
 }
 
 void HammerPhysicV3::EffectiveStrike() {
-    if (AudioManager::instance) AudioManager::instance->HammerFull();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("HammerPhysicV3::EffectiveStrike"))
+        audio->HammerFull();
     HeavyPulse();
     ToolLevel::Show(hammerEffect, true);
 }
@@ -380,7 +384,8 @@ engine::Routine HammerPhysicV3::PercentageLevelBar() {
     float shown = 0;
     while (true) {
         shown = engine::Mathf::Lerp(shown, workRatio, engine::Time::deltaTime());
-        if (LevelBar::instance) LevelBar::instance->StageValueChange(ProgressOrder(), shown);
+        if (LevelBar* bar = SceneSingleton::Require<LevelBar>("HammerPhysicV3::PercentageLevelBar"))
+            bar->StageValueChange(ProgressOrder(), shown);
         co_await engine::NextFrame{};
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
@@ -31,8 +32,8 @@ constexpr float kFlashHigh = 0.8f;
 constexpr float kFlashLow = 0.3f;
 constexpr float kEndWait = 1;
 
-AudioManager* Audio() {
-    return AudioManager::instance;
+AudioManager* Audio(const char* caller) {
+    return SceneSingleton::Require<AudioManager>(caller);
 }
 
 void SetEmission(engine::ParticleSystem* effect, float rate) {
@@ -119,7 +120,7 @@ void LaserPhysic::Update() {
     else
         Cut();
     if (Input::GetMouseButtonUp(0) && !overHud)
-        if (AudioManager* audio = Audio()) audio->LaserStop();
+        if (AudioManager* audio = Audio("LaserPhysic::Update")) audio->LaserStop();
     MoveCutter();
 }
 
@@ -133,7 +134,7 @@ void LaserPhysic::Pause() {
 void LaserPhysic::Cut() {
     cutting_ = true;
     ReportProgress();
-    if (AudioManager* audio = Audio()) audio->LaserAudio();
+    if (AudioManager* audio = Audio("LaserPhysic::Cut")) audio->LaserAudio();
     if (pref_LaserSphere && targetMesh) {
         engine::GameObject* mark =
             pref_LaserSphere.Instantiate(targetMesh->position(), engine::Quaternion(1, 0, 0, 0));
@@ -151,9 +152,9 @@ void LaserPhysic::ReportProgress() {
     if (!targetMesh || currentPoint < 1) return;
     currentDistance = LengthBefore(currentPoint - 1) +
                       engine::Vec3::Distance(points[currentPoint - 1]->position(), targetMesh->position());
-    if (StageProgress() && LevelBar::instance && totalDistance > 0)
-        LevelBar::instance->StageValueChange(ProgressOrder(),
-                                             std::min(currentDistance / totalDistance, 1.0f));
+    if (!StageProgress() || !(totalDistance > 0)) return;
+    if (LevelBar* bar = SceneSingleton::Require<LevelBar>("LaserPhysic::ReportProgress"))
+        bar->StageValueChange(ProgressOrder(), std::min(currentDistance / totalDistance, 1.0f));
 }
 
 void LaserPhysic::HapticStep() {
@@ -188,13 +189,15 @@ engine::Routine LaserPhysic::EndRoutine() {
     SetEmission(laserEffect, 0);
     ToolLevel::Show(laser, false);
     loopColor = false;
-    if (AudioManager* audio = Audio()) audio->LaserStop();
+    if (AudioManager* audio = Audio("LaserPhysic::EndRoutine")) audio->LaserStop();
     if (!oneSendEvent) {
         oneSendEvent = true;
-        if (StageManager::instance) StageManager::instance->stageName = kStageName;
+        if (StageManager* stages = SceneSingleton::Require<StageManager>("LaserPhysic::EndRoutine"))
+            stages->stageName = kStageName;
     }
     co_await engine::Seconds{kEndWait};
-    if (StageManager::instance) StageManager::instance->NextStage(false);
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("LaserPhysic::EndRoutine"))
+        stages->NextStage(false);
 }
 
 engine::Routine LaserPhysic::GuideFlashing() {

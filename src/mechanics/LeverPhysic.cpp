@@ -1,5 +1,6 @@
 #include "mechanics/LeverPhysic.h"
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/HapticManager.h"
 #include "level/LevelBar.h"
@@ -26,8 +27,8 @@ constexpr float kPulsePeriod = 0.4f;
 constexpr float kSnapDelay = 0.3f;
 constexpr const char* kStageName = "Lever";
 
-AudioManager* Audio() {
-    return AudioManager::instance;
+AudioManager* Audio(const char* caller) {
+    return SceneSingleton::Require<AudioManager>(caller);
 }
 
 bool Reached(const Quaternion& a, const Quaternion& b) {
@@ -60,7 +61,7 @@ void LeverPhysic::SetLevel(int level) {
 }
 
 void LeverPhysic::Start() {
-    if (HapticManager* haptics = HapticManager::instance) {
+    if (HapticManager* haptics = SceneSingleton::Require<HapticManager>("LeverPhysic::Start")) {
         haptics->hapticType = HapticType::increasing;
         haptics->NextDetection = kPulsePeriod;
         haptics->Timer = engine::Time::deltaTime();
@@ -110,7 +111,7 @@ engine::Routine LeverPhysic::LeverMovement() {
     while (!Reached(LeverMesh->localRotation(), BendRotation)) {
         if (Input::GetMouseButton(0) && !Input::IsPointerOverUI()) {
             if (!hold) {
-                if (Audio()) Audio()->LeverIdle();
+                if (AudioManager* audio = Audio("LeverPhysic::LeverMovement")) audio->LeverIdle();
                 ToolLevel::Show(ParticleLever, true);
                 hold = true;
             }
@@ -119,7 +120,7 @@ engine::Routine LeverPhysic::LeverMovement() {
             part.SetLocalRotation(Quat::RotateTowards(part.localRotation(), PartsBendRotation, step));
         }
         if (Input::GetMouseButtonUp(0) && !Input::IsPointerOverUI()) {
-            if (Audio()) Audio()->LeverStop();
+            if (AudioManager* audio = Audio("LeverPhysic::LeverMovement")) audio->LeverStop();
             hold = false;
             ToolLevel::Show(ParticleLever, false);
         }
@@ -133,12 +134,13 @@ void LeverPhysic::CheckLever() {
     const int count = static_cast<int>(poses.size());
     if (StageProgress()) workRatio = float(currentPositionID + 1) / float(count);
     if (currentPositionID + 1 < count) {
-        if (Audio()) Audio()->LeverIdle();
+        if (AudioManager* audio = Audio("LeverPhysic::CheckLever")) audio->LeverIdle();
         done = false;
         ++currentPositionID;
         StartingRotation = Part->transform().eulerAngles();
         LeverStartingRotation = LeverMesh->eulerAngles();
-        if (HapticManager::instance) HapticManager::instance->NextDetection = kPulsePeriod;
+        if (HapticManager* haptics = SceneSingleton::Require<HapticManager>("LeverPhysic::CheckLever"))
+            haptics->NextDetection = kPulsePeriod;
         SetRotations();
         // The new position's first step may already have turned them; it starts from here.
         Part->transform().SetEulerAngles(StartingRotation);
@@ -148,7 +150,7 @@ void LeverPhysic::CheckLever() {
     end = true;
     if (FallDown) Drop();
     engine::Services::Haptics().Pulse(engine::HapticPulse::RigidImpact);
-    if (Audio()) Audio()->LeverStart();
+    if (AudioManager* audio = Audio("LeverPhysic::CheckLever")) audio->LeverStart();
     StartCoroutine(EndAfterSnap());
 }
 
@@ -158,9 +160,10 @@ void LeverPhysic::Drop() {
 
 engine::Routine LeverPhysic::EndAfterSnap() {
     co_await engine::Seconds{kSnapDelay};
-    if (!StageManager::instance) co_return;
-    StageManager::instance->stageName = kStageName;
-    StageManager::instance->NextStage(false);
+    StageManager* stages = SceneSingleton::Require<StageManager>("LeverPhysic::EndAfterSnap");
+    if (!stages) co_return;
+    stages->stageName = kStageName;
+    stages->NextStage(false);
 }
 
 // No per-frame log line here: a line a frame would bury every other line of the trace.
@@ -170,7 +173,8 @@ engine::Routine LeverPhysic::PercentageLevelBar() {
     float shown = 0;
     while (true) {
         shown = engine::Mathf::Lerp(shown, workRatio, engine::Time::deltaTime());
-        if (LevelBar::instance) LevelBar::instance->StageValueChange(ProgressOrder(), shown);
+        if (LevelBar* bar = SceneSingleton::Require<LevelBar>("LeverPhysic::PercentageLevelBar"))
+            bar->StageValueChange(ProgressOrder(), shown);
         co_await engine::NextFrame{};
     }
 }

@@ -1,5 +1,6 @@
 #include "mechanics/MovePhysic.h"
 
+#include "core/SceneSingleton.h"
 #include "level/StageManager.h"
 #include "mechanics/RopeViewControl.h"
 #include "platform/GameObject.h"
@@ -20,7 +21,9 @@ void MovePhysic::Start() {
 }
 
 void MovePhysic::Update() {
-    if (check && StageManager::instance) StageManager::instance->NextStage(false);
+    if (!check) return;
+    if (StageManager* stages = SceneSingleton::Require<StageManager>("MovePhysic::Update"))
+        stages->NextStage(false);
 }
 
 engine::Routine MovePhysic::Move() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/StageManager.h"
 #include "platform/GameObject.h"
@@ -43,11 +44,13 @@ void HeavyPulse() {
 }
 
 void WheelOn() {
-    if (AudioManager::instance) AudioManager::instance->WheelOn();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("ObjectPlacement::WheelOn"))
+        audio->WheelOn();
 }
 
 void WheelOff() {
-    if (AudioManager::instance) AudioManager::instance->WheelOff();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("ObjectPlacement::WheelOff"))
+        audio->WheelOff();
 }
 
 // The body whose drop ends the take shake: on the entry's first child (the part under its pivot).
@@ -90,7 +93,8 @@ void ObjectPlacement::Update() {
     }
     if (Counter == PartCount()) {
         nextStage = true;
-        if (StageManager::instance) StageManager::instance->NextStage(false);
+        if (StageManager* stages = SceneSingleton::Require<StageManager>("ObjectPlacement::Update"))
+            stages->NextStage(false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/UIManager.h"
 #include "mechanics/ToolLevel.h"
@@ -30,8 +31,8 @@ constexpr float kSkipThreshold = 0.8f;
 constexpr float kIntervalFallback = 0.5f;
 constexpr const char* kStageName = "Paint";
 
-AudioManager* Audio() {
-    return AudioManager::instance;
+AudioManager* Audio(const char* caller) {
+    return SceneSingleton::Require<AudioManager>(caller);
 }
 
 void CopyLocalPose(const GameObject* from, GameObject* to) {
@@ -88,7 +89,8 @@ void PaintV2::Start() {
 }
 
 void PaintV2::OnDisable() {
-    // The skip button outlives the stage: a later stage's skip must not end this one again.
+    // The skip button outlives the stage: a later stage's skip must not end this one again. The HUD
+    // may be gone first when the scene unloads.
     if (UIManager* hud = UIManager::instance; hud && hud->b_skipStageButton)
         hud->b_skipStageButton->onClick.Remove(this);
 }
@@ -137,7 +139,7 @@ void PaintV2::MoveTool() {
 }
 
 void PaintV2::Spray() {
-    if (AudioManager* audio = Audio()) audio->SprayStart();
+    if (AudioManager* audio = Audio("PaintV2::Spray")) audio->SprayStart();
     if (spreyEffect) spreyEffect->emission.rateOverTime = kSprayRate;
     ToolLevel::Show(spreyPress, true);
     ToolLevel::Show(spreyDefault, false);
@@ -147,7 +149,7 @@ void PaintV2::Spray() {
 }
 
 void PaintV2::StopSpray() {
-    if (AudioManager* audio = Audio()) audio->SprayStop();
+    if (AudioManager* audio = Audio("PaintV2::StopSpray")) audio->SprayStop();
     if (spreyEffect) spreyEffect->emission.rateOverTime = 0;
     ToolLevel::Show(spreyPress, false);
     ToolLevel::Show(spreyDefault, true);
@@ -174,20 +176,20 @@ engine::Routine PaintV2::CompletionCheck() {
     co_await engine::Seconds{1};
     StopPainting();
     co_await engine::NextFrame{};
-    if (AudioManager* audio = Audio()) audio->SprayStop();
+    if (AudioManager* audio = Audio("PaintV2::CompletionCheck")) audio->SprayStop();
     check = true;
     SetStageName(kStageName);
     NextStage();
 }
 
 void PaintV2::OnSkipButtonShown() {
-    if (UIManager* hud = UIManager::instance; hud && hud->b_skipStageButton)
-        hud->b_skipStageButton->onClick.Add(this, [this] { SkipStage(); });
+    UIManager* hud = SceneSingleton::Require<UIManager>("PaintV2::OnSkipButtonShown");
+    if (hud && hud->b_skipStageButton) hud->b_skipStageButton->onClick.Add(this, [this] { SkipStage(); });
 }
 
 void PaintV2::SkipStage() {
     if (!check) {
-        if (AudioManager* audio = Audio()) audio->SprayStop();
+        if (AudioManager* audio = Audio("PaintV2::SkipStage")) audio->SprayStop();
         check = true;
     }
     StopPainting();

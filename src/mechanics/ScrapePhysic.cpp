@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
@@ -27,8 +28,8 @@ constexpr float kTurnRate = 3;
 constexpr float kFlakeRate = 70;  // per second while scraping
 constexpr float kHapticPeriod = 0.1f;
 
-AudioManager* Audio() {
-    return AudioManager::instance;
+AudioManager* Audio(const char* caller) {
+    return SceneSingleton::Require<AudioManager>(caller);
 }
 
 }  // namespace
@@ -88,15 +89,16 @@ void ScrapePhysic::Update() {
         Scrape();
     }
     if (Input::GetMouseButtonUp(0)) {
-        if (AudioManager* audio = Audio()) audio->ScrapStop();
+        if (AudioManager* audio = Audio("ScrapePhysic::Update")) audio->ScrapStop();
         Flakes(parcacikPart, 0);
     }
 }
 
 void ScrapePhysic::Scrape() {
-    if (StageProgress() && LevelBar::instance)
-        LevelBar::instance->StageValueChange(ProgressOrder(), float(sphereCount) / float(spheres.size()));
-    if (AudioManager* audio = Audio()) audio->ScrapAudio();
+    if (StageProgress())
+        if (LevelBar* bar = SceneSingleton::Require<LevelBar>("ScrapePhysic::Scrape"))
+            bar->StageValueChange(ProgressOrder(), float(sphereCount) / float(spheres.size()));
+    if (AudioManager* audio = Audio("ScrapePhysic::Scrape")) audio->ScrapAudio();
     GameObject* mark = spheres[sphereCount];
     targetPos = mark->transform().position();
     Flakes(parcacikPart, kFlakeRate);
@@ -114,8 +116,9 @@ void ScrapePhysic::HapticStep() {
 }
 
 void ScrapePhysic::Finish() {
-    if (StageManager::instance) StageManager::instance->stageName = kStageName;
-    if (AudioManager* audio = Audio()) audio->ScrapStop();
+    StageManager* stages = SceneSingleton::Require<StageManager>("ScrapePhysic::Finish");
+    if (stages) stages->stageName = kStageName;
+    if (AudioManager* audio = Audio("ScrapePhysic::Finish")) audio->ScrapStop();
     Flakes(parcacikPart, 0);
-    if (StageManager::instance) StageManager::instance->NextStage(false);
+    if (stages) stages->NextStage(false);
 }

@@ -1,5 +1,6 @@
 #include "mechanics/ScrapePhysicV2.h"
 
+#include "core/SceneSingleton.h"
 #include "level/StageManager.h"
 #include "mechanics/ScrapePhysic.h"
 #include "platform/GameObject.h"
@@ -46,9 +47,9 @@ void ScrapePhysicV2::Update() {
     const bool overHud = Input::IsPointerOverUI();
     if (Input::GetMouseButton(0) && !overHud) {
         if (!marksLeft()) {
-            if (StageManager::instance) {
-                StageManager::instance->stageName = ScrapePhysic::kStageName;
-                StageManager::instance->NextStage(false);
+            if (StageManager* stages = SceneSingleton::Require<StageManager>("ScrapePhysicV2::Update")) {
+                stages->stageName = ScrapePhysic::kStageName;
+                stages->NextStage(false);
             }
             return;
         }

@@ -40,6 +40,8 @@ void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
+// The run's telemetry and remote values, missing only in a bare test scene or a level opened
+// directly (start-up reports any other loss): nothing is sent and the default variants apply.
 ZembloManager* Telemetry() {
     return ZembloManager::instance;
 }
@@ -57,7 +59,7 @@ std::string Dollars(uint64_t amount) {
 }  // namespace
 
 int AuctionManager::Expertise() {
-    return ZembloManager::instance ? ZembloManager::instance->expertiseAB : 0;
+    return Telemetry() ? Telemetry()->expertiseAB : 0;
 }
 
 std::string AuctionManager::T(int n) {
@@ -188,6 +190,7 @@ int32_t AuctionManager::BestOffer() const {
 void AuctionManager::SetText(engine::Text* text, const std::string& value) const {
     if (!text) return;
     text->text = value;
+    // Made by the start-up scene and kept; a bare test scene keeps the text's own font.
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*text);
 }
 
@@ -252,7 +255,7 @@ void AuctionManager::OpenClaimArea() {
 }
 
 engine::Routine AuctionManager::ShowNoThanksLater() {
-    int delay = ZembloManager::instance ? ZembloManager::instance->claimDelay : 0;
+    int delay = Telemetry() ? Telemetry()->claimDelay : 0;
     co_await engine::Seconds{static_cast<float>(delay)};
     Show(NoThanks, true);
 }
@@ -304,6 +307,7 @@ void AuctionManager::SellTypeControl(SellType type) {
         data.money = Money::Add(data.money, int64_t{totalUpgradeMoney} + int64_t{offer});
         if (ZembloManager* z = Telemetry()) z->SendEarnsMoneyTapping(offer, data.money);
     }
+    // The router lives from the start-up scene on: absent in a sale opened directly.
     LevelType level = LevelManager::instance ? LevelManager::instance->currentLevelType : LevelType::Normal;
     if (ZembloManager* z = Telemetry()) z->SendPlayerCompletesLevel(ToString(level));
 

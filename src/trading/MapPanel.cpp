@@ -38,6 +38,7 @@ void MapPanel::OnDestroy() {
 }
 
 void MapPanel::Start() {
+    // Missing only in a bare test scene (start-up reports any other loss): the default layout.
     int layout = ZembloManager::instance ? ZembloManager::instance->purchaseAB : 0;
     if (layout == 0 && mapButton) mapButton->gameObject()->SetActive(false);
     for (size_t i = 0; i < levelButtons.size(); ++i)

@@ -9,6 +9,7 @@
 #include "core/FirstRunSettings.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/GameManager.h"
 #include "platform/GameObject.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+// The run's telemetry and remote values, missing only in a bare test scene or a level opened
+// directly (start-up reports any other loss): nothing is sent and the default variants apply.
 ZembloManager* Telemetry() {
     return ZembloManager::instance;
 }
@@ -114,7 +117,8 @@ void OneTimeOffersManage::GetCar() {
 engine::Routine OneTimeOffersManage::StartLoadScene() {
     Settings();
     co_await engine::Seconds{1};
-    if (GameManager::instance) GameManager::instance->StageManagerStart();
+    if (GameManager* driver = SceneSingleton::Require<GameManager>("OneTimeOffersManage::StartLoadScene"))
+        driver->StageManagerStart();
     gameObject()->SetActive(false);
 }
 

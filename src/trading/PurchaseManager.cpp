@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/Money.h"
 #include "core/PrefKeys.h"
+#include "core/SceneSingleton.h"
 #include "core/ToolShopGate.h"
 #include "core/ValueConverter.h"
 #include "level/AudioManager.h"
@@ -54,6 +55,18 @@ engine::Vector2 Pointer() {
     return engine::Vector2(engine::Input::mousePosition());
 }
 
+// The run's telemetry and remote values, missing only in a bare test scene or a level opened
+// directly (start-up reports any other loss): nothing is sent and the default variants apply.
+ZembloManager* Telemetry() {
+    return ZembloManager::instance;
+}
+
+// The map of the positioned layout holds the car choice while it is open.
+bool MapOpen() {
+    const MapPanel* map = SceneSingleton::Require<MapPanel>("PurchaseManager::ChangeCarV2");
+    return map && map->changeCarReady;
+}
+
 }  // namespace
 
 int PurchaseManager::ModelOfCar(int carNumber) {
@@ -95,7 +108,7 @@ void PurchaseManager::OnDestroy() {
 }
 
 void PurchaseManager::Start() {
-    ZembloManager* remote = ZembloManager::instance;
+    ZembloManager* remote = Telemetry();
     int order = remote ? remote->levelOrderAB : 0;
     if (order >= 0 && order <= 3) levelDesingABTest = order;
     purchaseAB = remote ? remote->purchaseAB : 0;
@@ -148,7 +161,7 @@ void PurchaseManager::BeginSetUp() {
     DataManager::Load(data);
     offerCar = 0;
     while (offerCar < static_cast<int>(data.offerCarInfo.size()) && data.offerCarInfo[offerCar]) ++offerCar;
-    int giftVariant = ZembloManager::instance ? ZembloManager::instance->secretCarGiftBoxAB : 1;
+    int giftVariant = Telemetry() ? Telemetry()->secretCarGiftBoxAB : 1;
     if (offerCar == GameData::kOfferCarCount || giftVariant == 0) {
         Show(giftBox, false);
         if (offerGift) offerGift->check = true;
@@ -315,7 +328,7 @@ engine::Routine PurchaseManager::ChangeCar() {
 
 engine::Routine PurchaseManager::ChangeCarV2() {
     for (;;) {
-        while (MapPanel::instance && MapPanel::instance->changeCarReady) co_await engine::NextFrame{};
+        while (MapOpen()) co_await engine::NextFrame{};
         co_await WaitForGesture();
         co_await engine::Seconds{0.5f};
     }
@@ -388,6 +401,7 @@ void PurchaseManager::FollowTarget() {
 void PurchaseManager::SetText(engine::Text* text, const std::string& value) const {
     if (!text) return;
     text->text = value;
+    // Made by the start-up scene and kept; a bare test scene keeps the text's own font.
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*text);
 }
 
@@ -434,7 +448,7 @@ void PurchaseManager::BuyCarButton() {
     }
     DataManager::Save(*gameData);
     StartCoroutine(BuyCarButtonFunction());
-    if (ZembloManager* z = ZembloManager::instance)
+    if (ZembloManager* z = Telemetry())
         z->SendSpendsMoneyBuyCar(gameData->carInfo.carBuyPrice,
                                  Money::Above(gameData->money, Price(*gameData)));
 }
@@ -466,7 +480,7 @@ engine::Routine PurchaseManager::BuyCarButtonFunction() {
 }
 
 void PurchaseManager::ClickGarageBtn() {
-    if (ZembloManager* z = ZembloManager::instance) z->SendPlayerTapsGarageBtn();
+    if (ZembloManager* z = Telemetry()) z->SendPlayerTapsGarageBtn();
 }
 
 // --- restart and developer shortcut ---------------------------------------------------------------

@@ -23,6 +23,8 @@ PhysicsShopManager* PhysicsShopManager::instance = nullptr;
 
 namespace {
 
+// The run's telemetry and remote values, missing only in a bare test scene or a level opened
+// directly (start-up reports any other loss): nothing is sent and the default variants apply.
 ZembloManager* Telemetry() {
     return ZembloManager::instance;
 }

@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/Money.h"
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+// The run's telemetry and remote values, missing only in a bare test scene or a level opened
+// directly (start-up reports any other loss): nothing is sent and the default variants apply.
 ZembloManager* Telemetry() {
     return ZembloManager::instance;
 }
@@ -83,7 +86,7 @@ int32_t PhysicsUI::MoveBonus(int32_t upgradeMoney, const PhysicsPrice& tool, int
 }
 
 void PhysicsUI::Start() {
-    shop_ = PhysicsShopManager::instance;
+    shop_ = SceneSingleton::Require<PhysicsShopManager>("PhysicsUI::Start");
     if (shop_) audioManager_ = shop_->audioManager;
     ShowSelection(CurrentLevel());
     ShowOwnedRows();

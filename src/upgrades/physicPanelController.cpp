@@ -24,8 +24,14 @@
 
 namespace {
 
+// The run's remote values, missing only in a bare test scene or a level opened directly (start-up
+// reports any other loss): the default variants apply.
+const ZembloManager* Variants() {
+    return ZembloManager::instance;
+}
+
 int Expertise() {
-    return ZembloManager::instance ? ZembloManager::instance->expertiseAB : 0;
+    return Variants() ? Variants()->expertiseAB : 0;
 }
 
 std::string Percent(const std::string& number) {
@@ -45,7 +51,7 @@ void physicPanelController::Show(engine::GameObject* object, bool on) {
 }
 
 void physicPanelController::Start() {
-    int order = ZembloManager::instance ? ZembloManager::instance->levelOrderAB : 0;
+    int order = Variants() ? Variants()->levelOrderAB : 0;
     if ((order == 2 || order == 3) && !physicSprite.empty()) physicSprite[0] = grindpaintSprite;
     if (gameData && gameData->gamePhysics.lockPhysicPercent <= 0) gameData->gamePhysics.lockPhysicPercent = 1;
 }
@@ -128,6 +134,7 @@ void physicPanelController::PresentTool(int v) {
 
 void physicPanelController::TranslateToolText(int v) {
     if (!toolText) return;
+    // Made by the start-up scene and kept; a bare test scene keeps the text's own font.
     if (LocalizationSettings::instance) LocalizationSettings::instance->ChangeFont(*toolText);
     auto T = [](int n) { return TextTranslation::Read(n); };
     switch (v) {

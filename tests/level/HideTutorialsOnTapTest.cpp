@@ -4,6 +4,7 @@
 #include "HudTestKit.h"
 #include "core/PrefKeys.h"
 #include "level/HideTutorialsOnTap.h"
+#include "level/LevelBar.h"
 #include "level/UIManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempFolder.h"
@@ -32,6 +33,7 @@ class HideTutorialsOnTapTest : public HudTest {
         hud->p_tutorialPanel = GameObject::Create("TutorialPanel", &root->transform());
         hud->txt_Swipe =
             GameObject::Create("Caption", &hud->p_tutorialPanel->transform())->AddComponent<engine::Text>();
+        GameObject::Create("LevelBar", &root->transform())->AddComponent<LevelBar>();
         harness.Step();
     }
     ~HideTutorialsOnTapTest() override { engine::Time::SetTimeScale(1); }

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "support/GameFixture.h"
+#include "support/TestLevel.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ class StagePreparationTest : public game_testing::GameFixture {};
 TEST_F(StagePreparationTest, NewPartsAreHiddenOnlyForStagesThatPutThemOn) {
     Parts putting, putInChild, notPutting;
     engine::SceneManager::Register(kScene, [&] {
-        GameObject* stages = GameObject::Create("STAGES");
-        stages->AddComponent<StageManager>();
+        game_testing::TestLevel().Build();
+        GameObject* stages = GameObject::Find("STAGES");
         PlacementStage(stages, true, false, &putting);
         PlacementStage(stages, true, true, &putInChild);
         PlacementStage(stages, false, false, &notPutting);

@@ -5,6 +5,7 @@
 #include "ads/ADManager.h"
 #include "core/EventManager.h"
 #include "core/PrefKeys.h"
+#include "level/HapticManager.h"
 #include "level/LevelBar.h"
 #include "level/UIManager.h"
 #include "platform/RecordingAdMediation.h"
@@ -34,8 +35,10 @@ class UIManagerTest : public HudTest {
     }
     ~UIManagerTest() override { EventManager::ClearAll(); }
 
-    // A HUD with a caption, a bar's two level texts, a skip button and a checklist of `boxes`.
+    // A HUD with a caption, a bar's two level texts, a skip button and a checklist of `boxes`, and
+    // the haptics the level's HUD comes with.
     UIManager* MakeHud(int boxes = 4) {
+        GameObject::Create("HapticManager")->AddComponent<HapticManager>();
         GameObject* root = GameObject::Create("HUD");
         hud = root->AddComponent<UIManager>();
         hud->gameData = &data;

@@ -52,6 +52,7 @@ class PaintStageFixture : public game_testing::LevelFixture {
     void Load() {
         game_testing::TestLevel stages = level;
         stages.stages = {game_testing::TestLevel::Stage().Segment(layout.nextSegment)};
+        stages.bareHud = false;
         const Layout l = layout;
         engine::SceneManager::Register(kScene, [this, stages, l] { Build(stages, l); });
         harness.Load(kScene);

@@ -7,9 +7,11 @@
 #include "PaintStageFixture.h"
 #include "content/demo/SweepPath.h"
 #include "core/PrefKeys.h"
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/LevelBar.h"
 #include "level/UIManager.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RecordingHaptics.h"
 #include "platform/VectorMath.h"
@@ -250,6 +252,26 @@ TEST_F(PaintV2Test, TheBarFollowsOnlyWithASegmentAndTheStageEndsEitherWay) {
         EXPECT_GT(FramesUntilEnded(2), 0);
         EXPECT_FALSE(SkipShown());
     }
+}
+
+// The bar routine asks for the bar every frame: a level that has lost it is told once per caller, and
+// the stage still offers its skip and ends.
+TEST_F(PaintV2Test, ALevelWithoutItsBarSaysSoOnceAndThePaintStageStillEnds) {
+    Load();
+    GameObject::Destroy(LevelBar::instance->gameObject());
+    ASSERT_GT(FramesUntil([this] { return paint->percent > 90; }, 60), 0);
+    LeaveUnpainted(50);
+    harness.StepSeconds(4);
+    EXPECT_TRUE(SkipShown());
+    LeaveUnpainted(10);
+    EXPECT_GT(FramesUntilEnded(2), 0);
+    harness.StepSeconds(1);
+    std::vector<std::string> missing;
+    for (const engine::LogLine& line : engine::Log::Lines())
+        if (line.text.starts_with("Missing ")) missing.push_back(line.text);
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           SceneSingleton::MissingLine("LevelBar", "CoverageStage::BarRoutine"),
+                           SceneSingleton::MissingLine("LevelBar", "StageManager::WaitForSparkles")}));
 }
 
 // Shown value v closes min(frame time, 1) of its gap each frame: 0.9 (1 - (59/60)^n) passes 0.8 after

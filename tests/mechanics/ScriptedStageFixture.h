@@ -47,18 +47,9 @@ class ScriptedStageFixture : public game_testing::LevelFixture {
         started = engine::Time::timeAsDouble();
     }
 
-    // A sound player with silent clips named after their array and index ("physic17"); for use
-    // inside build(). The level's first-run settings switch sound on.
-    static AudioManager* AddSoundPlayer() {
-        engine::GameObject* object = engine::GameObject::Create("AudioManager");
-        auto* audio = object->AddComponent<AudioManager>();
-        audio->audioSource = object->AddComponent<engine::AudioSource>();
-        audio->otherSource = object->AddComponent<engine::AudioSource>();
-        audio->audioClips = SilentClips("audio", 12);
-        audio->physicClips = SilentClips("physic", 19);
-        audio->otherClips = SilentClips("other", 3);
-        return audio;
-    }
+    // A sound player of its own for the stage, over the level's (see TestLevel::SilentSoundPlayer);
+    // for use inside build(). The level's first-run settings switch sound on.
+    static AudioManager* AddSoundPlayer() { return game_testing::TestLevel::SilentSoundPlayer(); }
     static std::string EffectClip() {
         const engine::AudioSource* effects = AudioManager::instance->audioSource;
         return effects->clip() ? effects->clip()->name() : "none";
@@ -73,14 +64,6 @@ class ScriptedStageFixture : public game_testing::LevelFixture {
         int frames = static_cast<int>(limit / kFrame);
         if (!Ended() && FramesUntil([] { return Ended(); }, frames) < 0) return -1;
         return Elapsed();
-    }
-
-    static AudioManager::Clips SilentClips(const std::string& array, int count) {
-        AudioManager::Clips clips;
-        for (int i = 0; i < count; ++i)
-            clips.push_back(std::make_shared<engine::AudioClip>(
-                array + std::to_string(i), std::vector<int16_t>(engine::AudioClip::kSampleRate / 4)));
-        return clips;
     }
 
     engine::Component* mechanic = nullptr;

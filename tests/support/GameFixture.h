@@ -10,6 +10,7 @@
 #include "core/EventManagement.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "platform/Harness.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -22,12 +23,13 @@
 namespace game_testing {
 
 // A headless engine with every scene registered, recording fakes for the services, empty stored
-// preferences and a clean log, event hubs and ad pacing.
+// preferences and a clean log, event hubs, ad pacing and memory of reported missing singletons.
 class GameFixture : public ::testing::Test {
   protected:
     GameFixture() {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
+        SceneSingleton::ForgetReported();
         engine::PlayerPrefs::OpenInMemory();
         services = engine::Services::InstallRecording();
         EventManager::ClearAll();

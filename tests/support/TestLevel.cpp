@@ -1,11 +1,17 @@
 #include "support/TestLevel.h"
 
 #include "content/GameAssets.h"
+#include "level/AudioManager.h"
 #include "level/CamMove.h"
 #include "level/GameManager.h"
+#include "level/HapticManager.h"
+#include "level/LevelBar.h"
 #include "level/StageManager.h"
+#include "level/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "support/TestStage.h"
 #include "support/TestToolStage.h"
@@ -35,6 +41,22 @@ TestStage* AddMechanic(GameObject* holder, const TestLevel::Stage& stage) {
     return mechanic;
 }
 
+void BuildBareHud(const std::string& leftOut) {
+    GameObject* canvas = GameObject::Create("HUD");
+    if (leftOut != "UIManager") canvas->AddComponent<UIManager>()->gameData = &content::GameAssets::Data();
+    if (leftOut != "LevelBar") GameObject::Create("LevelBar", &canvas->transform())->AddComponent<LevelBar>();
+    if (leftOut != "HapticManager") GameObject::Create("HapticManager")->AddComponent<HapticManager>();
+    if (leftOut != "AudioManager") TestLevel::SilentSoundPlayer();
+}
+
+AudioManager::Clips SilentClips(const std::string& array, int count) {
+    AudioManager::Clips clips;
+    for (int i = 0; i < count; ++i)
+        clips.push_back(std::make_shared<engine::AudioClip>(
+            array + std::to_string(i), std::vector<int16_t>(engine::AudioClip::kSampleRate / 4)));
+    return clips;
+}
+
 }  // namespace
 
 void TestLevel::Register() const {
@@ -60,6 +82,7 @@ void TestLevel::Build() const {
     driver->sceneType = sceneType;
     driver->LevelValue = levelValue;
     driver->WinEffect = Inactive("WinEffect", nullptr);
+    if (bareHud) BuildBareHud(leftOut);
 
     GameObject* root = GameObject::Create("STAGES");
     auto* runner = root->AddComponent<StageManager>();
@@ -86,6 +109,17 @@ GameObject* TestLevel::StageObject(int index) {
 TestStage* TestLevel::StageMechanic(int index) {
     GameObject* object = StageObject(index);
     return object ? object->GetComponentInChildren<TestStage>(true) : nullptr;
+}
+
+AudioManager* TestLevel::SilentSoundPlayer() {
+    GameObject* object = GameObject::Create("AudioManager");
+    auto* audio = object->AddComponent<AudioManager>();
+    audio->audioSource = object->AddComponent<engine::AudioSource>();
+    audio->otherSource = object->AddComponent<engine::AudioSource>();
+    audio->audioClips = SilentClips("audio", 12);
+    audio->physicClips = SilentClips("physic", 19);
+    audio->otherClips = SilentClips("other", 3);
+    return audio;
 }
 
 GameObject* TestLevel::Camera() {

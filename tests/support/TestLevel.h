@@ -9,6 +9,7 @@
 #include "core/SceneType.h"
 #include "platform/MathTypes.h"
 
+class AudioManager;
 class StageManager;
 
 namespace engine {
@@ -20,7 +21,8 @@ namespace game_testing {
 class TestStage;
 
 // A restoration level made of stand-in stages: "STAGES" with its runner, a camera with its mover,
-// "StagePassEffect" and cube, the level driver, a stand and a pop-up. No HUD, no sound player.
+// "StagePassEffect" and cube, the level driver, a stand and a pop-up, and the scene singletons the
+// runner and driver talk to: a HUD and level bar without widgets, haptics and a silent sound player.
 struct TestLevel {
     static constexpr const char* kScene = "TestLevel";
 
@@ -64,6 +66,8 @@ struct TestLevel {
     engine::Vector3 cameraStart{0, 2, -10};
     int levelValue = 3;
     float grindPaintDis = 1;
+    bool bareHud = true;  // off where the test builds the real HUD itself
+    std::string leftOut;  // a bare HUD singleton ("UIManager", "LevelBar", ...) left out: a broken level
 
     // Registers the scene under kScene with this layout (replacing an earlier one).
     void Register() const;
@@ -73,6 +77,8 @@ struct TestLevel {
     static engine::GameObject* StageObject(int index);
     static TestStage* StageMechanic(int index);
     static engine::GameObject* Camera();
+    // A sound player with silent clips named after their array and index ("physic17").
+    static AudioManager* SilentSoundPlayer();
 };
 
 }  // namespace game_testing

@@ -9,6 +9,7 @@
 #include "content/offers/OfferScreen.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
+#include "level/GameManager.h"
 #include "platform/Screen.h"
 #include "platform/VectorMath.h"
 #include "platform/ui/Canvas.h"
@@ -36,11 +37,15 @@ GameObject* ScreenCanvas() {
     return canvas;
 }
 
-// A special car's level as far as its first screen goes: the level HUD with the offer over it.
+// A special car's level as far as its first screen goes: the level driver holding the stages back,
+// the level HUD with the offer over it.
 class OneTimeOfferTest : public SaleFixture {
   protected:
     OneTimeOfferTest() {
         engine::SceneManager::Register("OfferUnderTest", [this] {
+            auto* driver = GameObject::Create("GameManager")->AddComponent<GameManager>();
+            driver->gameData = &Data();
+            driver->sceneType = SceneType::Rewarded;
             content::LevelHud::Options options;
             options.data = &Data();
             content::LevelHud::Parts hud = content::LevelHud::Build(options);

@@ -3,6 +3,7 @@
 #include "content/GameAssets.h"
 #include "content/auction/AuctionScene.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "trading/AuctionManager.h"
@@ -35,7 +36,7 @@ void AuctionPreview::Start() {
 
 engine::Routine AuctionPreview::Play() {
     co_await engine::Seconds{0.3f};
-    AuctionManager* sale = AuctionManager::instance;
+    AuctionManager* sale = SceneSingleton::Require<AuctionManager>("AuctionPreview::Play");
     if (!sale) co_return;
     sale->Sell();
     if (step == Step::Claim) co_return;

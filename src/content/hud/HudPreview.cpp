@@ -78,11 +78,7 @@ void HudPreview::Build(Moment moment) {
     auto* preview = GameObject::Create("HudPreview")->AddComponent<HudPreview>();
     preview->moment = moment;
     if (moment == Moment::Languages) parts.languagePanel->SetActive(true);
-    // As the level driver's end sequence leaves it.
-    if (moment == Moment::LevelEnd) {
-        parts.ui->p_inGamePanel->SetActive(false);
-        parts.winPanel->SetActive(true);
-    }
+    if (moment == Moment::LevelEnd) parts.winPanel->SetActive(true);
 }
 
 void HudPreview::Start() {
@@ -109,7 +105,10 @@ void HudPreview::MidLevel() {
     ui->anmt_tutorialAnimator->SetBool("TapAndHold", true);
 }
 
+// As the level driver's end sequence leaves it: the in-game panel goes only once the HUD has started
+// with its level bar, as in a level.
 void HudPreview::LevelEnd() {
+    UIManager::instance->p_inGamePanel->SetActive(false);
     UIManager::instance->NextCheckList();
     EventManager::LevelCarDrive();
 }

@@ -10,6 +10,7 @@
 #include "content/hud/HudLook.h"
 #include "content/hud/RideOfferPrompt.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/HapticManager.h"
 #include "level/LevelBar.h"
@@ -375,7 +376,8 @@ void RidePanels(Context& c) {
     ui->b_denyRideButton =
         L::PillButton(T(ride), "DenyButton", kBottom, {0, 80}, {420, 96}, L::kGrey, 17, "No, thanks");
     ui->b_denyRideButton->onClick.Add(ui, [] {
-        if (StageManager::instance) StageManager::instance->DenyRide();
+        if (StageManager* stages = SceneSingleton::Require<StageManager>("LevelHud deny-ride button"))
+            stages->DenyRide();
     });
     ui->p_ridePanel = ride->transform().parent()->gameObject();
     ui->p_ridePanel->SetActive(false);
@@ -385,7 +387,8 @@ void RidePanels(Context& c) {
     ui->b_rideCarButton = L::PillButton(T(drivePanel), "RideButton", kCentre, {0, -20}, {560, 136}, L::kGreen,
                                         56, "Drive", "steering");
     ui->b_rideCarButton->onClick.Add(ui, [] {
-        if (StageManager::instance) StageManager::instance->RideCar();
+        if (StageManager* stages = SceneSingleton::Require<StageManager>("LevelHud ride button"))
+            stages->RideCar();
     });
     Button* noThanks =
         L::PillButton(T(drivePanel), "NoThanks", kBottom, {0, 80}, {420, 96}, L::kGrey, 17, "No, thanks");

@@ -4,6 +4,7 @@
 #include "content/purchase/PurchaseScene.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "core/SceneSingleton.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -41,7 +42,8 @@ void ToolShopPreview::Start() {
 
 engine::Routine ToolShopPreview::OpenShop() {
     co_await engine::Seconds{0.2f};
-    if (PhysicsShopManager::instance) PhysicsShopManager::instance->ClosePanel();
+    if (PhysicsShopManager* shop = SceneSingleton::Require<PhysicsShopManager>("ToolShopPreview::OpenShop"))
+        shop->ClosePanel();
 }
 
 }  // namespace content
