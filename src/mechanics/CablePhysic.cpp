@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/SceneSingleton.h"
 #include "level/StageManager.h"
 #include "mechanics/CablePin.h"
 #include "mechanics/VelkPointer.h"
@@ -196,5 +197,6 @@ void CablePhysic::CompletionCheck() {
 
 engine::Routine CablePhysic::EndAfterDelay() {
     co_await engine::Seconds{kEndDelay};
-    if (StageManager::instance) StageManager::instance->NextStage(false);
+    if (StageManager* runner = SceneSingleton::Require<StageManager>("CablePhysic::EndAfterDelay"))
+        runner->NextStage(false);
 }

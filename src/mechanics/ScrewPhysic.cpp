@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/HapticManager.h"
 #include "level/LevelBar.h"
@@ -34,11 +35,15 @@ constexpr float kHapticPeriod = 0.4f;
 constexpr float kEffectRate = 10;
 
 AudioManager* Audio() {
-    return AudioManager::instance;
+    return SceneSingleton::Require<AudioManager>("ScrewPhysic");
+}
+
+HapticManager* Haptics(const char* caller) {
+    return SceneSingleton::Require<HapticManager>(caller);
 }
 
 void SetHaptics(HapticType type) {
-    if (HapticManager::instance) HapticManager::instance->hapticType = type;
+    if (HapticManager* haptics = Haptics("ScrewPhysic::SetHaptics")) haptics->hapticType = type;
 }
 
 }  // namespace
@@ -49,7 +54,8 @@ void ScrewPhysic::SetLevel(int _level) {
 
 Transform* ScrewPhysic::StandTransform() const {
     if (carStand) return carStand;
-    return Stand::instance ? &Stand::instance->transform() : nullptr;
+    Stand* stand = SceneSingleton::Require<Stand>("ScrewPhysic::StandTransform");
+    return stand ? &stand->transform() : nullptr;
 }
 
 void ScrewPhysic::PrepareAtLevelStart() {
@@ -64,7 +70,7 @@ void ScrewPhysic::PrepareAtLevelStart() {
 void ScrewPhysic::Start() {
     mainCamera = engine::Camera::main();
     CollectRun();
-    if (HapticManager* haptics = HapticManager::instance) {
+    if (HapticManager* haptics = Haptics("ScrewPhysic::Start")) {
         haptics->hapticType = HapticType::increasing;
         haptics->NextDetection = kHapticPeriod;
         haptics->Timer = engine::Time::deltaTime();
@@ -147,8 +153,9 @@ float ScrewPhysic::RunProgress(float shareOfCurrent) const {
 // Only a member that owns a segment has one to fill.
 void ScrewPhysic::ReportProgress(float value) const {
     const ScrewPhysic* owner = progressliScrew ? progressliScrew : this;
-    if (owner->StageProgress() && LevelBar::instance)
-        LevelBar::instance->StageValueChange(owner->ProgressOrder(), value);
+    if (!owner->StageProgress()) return;
+    if (LevelBar* bar = SceneSingleton::Require<LevelBar>("ScrewPhysic::ReportProgress"))
+        bar->StageValueChange(owner->ProgressOrder(), value);
 }
 
 engine::Routine ScrewPhysic::Game() {
@@ -240,7 +247,7 @@ engine::Routine ScrewPhysic::GlideToNext(bool wheelForm) {
                                                           engine::Time::deltaTime() / kGlideSeconds));
         co_await engine::NextFrame{};
     }
-    if (HapticManager::instance) HapticManager::instance->NextDetection = kHapticPeriod;
+    if (HapticManager* haptics = Haptics("ScrewPhysic::GlideToNext")) haptics->NextDetection = kHapticPeriod;
     StartCoroutine(wheelForm ? GameWheelEffect() : Game());
 }
 
@@ -261,7 +268,7 @@ engine::Routine ScrewPhysic::Finish(bool wheelForm) {
         co_await engine::Seconds{kFittingEnd};
     }
     if (!wheelForm && Audio()) Audio()->ScrewStop();
-    if (StageManager* runner = StageManager::instance) {
+    if (StageManager* runner = SceneSingleton::Require<StageManager>("ScrewPhysic::Finish")) {
         runner->stageName = "Screw";
         runner->NextStage(false);
     }
