@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autoplay/CleaningSkill.h"
+#include "autoplay/GrindSkill.h"
 #include "autoplay/HubSkill.h"
 #include "autoplay/LevelSkill.h"
 #include "autoplay/PaintSkill.h"
@@ -52,6 +54,8 @@ AutoplayBot::AutoplayBot(Options options)
         options_.complain = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     // Most particular first: a paint stage is also a level.
     skills_.push_back(std::make_unique<PaintSkill>());
+    skills_.push_back(std::make_unique<GrindSkill>());
+    skills_.push_back(std::make_unique<CleaningSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());

@@ -119,17 +119,22 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
     LevelCatalog catalog = LevelCatalog::Parse(ShippedText());
     auto summary = [](const nlohmann::json& stage) {
         std::string mechanic = stage.at("mechanic");
-        if (mechanic == "paint") return "paint " + stage.at("part").get<std::string>();
+        if (mechanic == "paint" || mechanic == "grind")
+            return mechanic + " " + stage.at("part").get<std::string>();
         if (mechanic == "placement")
             return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
         if (mechanic == "extra") return "stand " + stage.at("stand").get<std::string>();
         return mechanic;
     };
     const std::vector<std::vector<std::string>> expected = {
-        {"move", "take", "paint Hood", "stand half", "takeput", "stand reset", "put", "stand spin"},
-        {"move", "paint Hood", "take", "put", "stand half", "takeput", "stand reset", "stand spin"},
-        {"move", "stand half", "takeput", "stand reset", "take", "put", "paint Hood", "stand spin"},
-        {"move", "take", "put", "stand half", "takeput", "stand reset", "paint Hood", "stand spin"},
+        {"move", "take", "grind Hood", "paint Hood", "stand half", "takeput", "stand reset", "put",
+         "stand spin"},
+        {"move", "grind Hood", "paint Hood", "take", "put", "stand half", "takeput", "stand reset",
+         "stand spin"},
+        {"move", "stand half", "takeput", "stand reset", "take", "put", "grind Hood", "paint Hood",
+         "stand spin"},
+        {"move", "take", "put", "stand half", "takeput", "stand reset", "grind Hood", "paint Hood",
+         "stand spin"},
     };
     std::vector<std::string> first;
     for (int variant = 0; variant < 4; ++variant) {
@@ -171,7 +176,7 @@ TEST(LevelCatalogTest, TheGameRefusesToStartOnABrokenCatalogue) {
     fs::remove_all(assets);
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (paint): field \"part\""),
+    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (grind): field \"part\""),
               std::string::npos)
         << output;
 }

@@ -3,19 +3,28 @@
 #include <utility>
 
 #include "content/levels/ExtraStage.h"
+#include "content/levels/FoamStage.h"
+#include "content/levels/GrindStage.h"
 #include "content/levels/MoveStage.h"
 #include "content/levels/PaintStage.h"
 #include "content/levels/PlacementStage.h"
+#include "content/levels/WashStage.h"
 
 namespace content {
 namespace {
 
+// One line a mechanic, so that each registration merges on its own.
+// clang-format off
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
     {"placement", PlacementStage::Build},
     {"move", MoveStage::Build},
     {"extra", ExtraStage::Build},
     {"paint", PaintStage::Build},
+    {"grind", GrindStage::Build},
+    {"foam", FoamStage::Build},
+    {"wash", WashStage::Build},
 };
+// clang-format on
 
 }  // namespace
 
