@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "autoplay/CableSkill.h"
+#include "autoplay/CleaningSkill.h"
+#include "autoplay/GrindSkill.h"
 #include "autoplay/HammerSkill.h"
 #include "autoplay/HubSkill.h"
 #include "autoplay/LevelSkill.h"
@@ -62,6 +64,8 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<LeverSkill>());
     skills_.push_back(std::make_unique<ScrewSkill>());
     skills_.push_back(std::make_unique<CableSkill>());
+    skills_.push_back(std::make_unique<GrindSkill>());
+    skills_.push_back(std::make_unique<CleaningSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());

@@ -15,16 +15,20 @@
 #include "level/StageManager.h"
 #include "mechanics/CablePhysic.h"
 #include "mechanics/CablePin.h"
+#include "mechanics/FoamV2.h"
+#include "mechanics/GrindV2.h"
 #include "mechanics/HammerPhysicV3.h"
 #include "mechanics/LaserPhysic.h"
 #include "mechanics/LeverPhysic.h"
 #include "mechanics/PaintV2.h"
 #include "mechanics/ScrapePhysic.h"
 #include "mechanics/ScrewPhysic.h"
+#include "mechanics/WashV2.h"
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
 #include "platform/VectorMath.h"
+#include "platform/World.h"
 #include "platform/paint/PaintBrush.h"
 #include "platform/paint/PaintableTexture.h"
 #include "platform/physics/Collider.h"
@@ -151,10 +155,38 @@ class CatalogueLevel : public game_testing::LevelFixture {
     }
 
     static void CoverWhole(PaintV2& paint) {
-        auto* layer = paint.target->GetComponent<engine::PaintableTexture>();
         engine::PaintBrush brush;
         brush.color = engine::Color(0.2f, 0.4f, 0.9f, 1);
+        StampWhole(*paint.target, brush);
+    }
+    static void StampWhole(engine::GameObject& part, const engine::PaintBrush& brush) {
+        auto* layer = part.GetComponent<engine::PaintableTexture>();
         layer->Stamp({0.5f, 0.5f}, float(std::max(layer->width(), layer->height())), brush);
+    }
+    static engine::PaintBrush Brush(engine::BrushBlend blend) {
+        engine::PaintBrush brush;
+        brush.blend = blend;
+        return brush;
+    }
+    // The active stage's grind, foam or wash: done on its layers at once, as a finger would.
+    void FinishSurfaceStage() {
+        for (engine::GameObject* stage : StageManager::instance->stages) {
+            if (!stage->activeSelf() || finished_.count(stage)) continue;
+            if (auto* grind = stage->GetComponentInChildren<GrindV2>(); grind && grind->started()) {
+                StampWhole(*grind->target, Brush(engine::BrushBlend::Erase));
+                finished_.insert(stage);
+            }
+            if (auto* foam = stage->GetComponentInChildren<FoamV2>(); foam && foam->started()) {
+                for (engine::GameObject* target : foam->targets)
+                    StampWhole(*target, Brush(engine::BrushBlend::Erase));
+                finished_.insert(stage);
+            }
+            if (auto* wash = stage->GetComponentInChildren<WashV2>(); wash && wash->started()) {
+                for (engine::GameObject* target : wash->targets)
+                    StampWhole(*target, Brush(engine::BrushBlend::Restore));
+                finished_.insert(stage);
+            }
+        }
     }
 
     static HammerPhysicV3* RunningHammer() {
@@ -249,6 +281,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
                 CoverWhole(*paint);
                 covered_.insert(paint);
             }
+            FinishSurfaceStage();
             HoldThroughSeams();
             if (HammerPhysicV3* hammer = RunningHammer()) Hammer(*hammer);
             if (LeverRunning()) {
@@ -275,6 +308,7 @@ class CatalogueLevel : public game_testing::LevelFixture {
     int hammerFrames_ = 0;
     bool leverHeld_ = false;
     bool screwHeld_ = false;
+    std::set<engine::GameObject*> finished_;
 };
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
@@ -404,5 +438,84 @@ TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PaintByFinger, ::testing::ValuesIn(PaintCases()),
                          [](const auto& info) { return TestName(info.param.scene + info.param.part); });
+
+// Grinding uncovers the metal under the old coating, and the paint stage paints that metal: the
+// hood ends with one replica (the paint's, hidden under the finished paint) and a measured paint
+// stage, not the grind's leftovers.
+TEST_F(CatalogueLevel, TheGroundHoodIsPaintedOverItsBareMetal) {
+    Open("Level 1");
+    engine::GameObject* hood = harness.Find("Car 0")->transform().Find("Hood")->gameObject();
+    auto replicas = [&] {
+        std::vector<engine::GameObject*> found;
+        for (engine::Transform* child : hood->transform().children())
+            if (child->gameObject()->name == "Hood (Replica)") found.push_back(child->gameObject());
+        return found;
+    };
+    GrindV2* grind = nullptr;
+    PlayUntil([&] {
+        grind =
+            harness.Find("Angle Grinder") ? harness.Find("Angle Grinder")->GetComponent<GrindV2>() : nullptr;
+        return grind && grind->started();
+    });
+    ASSERT_NE(grind, nullptr);
+    ASSERT_EQ(replicas().size(), 1u);
+    const engine::GameObject* metal = replicas().front();  // gone once the paint stage is up
+    const std::shared_ptr<engine::Material> bare = grind->grindMaterial;
+    PaintV2* paint = nullptr;
+    PlayUntil([&] { return (paint = ReadyPaint()) != nullptr; });
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(paint->target, hood);
+    EXPECT_EQ(paint->paintMaterial, bare) << "the paint goes over bare metal";
+    ASSERT_EQ(replicas().size(), 1u) << "the grind's replica gave way to the paint's";
+    EXPECT_NE(replicas().front(), metal);
+    EXPECT_GT(paint->percent, 90) << "the paint measures its own, cleared layer";
+    const int paintStage = StageManager::instance->currentStageID;
+    PlayUntil([&] { return StageManager::instance->currentStageID > paintStage; });
+    ASSERT_EQ(replicas().size(), 1u);
+    EXPECT_FALSE(replicas().front()->activeSelf()) << "the finished paint hides the metal";
+    EXPECT_NE(hood->transform().Find("Hood (co)"), nullptr);
+}
+
+// Foam and wash work on the same doors; what the water brings back is the restored car's paint,
+// and it stays until the restored car takes the wreck's place.
+TEST_F(CatalogueLevel, FoamThenWashLeaveTheRestoredPaintOnTheSameDoors) {
+    Open("Level 13");
+    FoamV2* foam = nullptr;
+    PlayUntil(
+        [&] { return (foam = engine::World::current()->FindObjectOfType<FoamV2>()) && foam->started(); });
+    ASSERT_NE(foam, nullptr);
+    const std::vector<engine::GameObject*> targets = foam->targets;
+    ASSERT_FALSE(targets.empty());
+    for (engine::GameObject* door : targets)
+        EXPECT_NE(door->transform().Find(door->name + " (Replica)"), nullptr) << door->name << " shows foam";
+    WashV2* wash = nullptr;
+    PlayUntil(
+        [&] { return (wash = engine::World::current()->FindObjectOfType<WashV2>()) && wash->started(); });
+    ASSERT_NE(wash, nullptr);
+    EXPECT_EQ(wash->targets, targets);
+    EXPECT_EQ(wash->foamPhysic, foam);
+    const int washStage = StageManager::instance->currentStageID;
+    PlayUntil([&] { return StageManager::instance->currentStageID > washStage; });
+    ASSERT_TRUE(InLevel());
+    for (engine::GameObject* door : targets) {
+        SCOPED_TRACE(door->name);
+        auto* layer = door->GetComponent<engine::PaintableTexture>();
+        engine::GameObject* restored =
+            harness.Find("Car 12 Restored")->transform().FindDeep(door->name)->gameObject();
+        const engine::Texture& clean =
+            *restored->GetComponent<engine::MeshRenderer>()->sharedMaterial->mainTexture;
+        const engine::Texture& washed = layer->texture();
+        ASSERT_EQ(washed.width(), clean.width());
+        int differing = 0, counted = 0;
+        for (int y = 0; y < washed.height(); y += 7)
+            for (int x = 0; x < washed.width(); x += 7) {
+                if (clean.GetPixel(x, y).a < 0.5f) continue;
+                ++counted;
+                differing += !engine::ColorUtil::Approximately(washed.GetPixel(x, y), clean.GetPixel(x, y));
+            }
+        ASSERT_GT(counted, 0);
+        EXPECT_LT(differing, counted / 50) << "the washed door shows the clean paint";
+    }
+}
 
 }  // namespace

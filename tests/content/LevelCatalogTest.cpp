@@ -133,7 +133,8 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
     LevelCatalog catalog = LevelCatalog::Parse(ShippedText());
     auto summary = [](const nlohmann::json& stage) {
         std::string mechanic = stage.at("mechanic");
-        if (mechanic == "paint") return "paint " + stage.at("part").get<std::string>();
+        if (mechanic == "paint" || mechanic == "grind")
+            return mechanic + " " + stage.at("part").get<std::string>();
         if (mechanic == "placement")
             return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
         if (mechanic == "extra") return "stand " + stage.at("stand").get<std::string>();
@@ -143,14 +144,15 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
         return mechanic;
     };
     const std::vector<std::vector<std::string>> expected = {
-        {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "paint Hood", "stand half", "takeput",
-         "stand reset", "put", "nuts on Wheel FL", "nuts on Wheel RL", "stand spin"},
-        {"move", "paint Hood", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put", "nuts on Wheel FL",
-         "nuts on Wheel RL", "stand half", "takeput", "stand reset", "stand spin"},
+        {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "grind Hood", "paint Hood", "stand half",
+         "takeput", "stand reset", "put", "nuts on Wheel FL", "nuts on Wheel RL", "stand spin"},
+        {"move", "grind Hood", "paint Hood", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put",
+         "nuts on Wheel FL", "nuts on Wheel RL", "stand half", "takeput", "stand reset", "stand spin"},
         {"move", "stand half", "takeput", "stand reset", "nuts off Wheel FL", "nuts off Wheel RL", "take",
-         "put", "nuts on Wheel FL", "nuts on Wheel RL", "paint Hood", "stand spin"},
+         "put", "nuts on Wheel FL", "nuts on Wheel RL", "grind Hood", "paint Hood", "stand spin"},
         {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put", "nuts on Wheel FL",
-         "nuts on Wheel RL", "stand half", "takeput", "stand reset", "paint Hood", "stand spin"},
+         "nuts on Wheel RL", "stand half", "takeput", "stand reset", "grind Hood", "paint Hood",
+         "stand spin"},
     };
     std::vector<std::string> first;
     for (int variant = 0; variant < 4; ++variant) {
@@ -192,7 +194,7 @@ TEST(LevelCatalogTest, TheGameRefusesToStartOnABrokenCatalogue) {
     fs::remove_all(assets);
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 5 (paint): field \"part\""),
+    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 5 (grind): field \"part\""),
               std::string::npos)
         << output;
 }

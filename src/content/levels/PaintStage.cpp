@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/car/CarModel.h"
+#include "content/levels/GroundPart.h"
 #include "content/levels/LevelCar.h"
+#include "content/levels/RepaintGroundPart.h"
 #include "content/levels/SprayCan.h"
 #include "content/levels/StageFields.h"
 #include "content/levels/StageKit.h"
@@ -106,9 +108,14 @@ void PaintStage::Build(StageKit& kit, StageFields& fields) {
     if (kit.checking()) return;
 
     auto* renderer = part->GetComponent<engine::MeshRenderer>();
-    std::shared_ptr<engine::Material> underneath = Underneath(*renderer, newPart);
+    // A ground part is painted on its grind layer, over the bare metal.
+    auto* ground = part->GetComponent<GroundPart>();
+    std::shared_ptr<engine::Material> underneath =
+        ground ? ground->bareMetal : Underneath(*renderer, newPart);
     if (newPart) Prime(*renderer);
-    engine::PaintableTexture* layer = AddLayer(*part);
+    if (ground) kit.stage()->AddComponent<RepaintGroundPart>()->part = part;
+    engine::PaintableTexture* layer =
+        ground ? part->GetComponent<engine::PaintableTexture>() : AddLayer(*part);
     layer->texture();  // built now, so the restored part can share it
     if (!newPart) KeepPaint(*part, kit.car().Find(LevelCar::kNewPrefix + plain));
 

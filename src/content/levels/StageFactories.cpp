@@ -4,6 +4,8 @@
 
 #include "content/levels/CableStage.h"
 #include "content/levels/ExtraStage.h"
+#include "content/levels/FoamStage.h"
+#include "content/levels/GrindStage.h"
 #include "content/levels/HammerStage.h"
 #include "content/levels/LaserStage.h"
 #include "content/levels/LeverStage.h"
@@ -12,12 +14,14 @@
 #include "content/levels/PlacementStage.h"
 #include "content/levels/ScrapeStage.h"
 #include "content/levels/ScrewStage.h"
+#include "content/levels/WashStage.h"
 
 namespace content {
 namespace {
 
+// One line a mechanic, so that each registration merges on its own.
+// clang-format off
 const std::pair<const char*, StageFactories::Factory> kFactories[] = {
-    // clang-format off
     {"placement", PlacementStage::Build},
     {"move", MoveStage::Build},
     {"extra", ExtraStage::Build},
@@ -28,8 +32,11 @@ const std::pair<const char*, StageFactories::Factory> kFactories[] = {
     {"lever", LeverStage::Build},
     {"screw", ScrewStage::Build},
     {"cable", CableStage::Build},
-    // clang-format on
+    {"grind", GrindStage::Build},
+    {"foam", FoamStage::Build},
+    {"wash", WashStage::Build},
 };
+// clang-format on
 
 }  // namespace
 

@@ -60,6 +60,11 @@ float CoverageCounter::Coverage() {
     return reading_;
 }
 
+void CoverageCounter::Restart() {
+    measured_ = false;
+    updated_ = false;
+}
+
 PaintableTexture* CoverageCounter::Target() {
     if (!paintable) paintable = GetComponent<PaintableTexture>();
     return paintable;

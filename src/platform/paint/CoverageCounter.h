@@ -30,6 +30,9 @@ class CoverageCounter : public Component {
     // whatever the layer holds by then; later calls count the layer again once `interval` has
     // passed since the last count, and otherwise repeat the last reading.
     float Coverage();
+    // Forgets the counts: the next call describes the base again, as for a stage that comes to a
+    // layer another stage has already worked on.
+    void Restart();
     // Whether the latest Coverage() call counted afresh.
     bool Updated() const { return updated_; }
 

@@ -130,6 +130,14 @@ void PaintableTexture::Reset() {
     layer_->MarkAllDirty();
 }
 
+void PaintableTexture::Rebase(std::shared_ptr<Texture> source) {
+    EnsureBuilt();
+    baseTexture = std::move(source);
+    textureWidth = layer_->width();
+    textureHeight = layer_->height();
+    BuildBase();
+}
+
 Texture::Rect PaintableTexture::Stamp(Vector2 uv, float radius, const PaintBrush& brush) {
     EnsureBuilt();
     if (!(radius > 0) || !std::isfinite(uv.x) || !std::isfinite(uv.y)) return {};

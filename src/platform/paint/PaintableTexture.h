@@ -39,6 +39,9 @@ class PaintableTexture : public Component {
     int height();
 
     void Reset();
+    // A new base (resampled to the layer's size) that leaves the layer as it is: resets and
+    // restoring brushes bring back this one from now on.
+    void Rebase(std::shared_ptr<Texture> source);
     // Stamps the brush centred on `uv`, `radius` texels wide; returns the rectangle of texels
     // it wrote (also marked dirty on the texture).
     Texture::Rect Stamp(Vector2 uv, float radius, const PaintBrush& brush);
