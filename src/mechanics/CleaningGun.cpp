@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SceneSingleton.h"
 #include "mechanics/GamePhysic.h"
 #include "mechanics/Stand.h"
 #include "platform/GameObject.h"
@@ -82,7 +83,7 @@ void CleaningGun::Work() {
 
 // The gun never tilts far from upright.
 void CleaningGun::MoveGun() {
-    GamePhysic* aim = GamePhysic::instance;
+    GamePhysic* aim = SceneSingleton::Require<GamePhysic>("CleaningGun::MoveGun");
     if (!aim) return;
     const Vector3 offset(0, fingerOffset, 0);
     engine::Transform& gun = transform();
@@ -96,5 +97,6 @@ void CleaningGun::MoveGun() {
 
 void CleaningGun::TurnStand() {
     const float turn = StandTurn(Input::mousePosition().x, float(engine::Screen::width));
-    if (turn != 0 && Stand::instance) Stand::instance->CustomRotate(turn);
+    if (turn == 0) return;
+    if (Stand* stand = SceneSingleton::Require<Stand>("CleaningGun::TurnStand")) stand->CustomRotate(turn);
 }

@@ -1,5 +1,6 @@
 #include "mechanics/FoamV2.h"
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "mechanics/ToolLevel.h"
 #include "platform/GameObject.h"
@@ -50,17 +51,17 @@ engine::Routine FoamV2::CompletionCheck() {
     if (!(percent > minPercent)) co_return;
     co_await engine::Seconds{kSettle};
     HapticRelease();
-    if (AudioManager::instance) AudioManager::instance->FoamStop();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("FoamV2")) audio->FoamStop();
     SetStageName(kStageName);
     NextStage();
 }
 
 void FoamV2::SoundOn() {
-    if (AudioManager::instance) AudioManager::instance->FoamAudio();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("FoamV2")) audio->FoamAudio();
 }
 
 void FoamV2::SoundOff() {
-    if (AudioManager::instance) AudioManager::instance->FoamStop();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("FoamV2")) audio->FoamStop();
 }
 
 void FoamV2::JetsOn() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "level/CamMove.h"
 #include "mechanics/ToolLevel.h"
@@ -34,7 +35,7 @@ constexpr const char* kStageName = "Grind";
 constexpr float kOffCarMetresPerPixel = 0.0025f;
 
 AudioManager* Audio() {
-    return AudioManager::instance;
+    return SceneSingleton::Require<AudioManager>("GrindV2");
 }
 
 void SetRate(engine::ParticleSystem* effect, float rate) {
@@ -94,6 +95,7 @@ engine::CoverageCounter* GrindV2::Counter() const {
 // from where the camera settles for this stage.
 engine::Routine GrindV2::ReplicaOffset(engine::GameObject* replica) {
     co_await engine::NextFrame{};
+    // Without a camera mover nothing moves the camera, so there is nothing to wait for.
     while (CamMove::instance && !CamMove::instance->ready) co_await engine::NextFrame{};
     engine::Camera* camera = camMain ? camMain : engine::Camera::main();
     if (!replica || !camera) co_return;
@@ -197,6 +199,7 @@ void GrindV2::MoveGrinder() {
 void GrindV2::SetPositionAndUp(const Vector3& position, const Vector3& up) {
     const float step = engine::Time::fixedDeltaTime();
     engine::Transform& tool = transform();
+    // Remote values are absent only in bare test scenes; the plain motion is the default.
     const bool easing = ZembloManager::instance && ZembloManager::instance->grindAB;
     const Vector3 current = tool.position();
     tool.SetPosition(easing ? current + (position - current) * std::min(moveSpeed * step, 1.0f) : position);

@@ -1,5 +1,6 @@
 #include "mechanics/WashV2.h"
 
+#include "core/SceneSingleton.h"
 #include "level/AudioManager.h"
 #include "mechanics/FoamV2.h"
 #include "mechanics/ToolLevel.h"
@@ -59,17 +60,17 @@ engine::Routine WashV2::CompletionCheck() {
     if (!(percent > maxPercent)) co_return;
     co_await engine::Seconds{kSettle};
     HapticRelease();
-    if (AudioManager::instance) AudioManager::instance->WashStop();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("WashV2")) audio->WashStop();
     SetStageName(kStageName);
     NextStage();
 }
 
 void WashV2::SoundOn() {
-    if (AudioManager::instance) AudioManager::instance->WashAudio();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("WashV2")) audio->WashAudio();
 }
 
 void WashV2::SoundOff() {
-    if (AudioManager::instance) AudioManager::instance->WashStop();
+    if (AudioManager* audio = SceneSingleton::Require<AudioManager>("WashV2")) audio->WashStop();
 }
 
 void WashV2::JetsOn() {

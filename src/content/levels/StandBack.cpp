@@ -1,15 +1,17 @@
 #include "content/levels/StandBack.h"
 
+#include "core/SceneSingleton.h"
 #include "mechanics/Stand.h"
 
 namespace content {
 
 void StandBack::OnEnable() {
-    if (!Stand::instance) return;
+    Stand* stand = SceneSingleton::Require<Stand>("StandBack::OnEnable");
+    if (!stand) return;
     if (half)
-        Stand::instance->HalfRotate();
+        stand->HalfRotate();
     else
-        Stand::instance->RotationReset();
+        stand->RotationReset();
 }
 
 }  // namespace content
