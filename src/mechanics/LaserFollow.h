@@ -1,31 +1,16 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
+#include "mechanics/LaserTrackFollow.h"
 
-class LaserTrack;
-
-namespace engine {
-class Transform;
-}
-
-// On a laser stage: hands the main camera to its LaserTrack while the stage is shown, with the
-// offset of the chosen preset (a later preset wins) or the scene's own FollowDistance.
-class LaserFollow : public engine::Component {
+// On a laser stage: the camera follows the torch; `special` is a further, farther preset.
+class LaserFollow : public LaserTrackFollow {
   public:
-    engine::Transform* FollowingObject = nullptr;
-    LaserTrack* lasertrack = nullptr;
-    engine::Vector3 FollowDistance{0};
-    bool front = false;
-    bool right = false;
     bool special = false;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    LaserFollow();
 
-    void SetFollowingObject(engine::Transform* target);
+    void SetFollowingObject(engine::Transform* target) { Follow(target); }
 
-  private:
-    void ApplyPresets();
-    void HandCameraOver();
+  protected:
+    void ApplyPresets() override;
 };

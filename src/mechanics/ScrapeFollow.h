@@ -1,29 +1,11 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/MathTypes.h"
-
-class LaserTrack;
-
-namespace engine {
-class Transform;
-}
+#include "mechanics/LaserTrackFollow.h"
 
 // On a scrape stage: the close view of the scraper, through the laser's camera tracker.
-class ScrapeFollow : public engine::Component {
+class ScrapeFollow : public LaserTrackFollow {
   public:
-    engine::Transform* FollowingObject = nullptr;
-    LaserTrack* lasertrack = nullptr;
-    engine::Vector3 FollowDistance{0};
-    bool front = false;
-    bool right = false;
+    ScrapeFollow();
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void SetFollowingObj(engine::Transform* follow);
-
-  private:
-    void ApplyPresets();
-    void HandCameraOver();
+    void SetFollowingObj(engine::Transform* follow) { Follow(follow); }
 };

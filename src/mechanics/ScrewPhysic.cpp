@@ -46,6 +46,24 @@ void SetHaptics(HapticType type) {
     if (HapticManager* haptics = Haptics("ScrewPhysic::SetHaptics")) haptics->hapticType = type;
 }
 
+// Under the wheel's pivot the screw is driven in the pivot's frame, so it stays on the turning wheel.
+Vector3 DrivenPosition(const Transform& screw, bool wheelForm) {
+    return wheelForm ? screw.localPosition() : screw.position();
+}
+
+void SetDrivenPosition(Transform& screw, bool wheelForm, const Vector3& position) {
+    if (wheelForm)
+        screw.SetLocalPosition(position);
+    else
+        screw.SetPosition(position);
+}
+
+Vector3 DrivenAxis(const Transform& screw, bool wheelForm) {
+    const Transform* frame = screw.parent();
+    if (!wheelForm || !frame) return screw.forward();
+    return frame->InverseTransformDirection(screw.forward());
+}
+
 }  // namespace
 
 void ScrewPhysic::SetLevel(int _level) {
@@ -84,7 +102,7 @@ void ScrewPhysic::Start() {
         return;
     }
     if (wheelEffect == 0) {
-        StartCoroutine(Game());
+        StartCoroutine(DriveScrew(false));
         transform().SetPosition(Screws[currentObjectID]->position());
         return;
     }
@@ -134,7 +152,7 @@ void ScrewPhysic::StartWheelForm() {
         for (Transform* screw : Screws) screw->SetParent(&pivot->transform(), true);
     }
     transform().SetPosition(Screws[currentObjectID]->position());
-    StartCoroutine(GameWheelEffect());
+    StartCoroutine(DriveScrew(true));
 }
 
 bool ScrewPhysic::FingerWorking() const {
@@ -158,73 +176,48 @@ void ScrewPhysic::ReportProgress(float value) const {
         bar->StageValueChange(owner->ProgressOrder(), value);
 }
 
-engine::Routine ScrewPhysic::Game() {
-    SetHaptics(HapticType::increasing);
-    Transform& screw = *Screws[currentObjectID];
-    const Vector3 start = screw.position();
-    const Vector3 target = start + screw.forward() * speed;
-    const float whole = glm::length(target - start);
-    transform().SetRotation(screw.rotation());
-    while (!engine::Vec3::Approximately(screw.position(), target)) {
-        if (!FingerWorking()) {
-            if (Audio()) Audio()->ScrewPause();
-            SetEmission(0);
-        } else {
-            if (Audio()) take ? Audio()->ScrewOut() : Audio()->ScrewAudio();
-            screw.SetPosition(
-                engine::Vec3::MoveTowards(screw.position(), target, kScrewSpeed * engine::Time::deltaTime()));
-            screw.RotateAround(screw.position(), screw.forward(), kTurnPerFrame);
-            ReportProgress(RunProgress(glm::length(screw.position() - start) / whole));
-            SetEmission(kEffectRate);
-        }
-        transform().SetPosition(screw.position());
-        co_await engine::NextFrame{};
-    }
-    screw.SetPosition(target);
-    SetEmission(0);
-    if (take)
-        if (auto* body = screw.gameObject()->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
-    if (Audio()) Audio()->ScrewStop();
-    ++currentObjectID;
-    ++currentVida;
-    ReportProgress(RunProgress(0));
-    if (finished()) {
-        StartCoroutine(Finish(false));
-        co_return;
-    }
-    co_await GlideToNext(false);
+// Only fitting is heard while a wheel's nut turns.
+void ScrewPhysic::PlayTurning(bool wheelForm) const {
+    if (!Audio()) return;
+    if (!take)
+        Audio()->ScrewAudio();
+    else if (!wheelForm)
+        Audio()->ScrewOut();
 }
 
-// As Game, measured under the wheel's pivot, which turns one way for the first two nuts and back
-// for the rest; only fitting is heard while the nut turns.
-engine::Routine ScrewPhysic::GameWheelEffect() {
+// The wheel turns one way for the first two nuts and back for the rest.
+void ScrewPhysic::TurnWheel() {
+    if (targetObj)
+        targetObj->transform().Rotate(Vector3(0, 0, currentObjectID < 2 ? wheelEffect : -wheelEffect));
+}
+
+// Drives the current screw its travel while the finger is held; the wheel form measures it under
+// the wheel's pivot, which turns as it goes.
+engine::Routine ScrewPhysic::DriveScrew(bool wheelForm) {
     SetHaptics(HapticType::increasing);
     Transform& screw = *Screws[currentObjectID];
-    const Transform* frame = screw.parent();
-    const Vector3 axis = frame ? frame->InverseTransformDirection(screw.forward()) : screw.forward();
-    const Vector3 start = screw.localPosition();
-    const Vector3 target = start + axis * speed;
+    const Vector3 start = DrivenPosition(screw, wheelForm);
+    const Vector3 target = start + DrivenAxis(screw, wheelForm) * speed;
     const float whole = glm::length(target - start);
     transform().SetRotation(screw.rotation());
-    while (!engine::Vec3::Approximately(screw.localPosition(), target)) {
+    while (!engine::Vec3::Approximately(DrivenPosition(screw, wheelForm), target)) {
         if (!FingerWorking()) {
             if (Audio()) Audio()->ScrewPause();
             SetEmission(0);
         } else {
-            if (Audio() && !take) Audio()->ScrewAudio();
-            screw.SetLocalPosition(engine::Vec3::MoveTowards(screw.localPosition(), target,
-                                                             kScrewSpeed * engine::Time::deltaTime()));
+            PlayTurning(wheelForm);
+            SetDrivenPosition(screw, wheelForm,
+                              engine::Vec3::MoveTowards(DrivenPosition(screw, wheelForm), target,
+                                                        kScrewSpeed * engine::Time::deltaTime()));
             screw.RotateAround(screw.position(), screw.forward(), kTurnPerFrame);
-            if (targetObj)
-                targetObj->transform().Rotate(
-                    Vector3(0, 0, currentObjectID < 2 ? wheelEffect : -wheelEffect));
-            ReportProgress(RunProgress(glm::length(screw.localPosition() - start) / whole));
+            if (wheelForm) TurnWheel();
+            ReportProgress(RunProgress(glm::length(DrivenPosition(screw, wheelForm) - start) / whole));
             SetEmission(kEffectRate);
         }
         transform().SetPosition(screw.position());
         co_await engine::NextFrame{};
     }
-    screw.SetLocalPosition(target);
+    SetDrivenPosition(screw, wheelForm, target);
     SetEmission(0);
     if (take)
         if (auto* body = screw.gameObject()->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
@@ -233,10 +226,10 @@ engine::Routine ScrewPhysic::GameWheelEffect() {
     ++currentVida;
     ReportProgress(RunProgress(0));
     if (finished()) {
-        StartCoroutine(Finish(true));
+        StartCoroutine(Finish(wheelForm));
         co_return;
     }
-    co_await GlideToNext(true);
+    co_await GlideToNext(wheelForm);
 }
 
 engine::Routine ScrewPhysic::GlideToNext(bool wheelForm) {
@@ -248,7 +241,7 @@ engine::Routine ScrewPhysic::GlideToNext(bool wheelForm) {
         co_await engine::NextFrame{};
     }
     if (HapticManager* haptics = Haptics("ScrewPhysic::GlideToNext")) haptics->NextDetection = kHapticPeriod;
-    StartCoroutine(wheelForm ? GameWheelEffect() : Game());
+    StartCoroutine(DriveScrew(wheelForm));
 }
 
 // Removal sends the screws off at the camera and clears them away; fitted screws stay where they

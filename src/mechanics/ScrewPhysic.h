@@ -69,8 +69,9 @@ class ScrewPhysic : public engine::Component,
     bool FingerWorking() const;
     void SetEmission(float rate);
     void ReportProgress(float value) const;
-    engine::Routine Game();
-    engine::Routine GameWheelEffect();
+    void PlayTurning(bool wheelForm) const;
+    void TurnWheel();
+    engine::Routine DriveScrew(bool wheelForm);
     engine::Routine GlideToNext(bool wheelForm);
     engine::Routine Finish(bool wheelForm);
     engine::Routine DestroyScrew(engine::Transform* screw);

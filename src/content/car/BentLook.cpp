@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/car/ReshapedPart.h"
 #include "platform/GameObject.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 
 using engine::Vector3;
 
@@ -31,16 +29,7 @@ void BentLook::Apply(engine::GameObject& part, const Vector3& fixedEdge, const V
         float t = std::clamp(glm::dot(p - fixedEdge, across) / span, 0.0f, 1.0f);
         p += spring * (t * t);
     }
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
-    mesh->MarkChanged();
-    filter->mesh = mesh;
-    if (auto* collider = part.GetComponent<engine::MeshCollider>()) collider->sharedMesh = mesh;
-    if (auto* renderer = part.GetComponent<engine::MeshRenderer>()) {
-        engine::Material* paint = renderer->material();
-        paint->color = engine::Color(paint->color.r * kDull, paint->color.g * kDull, paint->color.b * kDull,
-                                     paint->color.a);
-    }
+    ReshapedPart::Install(part, *filter, mesh, kDull);
 }
 
 }  // namespace content

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "content/car/CarPanels.h"
+#include "content/car/ReshapedPart.h"
 #include "platform/GameObject.h"
-#include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 
 using engine::Vector3;
 
@@ -52,17 +51,8 @@ void DentedLook::Apply(engine::GameObject& part, const Vector3& inward, unsigned
     auto mesh = std::make_shared<engine::Mesh>(*filter->mesh);
     const std::vector<Dent> dents = Scatter(*mesh, seed);
     for (Vector3& p : mesh->positions) p += push * CarPanels::DentDepth(dents, p);
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
-    mesh->MarkChanged();
-    filter->mesh = mesh;
-    if (auto* collider = part.GetComponent<engine::MeshCollider>()) collider->sharedMesh = mesh;
-    if (auto* renderer = part.GetComponent<engine::MeshRenderer>()) {
-        engine::Material* paint = renderer->material();
-        paint->color = engine::Color(paint->color.r * kDull, paint->color.g * kDull, paint->color.b * kDull,
-                                     paint->color.a);
+    if (engine::Material* paint = ReshapedPart::Install(part, *filter, mesh, kDull))
         paint->smoothness *= 0.5f;
-    }
 }
 
 }  // namespace content

@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "content/levels/ToolDebris.h"
+#include "content/levels/ToolPiece.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 
@@ -31,35 +30,22 @@ const Look kLooks[Crowbar::kToolLevels] = {
     {"Pry Bar", 0.95f, 0.045f, Color(0.95f, 0.75f, 0.1f, 1), Color(0.15f, 0.15f, 0.16f, 1)},
 };
 
-// No collider: nothing may catch on the bar.
+const ToolDebris::Spray kGrit = {
+    0.25f, 0.5f, 0.3f, 0.9f, 0.01f, 0.025f, Color(0.45f, 0.3f, 0.2f, 1), Color(0.75f, 0.6f, 0.45f, 1), 0.8f};
+
 void Piece(const std::string& name, engine::Transform* parent, const Color& color, const Vector3& at,
            const Vector3& scale, const Vector3& euler = Vector3(0)) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = engine::Primitives::Cube();
     auto material = std::make_shared<engine::Material>();
     material->color = color;
     material->metallic = 0.7f;
     material->smoothness = 0.5f;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
-    piece->transform().SetLocalScale(scale);
+    GameObject* piece = ToolPiece::Add(engine::Primitives::Cube(), name, parent, material, at, scale);
     piece->transform().SetLocalEulerAngles(euler);
 }
 
 GameObject* Grit(engine::Transform* parent) {
     GameObject* grit = GameObject::Create("Grit", parent);
-    auto* flakes = grit->AddComponent<engine::ParticleSystem>();
-    flakes->main.startLifetimeMin = 0.25f;
-    flakes->main.startLifetimeMax = 0.5f;
-    flakes->main.startSpeedMin = 0.3f;
-    flakes->main.startSpeedMax = 0.9f;
-    flakes->main.startSizeMin = 0.01f;
-    flakes->main.startSizeMax = 0.025f;
-    flakes->main.startColor =
-        engine::MinMaxGradient(Color(0.45f, 0.3f, 0.2f, 1), Color(0.75f, 0.6f, 0.45f, 1));
-    flakes->main.gravityModifier = 0.8f;
-    flakes->main.simulationSpace = engine::ParticleSimulationSpace::World;
-    flakes->emission.rateOverTime = 40;
+    ToolDebris::Add(*grit, kGrit)->emission.rateOverTime = 40;
     return grit;
 }
 

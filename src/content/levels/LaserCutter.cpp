@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/levels/ToolDebris.h"
+#include "content/levels/ToolPiece.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/VectorMath.h"
@@ -34,17 +36,6 @@ std::shared_ptr<engine::Material> Finish(const Color& color, float metallic, con
     return m;
 }
 
-GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
-                  engine::Transform* parent, const std::shared_ptr<engine::Material>& material,
-                  const Vector3& at, const Vector3& scale) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
-    piece->transform().SetLocalScale(scale);
-    return piece;
-}
-
 struct Look {
     const char* name;
     Color body, beam;
@@ -75,8 +66,8 @@ LaserCutter::Parts LaserCutter::Build(engine::Transform* stage, const Vector3& a
     // Unit length along z spans a fifth of a unit: the laser's z scale of 5 x d spans d.
     parts.guideStrip = engine::Prefab([guide](engine::Transform* parent) {
         GameObject* strip = GameObject::Create("Guide Strip", parent);
-        Piece(engine::Primitives::Cube(), "Strip", &strip->transform(), guide, {0, 0, 0.1f},
-              {kStripWidth, kStripWidth * 0.5f, 0.2f});
+        ToolPiece::Add(engine::Primitives::Cube(), "Strip", &strip->transform(), guide, {0, 0, 0.1f},
+                       {kStripWidth, kStripWidth * 0.5f, 0.2f});
         return strip;
     });
     parts.cutMark = engine::Prefab([](engine::Transform* parent) {
@@ -110,29 +101,22 @@ LaserLevelData LaserCutter::Torch(engine::Transform* stage, int level, const Vec
     auto body = Finish(look.body, 0.7f);
     auto dark = Finish(Color(0.12f, 0.12f, 0.13f, 1), 0.4f);
     auto cylinder = engine::Primitives::Cylinder(16);
-    Piece(cylinder, "Nozzle", &model->transform(), dark, {0, 0.015f, 0}, {0.018f, 0.015f, 0.018f});
-    Piece(cylinder, "Body", &model->transform(), body, {0, 0.09f, 0},
-          {0.05f + 0.006f * level, 0.06f, 0.05f + 0.006f * level});
-    Piece(cylinder, "Hose", &model->transform(), dark, {0, 0.2f, 0}, {0.016f, 0.06f, 0.016f});
+    ToolPiece::Add(cylinder, "Nozzle", &model->transform(), dark, {0, 0.015f, 0}, {0.018f, 0.015f, 0.018f});
+    ToolPiece::Add(cylinder, "Body", &model->transform(), body, {0, 0.09f, 0},
+                   {0.05f + 0.006f * level, 0.06f, 0.05f + 0.006f * level});
+    ToolPiece::Add(cylinder, "Hose", &model->transform(), dark, {0, 0.2f, 0}, {0.016f, 0.06f, 0.016f});
 
     auto beam = Finish(look.beam, 0, look.beam);
-    record.laser = Piece(cylinder, "Beam", cutter, beam, up * (kNozzleHeight * 0.5f),
-                         {look.beamRadius * 2, kNozzleHeight * 0.5f, look.beamRadius * 2});
+    record.laser = ToolPiece::Add(cylinder, "Beam", cutter, beam, up * (kNozzleHeight * 0.5f),
+                                  {look.beamRadius * 2, kNozzleHeight * 0.5f, look.beamRadius * 2});
     record.laser->transform().SetLocalRotation(upright);
     record.laser->SetActive(false);
 
     GameObject* sparks = GameObject::Create("Sparks", cutter);
     sparks->transform().SetLocalRotation(engine::Quat::FromToRotation(engine::kForward, up));
-    auto* effect = sparks->AddComponent<engine::ParticleSystem>();
-    effect->main.startLifetimeMin = 0.15f;
-    effect->main.startLifetimeMax = 0.35f;
-    effect->main.startSpeedMin = 0.8f;
-    effect->main.startSpeedMax = 1.6f;
-    effect->main.startSizeMin = 0.008f;
-    effect->main.startSizeMax = 0.018f;
-    effect->main.startColor = engine::MinMaxGradient(Color(1, 0.7f, 0.2f, 1), look.beam);
-    effect->main.gravityModifier = 0.8f;
-    effect->main.simulationSpace = engine::ParticleSimulationSpace::World;
+    const ToolDebris::Spray spray = {0.15f,     0.35f, 0.8f, 1.6f, 0.008f, 0.018f, Color(1, 0.7f, 0.2f, 1),
+                                     look.beam, 0.8f};
+    auto* effect = ToolDebris::Add(*sparks, spray);
     effect->shape.angle = 60;
     effect->additive = true;
     effect->emission.rateOverTime = 0;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "content/levels/ToolDebris.h"
+#include "content/levels/ToolPiece.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/VectorMath.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 
@@ -32,17 +32,16 @@ const Look kLooks[Scraper::kToolLevels] = {
     {"Power Scraper", Color(0.85f, 0.86f, 0.9f, 1), Color(0.95f, 0.8f, 0.3f, 1), 0.1f},
 };
 
+const ToolDebris::Spray kFlakes = {
+    0.4f, 0.8f, 0.4f, 0.9f, 0.008f, 0.02f, Color(0.45f, 0.22f, 0.1f, 1), Color(0.75f, 0.42f, 0.2f, 1), 1};
+
 void Piece(const std::string& name, engine::Transform* parent, const Color& color, float metallic,
            const Vector3& at, const Vector3& scale, const Quaternion& rotation = Quaternion(1, 0, 0, 0)) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = engine::Primitives::Cube();
     auto material = std::make_shared<engine::Material>();
     material->color = color;
     material->metallic = metallic;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
+    GameObject* piece = ToolPiece::Add(engine::Primitives::Cube(), name, parent, material, at, scale);
     piece->transform().SetLocalRotation(rotation);
-    piece->transform().SetLocalScale(scale);
 }
 
 }  // namespace
@@ -70,17 +69,7 @@ std::vector<ScrapeLevelData> Scraper::Build(engine::Transform* stage, const Vect
 
         GameObject* flakes = GameObject::Create("Flakes", tool);
         flakes->transform().SetLocalRotation(engine::Quat::FromToRotation(engine::kForward, up));
-        auto* effect = flakes->AddComponent<engine::ParticleSystem>();
-        effect->main.startLifetimeMin = 0.4f;
-        effect->main.startLifetimeMax = 0.8f;
-        effect->main.startSpeedMin = 0.4f;
-        effect->main.startSpeedMax = 0.9f;
-        effect->main.startSizeMin = 0.008f;
-        effect->main.startSizeMax = 0.02f;
-        effect->main.startColor =
-            engine::MinMaxGradient(Color(0.45f, 0.22f, 0.1f, 1), Color(0.75f, 0.42f, 0.2f, 1));
-        effect->main.gravityModifier = 1;
-        effect->main.simulationSpace = engine::ParticleSimulationSpace::World;
+        auto* effect = ToolDebris::Add(*flakes, kFlakes);
         effect->shape.angle = 50;
         effect->emission.rateOverTime = 0;
         record.parcacikPart = effect;
