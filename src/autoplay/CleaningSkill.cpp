@@ -64,16 +64,18 @@ bool CleaningSkill::Act(BotContext& context) {
         fruitless_ = 0;
         percentBefore_ = stage->percent;
         turning_ = false;
+        stalledTurns_ = 0;
     }
     if (context.finger.busy() || (CamMove::instance && !CamMove::instance->ready)) return true;
     const float offCentre = OffCentre();
     if (turning_) {
         turning_ = false;
+        const float moved = std::fabs(offCentre - turnedFrom_);
         // Learnt once: which side of the screen carried the part to the right.
-        if (rightTurnSide_ == 0 && std::fabs(offCentre - turnedFrom_) > 1e-3f)
-            rightTurnSide_ = offCentre > turnedFrom_ ? 1 : -1;
+        if (rightTurnSide_ == 0 && moved > 1e-3f) rightTurnSide_ = offCentre > turnedFrom_ ? 1 : -1;
+        stalledTurns_ = moved < kStalledTurn ? stalledTurns_ + 1 : 0;
     }
-    if (std::fabs(offCentre) > kOffCentre) {
+    if (std::fabs(offCentre) > kOffCentre && stalledTurns_ < kStalledTurnsBeforeSweep) {
         TurnStand(context, offCentre);
         return true;
     }

@@ -16,6 +16,10 @@ class CleaningSkill : public Skill {
   public:
     static constexpr float kOffCentre = 0.16f;  // share of the screen's width that calls for a turn
     static constexpr int kTurnFrames = 12;
+    // A turn that moves the part less than this share of the width has reached the stand's limit;
+    // after a few of those the gun works on what it can see.
+    static constexpr float kStalledTurn = 0.002f;
+    static constexpr int kStalledTurnsBeforeSweep = 2;
 
     bool Act(BotContext& context) override;
     std::string Where() const override {
@@ -38,6 +42,7 @@ class CleaningSkill : public Skill {
     int rightTurnSide_ = 0;
     float turnedFrom_ = 0;
     bool turning_ = false;
+    int stalledTurns_ = 0;
 };
 
 }  // namespace autoplay
