@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <system_error>
 
@@ -21,30 +20,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ViewRegexIterator = std::regex_iterator<std::string_view::const_iterator>;
-
 constexpr const char* kEnglishFile = "English.csv";
 
-const std::regex& LineRegex() {
-    static const std::regex re(TextTranslation::LINE_SPLIT_RE);
-    return re;
-}
-
-const std::regex& FieldRegex() {
-    static const std::regex re(TextTranslation::SPLIT_RE);
-    return re;
-}
-
-std::vector<std::string_view> Split(std::string_view text, const std::regex& separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (ViewRegexIterator it(text.begin(), text.end(), separator), end; it != end; ++it) {
-        size_t at = size_t(it->position(0));
-        pieces.push_back(text.substr(start, at - start));
-        start = at + size_t(it->length(0));
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
+// The length of the line break at `at` ("\r\n", "\n\r", "\n" or "\r"), 0 when there is none.
+size_t LineBreakAt(std::string_view text, size_t at) {
+    const char c = text[at];
+    if (c != '\r' && c != '\n') return 0;
+    const bool pair =
+        at + 1 < text.size() && (text[at + 1] == '\r' || text[at + 1] == '\n') && text[at + 1] != c;
+    return pair ? 2 : 1;
 }
 
 // A language the game ships whose file is gone reads the English texts; the player should hear
@@ -66,14 +50,21 @@ std::optional<std::string> ReadLanguageFile(std::string& path) {
     path = TextTranslation::LanguageFile(language);
     ReportEnglishInstead(language, path);
     std::optional<std::string> text = TextTranslation::ReadFileText(path);
-    if (text) {
+    std::optional<std::string> refusal = text ? TextTranslation::Refusal(*text) : std::nullopt;
+    if (text && !refusal) {
         reported.reset();
-    } else if (reported != path) {
-        reported = path;
-        engine::Log::Error(path.empty() ? "language texts: no data folder"
-                                        : "language file " + path + " cannot be read");
+        return text;
     }
-    return text;
+    if (reported != path) {
+        reported = path;
+        if (path.empty())
+            engine::Log::Error("language texts: no data folder");
+        else if (refusal)
+            engine::Log::Error("language file " + path + " is refused: " + *refusal);
+        else
+            engine::Log::Error("language file " + path + " cannot be read");
+    }
+    return std::nullopt;
 }
 
 bool WriteFileText(const std::string& path, const std::string& text) {
@@ -115,11 +106,46 @@ struct CachedTable {
 }  // namespace
 
 std::vector<std::string_view> TextTranslation::SplitLines(std::string_view text) {
-    return Split(text, LineRegex());
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (size_t length = LineBreakAt(text, at)) {
+            lines.push_back(text.substr(start, at - start));
+            at += length;
+            start = at;
+        } else {
+            ++at;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
+// A comma separates fields when an even number of quotes follows it on the line, so commas inside
+// a quoted text stay in it.
 std::vector<std::string_view> TextTranslation::SplitFields(std::string_view line) {
-    return Split(line, FieldRegex());
+    std::vector<std::string_view> fields;
+    size_t quotesAfter = size_t(std::count(line.begin(), line.end(), '"'));
+    size_t start = 0;
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '"') --quotesAfter;
+        if (line[at] != ',' || quotesAfter % 2 != 0) continue;
+        fields.push_back(line.substr(start, at - start));
+        start = at + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::optional<std::string> TextTranslation::Refusal(std::string_view text) {
+    if (text.size() > kMaxFileBytes)
+        return "it holds " + std::to_string(text.size()) + " bytes, more than " +
+               std::to_string(kMaxFileBytes);
+    for (std::string_view line : SplitLines(text))
+        if (line.size() > kMaxLineBytes)
+            return "a line holds " + std::to_string(line.size()) + " bytes, more than " +
+                   std::to_string(kMaxLineBytes);
+    return std::nullopt;
 }
 
 std::string TextTranslation::CleanField(std::string_view field) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <regex>
 #include <string>
 
 #include "localisation/TextTable.h"
@@ -113,6 +115,44 @@ TEST(TextTranslationSplit, SplitsAsARegularExpressionSplitDoes) {
         {"a,\"open, end", {"a,\"open", " end"}},
     };
     for (const auto& c : fields) EXPECT_EQ(TextTranslation::SplitFields(c.text), c.pieces) << c.text;
+}
+
+// The scan by hand against the patterns themselves, on short texts made of the characters that
+// matter: the same pieces every time.
+TEST(TextTranslationSplit, TheScanAgreesWithThePatternsOnEveryShortText) {
+    auto regexSplit = [](const std::string& text, const std::string& pattern) {
+        std::vector<std::string> pieces;
+        const std::regex separator(pattern);
+        size_t start = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), separator), end; it != end; ++it) {
+            pieces.push_back(text.substr(start, size_t(it->position(0)) - start));
+            start = size_t(it->position(0) + it->length(0));
+        }
+        pieces.push_back(text.substr(start));
+        return pieces;
+    };
+    auto asStrings = [](const std::vector<std::string_view>& views) {
+        return std::vector<std::string>(views.begin(), views.end());
+    };
+    std::mt19937 random(7);
+    const char alphabet[] = {',', '"', 'a', '\r', '\n'};
+    for (int n = 0; n < 3000; ++n) {
+        std::string text(random() % 12, ' ');
+        for (char& c : text) c = alphabet[random() % sizeof alphabet];
+        EXPECT_EQ(asStrings(TextTranslation::SplitLines(text)),
+                  regexSplit(text, TextTranslation::LINE_SPLIT_RE));
+        EXPECT_EQ(asStrings(TextTranslation::SplitFields(text)), regexSplit(text, TextTranslation::SPLIT_RE));
+    }
+}
+
+TEST(TextTranslationSplit, AFileOrALineBeyondItsBoundIsRefusedWithItsReason) {
+    EXPECT_EQ(TextTranslation::Refusal("ID,Text\n1,Hello\n"), std::nullopt);
+    const std::string longLine = "ID,Text\n1," + std::string(40000, 'x') + "\n";
+    EXPECT_EQ(TextTranslation::Refusal(longLine), "a line holds 40002 bytes, more than 16384");
+    std::string large;
+    while (large.size() <= TextTranslation::kMaxFileBytes) large += "1,short text\n";
+    ASSERT_TRUE(TextTranslation::Refusal(large).has_value());
+    EXPECT_TRUE(TextTranslation::Refusal(large)->starts_with("it holds "));
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ TEST_F(TextTranslationTest, AnUnreadableFileGivesEmptyTextsAndOneErrorUntilItRea
     EXPECT_EQ(engine::Log::Count(error), 2);
 }
 
+// A damaged file with one huge line used to overflow the stack at the first text.
+TEST_F(TextTranslationTest, AFileWithAHugeLineIsRefusedOnceAndGivesEmptyTexts) {
+    WriteLanguage("English", "ID,Text\n1," + std::string(200000, 'x') + "\n2,Hello\n");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(TextTranslation::ReadUncached(2), "");
+        EXPECT_EQ(TextTranslation::Read(2), "");
+    }
+    EXPECT_EQ(engine::Log::Count("language file " + LanguagesFolder() +
+                                 "/English.csv is refused: a line holds 200002 bytes, more than 16384"),
+              1);
+    WriteLanguage("English", OneText("Hello"));
+    EXPECT_EQ(TextTranslation::Read(1), "Hello");
+}
+
 TEST_F(TextTranslationTest, AChosenLanguageWithoutItsFileSaysOnceThatEnglishIsShown) {
     WriteLanguage("English", OneText("Hello"));
     Data().selectLanguage = 8;
