@@ -314,6 +314,7 @@ void AuctionManager::SellTypeControl(SellType type) {
     Settings();
     Show(MultiplierArea, false);
     data.offerCounter = Money::AddInt32(data.offerCounter, 1);
+    if (Expertise() == 0) SaveBookedSale();
     if (audioManager) audioManager->SellCar();
     Show(particles, true);
     StartCoroutine(MoneyCounter());
@@ -345,14 +346,28 @@ engine::Routine AuctionManager::MoneyCounter() {
         animCont->BoxAnim();
 }
 
-engine::Routine AuctionManager::waitNextScene() {
-    GameData& data = *gameData;
-    int level = LevelOfCar(data.currentCarID);
-    engine::PlayerPrefs::SetInt(PrefKeys::giftBox, 0);
+// The money counts up on screen for a while after the sale, and the tool box may fill after that:
+// a game ended in between must still find the sale booked and the next car current, so the
+// record is stored with the next-car step as soon as the money is in. The count and the box then
+// play on the record in memory and store it again at their end.
+void AuctionManager::SaveBookedSale() const {
+    GameData booked = *gameData;
+    AdvanceToNextCar(booked);
+    DataManager::Save(booked);
+}
+
+void AuctionManager::AdvanceToNextCar(GameData& data) {
     data.toolRewardMoney = false;
     data.modifiedRewardMoney = false;
     data.currentCarID = Money::AddInt32(data.currentCarID, 1);
     data.carInfo.Sync(Economy::CarPriceFormula(data.carInfo.floatPrice, data.carInfo.carID));
+}
+
+engine::Routine AuctionManager::waitNextScene() {
+    GameData& data = *gameData;
+    int level = LevelOfCar(data.currentCarID);
+    engine::PlayerPrefs::SetInt(PrefKeys::giftBox, 0);
+    AdvanceToNextCar(data);
     if (Expertise() == 0) DataManager::Save(data);
     co_await engine::NextFrame{};
     if (Expertise() != 0) {

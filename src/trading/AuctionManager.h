@@ -118,6 +118,8 @@ class AuctionManager : public engine::Component {
     engine::Routine ShowNoThanksLater();
     engine::Routine MoneyCounter();
     engine::Routine waitNextScene();
+    void SaveBookedSale() const;
+    static void AdvanceToNextCar(GameData& data);
 
     static int Expertise();
     static std::string T(int n);

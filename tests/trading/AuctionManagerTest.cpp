@@ -199,6 +199,25 @@ TEST_F(AuctionManagerTest, SellingTheFirstOfferBooksItOnceWithTheToolMoney) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::giftBox), 0);
 }
 
+// A game ended while the money counts up, or while the tool box fills after it, keeps the sale:
+// the stored record has the money and the next car from the moment the sale is booked.
+TEST_F(AuctionManagerTest, TheSaleIsStoredWhenBookedNotAfterTheCount) {
+    Data().gamePhysics.unlockPhysicCount = 3;  // the tool box fills after the count
+    AuctionManager* sale = OpenSale();
+    int32_t first = sale->offers[0];
+    Sell();
+    harness.StepSeconds(2.1f);
+    NoThanks();
+    harness.StepSeconds(0.5f);  // the count has not begun
+    GameData stored;
+    DataManager::Load(stored);
+    EXPECT_EQ(stored.money, 5000u + 40 + first);
+    EXPECT_EQ(stored.offerCounter, 1);
+    EXPECT_EQ(stored.currentCarID, 1);
+    EXPECT_EQ(stored.carInfo.LevelName, "Level 2");
+    EXPECT_EQ(Data().currentCarID, 0) << "the count and the box play on the record in memory";
+}
+
 TEST_F(AuctionManagerTest, ClaimTimesThreeTriplesOnlyTheOffer) {
     AuctionManager* sale = OpenSale();
     int32_t first = sale->offers[0];
