@@ -30,6 +30,16 @@ void KeepKnown(int& field, const char* key, std::initializer_list<int> known, in
     field = fallback;
 }
 
+// A remote duration beyond what a screen can wait for would leave it waiting for ever.
+void KeepWithin(int& field, const char* key, int lowest, int highest) {
+    const int kept = std::clamp(field, lowest, highest);
+    if (kept == field) return;
+    engine::Log::Warning(std::string("Remote value ") + key + "=" + std::to_string(field) + " is outside " +
+                         std::to_string(lowest) + ".." + std::to_string(highest) + "; using " +
+                         std::to_string(kept));
+    field = kept;
+}
+
 // The value as a parameter of that type goes out: a whole number may go out as its decimal text or
 // as a real. Nothing is narrowed; a value of another kind does not fit.
 std::optional<AnalyticsValue> AsParam(const ZembloEvent::Value& value, ZembloEvent::Type type) {
@@ -139,6 +149,7 @@ void ZembloManager::KeepKnownVariants() {
     KeepKnown(purchaseAB, "stage_type", {0, 1}, 0);
     KeepKnown(level_end_interstitialAB, "level_end_interstitial", {0, 1}, 0);
     KeepKnown(level_car_drive, "level_car_drive", {0, 1}, 0);
+    KeepWithin(claimDelay, "normal_claim_delay", 0, kMaxClaimDelaySeconds);
 }
 
 int32_t ZembloManager::Level() const {

@@ -22,6 +22,7 @@ class ZembloManager : public engine::Component {
 
     bool grindAB = false;
     int claimDelay = 0;
+    static constexpr int kMaxClaimDelaySeconds = 15;  // the longest the decline button may wait
     int driveAB = 1;
     int customizeAB = 6;
     int secretCarGiftBoxAB = 1;

@@ -154,6 +154,31 @@ TEST_F(ZembloManagerTest, VariantsOutsideTheirSetsRunTheDefault) {
     }
 }
 
+// A claim delay beyond any wait would leave the claim panel without its decline button for ever.
+TEST_F(ZembloManagerTest, TheClaimDelayIsKeptWithinWhatAScreenCanWait) {
+    struct DelayCase {
+        int remote, kept;
+        bool warned;
+    };
+    for (DelayCase c : {DelayCase{3, 3, false},
+                        {0, 0, false},
+                        {15, 15, false},
+                        {16, 15, true},
+                        {2147483647, 15, true},
+                        {-5, 0, true}}) {
+        services.analytics->remote = {{"normal_claim_delay", c.remote}};
+        engine::Log::Clear();
+        ZembloManager* z = MakeManager();
+        EXPECT_EQ(z->claimDelay, c.kept) << c.remote;
+        EXPECT_EQ(engine::Log::Count("Remote value normal_claim_delay=" + std::to_string(c.remote) +
+                                     " is outside 0..15; using " + std::to_string(c.kept)),
+                  c.warned ? 1 : 0)
+            << c.remote;
+        engine::GameObject::Destroy(z->gameObject());
+        harness.Step();
+    }
+}
+
 TEST_F(ZembloManagerTest, LevelStartAndCompletionOfOneLevelCarryTheSameNumber) {
     ZembloManager* z = Quiet();
     data.level = 6;
