@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +45,35 @@ struct RunCase {
     const char* lastScene;
     uint64_t money;
 };
+
+// Numbers that used to slip through as a run without limit, or be ignored without a word: each is
+// refused with one line naming the option, before anything starts.
+TEST(HeadlessRunTest, BadNumbersOnTheCommandLineAreRefusedWithOneLine) {
+    TempFolder folder;
+    struct BadNumber {
+        const char* args;
+        const char* option;
+    };
+    for (BadNumber c : {BadNumber{"--seconds nan", "--seconds: nan"},
+                        {"--seconds inf", "--seconds: inf"},
+                        {"--seconds -1", "--seconds: -1"},
+                        {"--dt nan", "--dt: nan"},
+                        {"--dt 0", "--dt: 0"},
+                        {"--frames 99999999999999999999", "--frames: 99999999999999999999"},
+                        {"--frames 1.5", "--frames: 1.5"}}) {
+        std::string command = std::string(SCRAPYARD_EXECUTABLE) + " --headless " + c.args + " --data-dir " +
+                              folder.Path() + " 2>&1 >/dev/null";
+        std::string errors;
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::array<char, 4096> buffer{};
+        while (fgets(buffer.data(), buffer.size(), pipe)) errors += buffer.data();
+        int status = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << c.args;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.args << ": " << errors;
+        EXPECT_TRUE(errors.starts_with(std::string("scrapyard: ") + c.option)) << errors;
+    }
+}
 
 TEST(HeadlessRunTest, AFreshRunReachesTheFirstSceneItsVariantsChoose) {
     for (RunCase c : {RunCase{"", "Level 1", 0},
