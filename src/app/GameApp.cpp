@@ -134,6 +134,12 @@ int GameApp::Run() {
         // A screenshot of frame N must show the same moment on every machine, so it steps fixed frames.
         bool wallClock = window && !options_.frameTime && options_.screenshotFile.empty();
         engine.RunFrame(wallClock ? window->NextFrameTime() : -1.0f);
+        if (!engine::Trace::WriteError().empty()) {
+            std::fprintf(stderr, "scrapyard: %s\n", engine::Trace::WriteError().c_str());
+            ServiceStartup::Stop();
+            engine::Trace::Close();
+            return 1;
+        }
         if (window && window->screenshotFinished()) {
             if (!window->screenshotError().empty()) {
                 std::fprintf(stderr, "scrapyard: %s\n", window->screenshotError().c_str());

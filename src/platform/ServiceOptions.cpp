@@ -120,10 +120,20 @@ bool LoadRemoteFile(const std::string& path, RemoteValues* out, std::string* err
         if (error) *error = "--remote-file " + path + ": cannot read the file";
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    // Remote values are a few dozen keys; reading stops past a bound, so an endless source (a
+    // device, a pipe) is refused instead of filling the memory.
+    constexpr size_t kMaxRemoteFileBytes = size_t{1} << 20;
+    std::string text(kMaxRemoteFileBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxRemoteFileBytes) {
+        if (error)
+            *error =
+                "--remote-file " + path + ": larger than " + std::to_string(kMaxRemoteFileBytes) + " bytes";
+        return false;
+    }
     std::string why;
-    if (!ParseRemoteJson(buffer.str(), out, &why)) {
+    if (!ParseRemoteJson(text, out, &why)) {
         if (error) *error = "--remote-file " + path + ": " + why;
         return false;
     }

@@ -1,5 +1,8 @@
 #include "platform/Trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -9,6 +12,8 @@ namespace {
 struct TraceState {
     std::FILE* file = nullptr;
     int logSink = 0;
+    std::string path;
+    std::string writeError;
 };
 
 TraceState& State() {
@@ -26,6 +31,8 @@ bool Trace::Open(const std::string& path, std::string* error) {
         return false;
     }
     State().file = f;
+    State().path = path;
+    State().writeError.clear();
     State().logSink = Log::AddSink([](const LogLine& line) {
         Write("log", {{"level", ToString(line.level)}, {"text", line.text}});
     });
@@ -44,9 +51,13 @@ bool Trace::IsOpen() {
     return State().file != nullptr;
 }
 
+const std::string& Trace::WriteError() {
+    return State().writeError;
+}
+
 void Trace::Write(const std::string& event, const nlohmann::ordered_json& fields) {
     auto& s = State();
-    if (!s.file) return;
+    if (!s.file || !s.writeError.empty()) return;
     nlohmann::ordered_json line;
     line["frame"] = Time::frameCount();
     line["time"] = Time::unscaledTime();
@@ -55,8 +66,8 @@ void Trace::Write(const std::string& event, const nlohmann::ordered_json& fields
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
-    std::fwrite(text.data(), 1, text.size(), s.file);
-    std::fflush(s.file);
+    if (std::fwrite(text.data(), 1, text.size(), s.file) != text.size() || std::fflush(s.file) != 0)
+        s.writeError = "cannot write the trace file " + s.path + ": " + std::strerror(errno);
 }
 
 }  // namespace engine

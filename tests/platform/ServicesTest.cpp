@@ -126,6 +126,13 @@ TEST(ServiceOptionsTest, RemoteFilesAndTheirErrors) {
     }
     EXPECT_FALSE(LoadRemoteFile(dir.File("missing.json"), &values, &error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);
+    // An endless source or a huge file is refused after a bounded read, not read to the end.
+    for (std::string source : {std::string("/dev/zero"), dir.File("huge.json")}) {
+        if (source != "/dev/zero") WriteFile(source, "{\"expertise\": 1" + std::string(2 << 20, ' ') + "}");
+        error.clear();
+        EXPECT_FALSE(LoadRemoteFile(source, &values, &error)) << source;
+        EXPECT_NE(error.find("larger than 1048576 bytes"), std::string::npos) << error;
+    }
 }
 
 TEST(ServiceOptionsTest, CommandLineValuesOverrideTheFile) {
@@ -285,6 +292,22 @@ TEST(AdMediationTest, HeadlessInterstitialClosesOnTheNextUpdateExactlyOnce) {
                                                Json::parse(R"({"result":"closed"})")}));
     EXPECT_EQ(Events(lines, "ads").size(), 1u);
     for (const auto& line : lines) ASSERT_TRUE(line.contains("frame") && line.contains("time"));
+}
+
+// A trace that cannot be written says why once and then writes nothing more, so the game can stop
+// with that line instead of playing on without its record.
+TEST(TraceTest, AFailedWriteIsReportedAndNothingMoreIsWritten) {
+    ASSERT_TRUE(Trace::Open("/dev/full", nullptr));
+    EXPECT_TRUE(Trace::WriteError().empty());
+    Trace::Write("scene", {{"name", "Level 1"}});
+    EXPECT_EQ(Trace::WriteError(), "cannot write the trace file /dev/full: No space left on device");
+    Trace::Write("scene", {{"name", "Level 2"}});
+    EXPECT_EQ(Trace::WriteError(), "cannot write the trace file /dev/full: No space left on device");
+    Trace::Close();
+    TempFolder dir;
+    ASSERT_TRUE(Trace::Open(dir.File("trace.jsonl"), nullptr));
+    EXPECT_TRUE(Trace::WriteError().empty()) << "a new trace starts clean";
+    Trace::Close();
 }
 
 TEST(AdMediationTest, TheKeyAndUnitIdsNeverReachTheTrace) {
