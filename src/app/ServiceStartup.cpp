@@ -1,6 +1,7 @@
 #include "app/ServiceStartup.h"
 
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ServiceOptions.h"
 #include "platform/Services.h"
@@ -28,6 +29,7 @@ bool ServiceStartup::Start(const LaunchOptions& options, bool headless, std::str
     if (!ToServiceOptions(options, &services, error)) return false;
     std::string folder = engine::DataFolder(options.dataDir, error);
     if (folder.empty()) return false;
+    if (!engine::DataFolderLock::Acquire(folder, error)) return false;
     // A damaged file is reported by the store itself and the run goes on with an empty one.
     engine::PlayerPrefs::Open(folder + "/" + engine::PlayerPrefs::kFileName);
     engine::Services::DesktopSetup setup;
@@ -38,4 +40,5 @@ bool ServiceStartup::Start(const LaunchOptions& options, bool headless, std::str
 void ServiceStartup::Stop() {
     engine::Services::Reset();
     engine::PlayerPrefs::Close();
+    engine::DataFolderLock::Release();
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 
 #include "TempFolder.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PrefsStore.h"
@@ -318,6 +321,26 @@ class EnvGuard {
     const char* name_;
     std::string old_;
 };
+
+// Two games on one data folder would save over each other's record: the second is refused while
+// the first holds the folder, and may start once it is gone.
+TEST(DataFolderLockTest, AFolderHeldByAnotherGameIsRefusedUntilItIsFree) {
+    TempFolder dir;
+    const std::string lockFile = dir.File(engine::DataFolderLock::kFileName);
+    int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);  // another process's hold
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    std::string error;
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(dir.Path(), &error));
+    EXPECT_EQ(error, "another Scrapyard is playing with the data folder " + dir.Path() + "; close it first");
+    ::close(other);
+    EXPECT_TRUE(engine::DataFolderLock::Acquire(dir.Path(), &error)) << error;
+    int late = ::open(lockFile.c_str(), O_RDWR);
+    EXPECT_NE(::flock(late, LOCK_EX | LOCK_NB), 0) << "the game's hold keeps others out";
+    engine::DataFolderLock::Release();
+    EXPECT_EQ(::flock(late, LOCK_EX | LOCK_NB), 0) << "released";
+    ::close(late);
+}
 
 TEST(DataFolderTest, TheOptionWinsAndIsCreated) {
     TempFolder dir;
