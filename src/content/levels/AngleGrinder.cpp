@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/ToolModelReach.h"
+#include "content/levels/ToolPiece.h"
 #include "mechanics/GrindingRotate.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -22,26 +23,6 @@ using engine::Vector3;
 
 namespace content {
 namespace {
-
-std::shared_ptr<engine::Material> Finish(const Color& color, float metallic, float smoothness) {
-    auto m = std::make_shared<engine::Material>();
-    m->color = color;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
-// Without a collider: the finger's rays pass the grinder and reach the car.
-GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
-                  engine::Transform* parent, const std::shared_ptr<engine::Material>& material,
-                  const Vector3& at, const Vector3& scale) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
-    piece->transform().SetLocalScale(scale);
-    return piece;
-}
 
 struct Look {
     const char* name;
@@ -111,33 +92,34 @@ GrindLevelData AngleGrinder::Model(engine::Transform* tool, int level, float bru
     // The brush grows with the disc, from the stage's size at the first level.
     record.meshObj->AddComponent<ToolModelReach>()->reach = brushSize * look.disc / kLooks[0].disc;
     engine::Transform* model = &record.meshObj->transform();
-    auto body = Finish(look.body, 0.2f, 0.5f);
-    auto accent = Finish(look.accent, 0.1f, 0.3f);
-    auto guard = Finish(Color(0.6f, 0.62f, 0.65f, 1), 0.9f, 0.6f);
+    auto body = ToolPiece::Finish(look.body, 0.2f, 0.5f);
+    auto accent = ToolPiece::Finish(look.accent, 0.1f, 0.3f);
+    auto guard = ToolPiece::Finish(Color(0.6f, 0.62f, 0.65f, 1), 0.9f, 0.6f);
     const float scale = look.disc / kLooks[0].disc;
 
     GameObject* disc = GameObject::Create("Disc", model);
     disc->transform().SetLocalPosition({0, kDiscLift, 0});
-    Piece(cylinder, "Face", &disc->transform(), Finish(look.discColour, 0.7f, 0.4f), Vector3(0),
-          {look.disc, 0.004f, look.disc});
+    ToolPiece::Add(cylinder, "Face", &disc->transform(), ToolPiece::Finish(look.discColour, 0.7f, 0.4f),
+                   Vector3(0), {look.disc, 0.004f, look.disc});
     // A mark on the face so that the spin shows.
-    Piece(cube, "Mark", &disc->transform(), accent, {look.disc * 0.25f, 0.0045f, 0},
-          {look.disc * 0.3f, 0.002f, 0.012f});
+    ToolPiece::Add(cube, "Mark", &disc->transform(), accent, {look.disc * 0.25f, 0.0045f, 0},
+                   {look.disc * 0.3f, 0.002f, 0.012f});
     record.flexHead = &disc->transform();
 
-    Piece(cylinder, "Guard", model, guard, {0, kDiscLift + 0.012f, -look.disc * 0.1f},
-          {look.disc * 1.08f, 0.006f, look.disc * 0.9f});
-    Piece(cylinder, "Gearbox", model, body, {0, kDiscLift + 0.04f * scale, 0},
-          {0.07f * scale, 0.03f * scale, 0.07f * scale});
-    Piece(cube, "Motor", model, body, {0.11f * scale, kDiscLift + 0.06f * scale, 0},
-          {0.2f * scale, 0.065f * scale, 0.065f * scale});
-    Piece(cube, "Grip", model, accent, {0.25f * scale, kDiscLift + 0.06f * scale, 0},
-          {0.1f * scale, 0.05f * scale, 0.05f * scale});
-    Piece(cylinder, "Side Handle", model, accent, {0, kDiscLift + 0.06f * scale, 0.07f * scale},
-          {0.03f, 0.05f * scale, 0.03f});
+    ToolPiece::Add(cylinder, "Guard", model, guard, {0, kDiscLift + 0.012f, -look.disc * 0.1f},
+                   {look.disc * 1.08f, 0.006f, look.disc * 0.9f});
+    ToolPiece::Add(cylinder, "Gearbox", model, body, {0, kDiscLift + 0.04f * scale, 0},
+                   {0.07f * scale, 0.03f * scale, 0.07f * scale});
+    ToolPiece::Add(cube, "Motor", model, body, {0.11f * scale, kDiscLift + 0.06f * scale, 0},
+                   {0.2f * scale, 0.065f * scale, 0.065f * scale});
+    ToolPiece::Add(cube, "Grip", model, accent, {0.25f * scale, kDiscLift + 0.06f * scale, 0},
+                   {0.1f * scale, 0.05f * scale, 0.05f * scale});
+    ToolPiece::Add(cylinder, "Side Handle", model, accent, {0, kDiscLift + 0.06f * scale, 0.07f * scale},
+                   {0.03f, 0.05f * scale, 0.03f});
     // The motor's fan turns whenever the grinder is out.
-    GameObject* fan = Piece(cube, "Fan", model, accent, {0.205f * scale, kDiscLift + 0.06f * scale, 0},
-                            {0.004f, 0.05f * scale, 0.012f});
+    GameObject* fan =
+        ToolPiece::Add(cube, "Fan", model, accent, {0.205f * scale, kDiscLift + 0.06f * scale, 0},
+                       {0.004f, 0.05f * scale, 0.012f});
     fan->AddComponent<GrindingRotate>();
 
     // Dust and powder fall off the disc's rim; sparks fly up and away from the camera side.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/levels/ToolPiece.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/VectorMath.h"
@@ -20,23 +21,11 @@ using engine::Vector3;
 namespace content {
 namespace {
 
-std::shared_ptr<engine::Material> Finish(const Color& color, float metallic, float smoothness) {
-    auto m = std::make_shared<engine::Material>();
-    m->color = color;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
 // No collider: the aiming cast must see only the car.
 GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
                   engine::Transform* parent, const std::shared_ptr<engine::Material>& material,
                   const Vector3& at, const Vector3& scale, const Vector3& euler = Vector3(0)) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
-    piece->transform().SetLocalScale(scale);
+    GameObject* piece = ToolPiece::Add(mesh, name, parent, material, at, scale);
     piece->transform().SetLocalEulerAngles(euler);
     return piece;
 }
@@ -96,8 +85,8 @@ HammerLevelData HammerTool::Model(engine::Transform* holder, int level) {
     record.hammerPivot = &pivot->transform();
     record.meshObj = GameObject::Create("Model", &pivot->transform());
     engine::Transform* model = &record.meshObj->transform();
-    auto grip = Finish(look.grip, level == 2 ? 0.1f : 0.0f, 0.35f);
-    auto steel = Finish(look.head, 0.85f, 0.7f);
+    auto grip = ToolPiece::Finish(look.grip, level == 2 ? 0.1f : 0.0f, 0.35f);
+    auto steel = ToolPiece::Finish(look.head, 0.85f, 0.7f);
     const float thick = 0.035f + 0.01f * float(level);
     Piece(cube, "Handle", model, grip, {-look.handle * 0.5f, look.headLength * 0.5f, 0},
           {look.handle, thick * 1.3f, thick});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/levels/SprayCanHold.h"
+#include "content/levels/ToolPiece.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/paint/NearbyPainter.h"
@@ -19,26 +20,6 @@ using engine::Vector3;
 
 namespace content {
 namespace {
-
-std::shared_ptr<engine::Material> Finish(const Color& color, float metallic, float smoothness) {
-    auto m = std::make_shared<engine::Material>();
-    m->color = color;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
-// A primitive without a collider: the finger's rays must pass the can and reach the car.
-GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
-                  engine::Transform* parent, const std::shared_ptr<engine::Material>& material,
-                  const Vector3& at, const Vector3& scale) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
-    piece->transform().SetLocalScale(scale);
-    return piece;
-}
 
 // Primitives are one unit across and the cylinder two high: these give metres.
 Vector3 Tube(float radius, float height) {
@@ -72,7 +53,7 @@ SprayCan::Parts SprayCan::Build(engine::Transform* stage, const Color& paint, fl
     parts.painter->SetEnabled(false);  // the stage enables it while the finger is held
     GameObject* hold = GameObject::Create("Hold", &parts.tool->transform());
     hold->AddComponent<SprayCanHold>();
-    parts.band = Finish(paint, 0.2f, 0.7f);
+    parts.band = ToolPiece::Finish(paint, 0.2f, 0.7f);
     for (int level = 0; level < kToolLevels; ++level)
         parts.levels.push_back(Model(&hold->transform(), level, paint, parts.band));
     return parts;
@@ -89,30 +70,31 @@ PaintLevelData SprayCan::Model(engine::Transform* hold, int level, const Color& 
     record.levelID = level;
     record.meshObj = GameObject::Create(look.name, hold);
     engine::Transform* model = &record.meshObj->transform();
-    auto body = Finish(look.body, look.metallic, 0.75f);
-    auto cap = Finish(look.cap, 0.2f, 0.6f);
+    auto body = ToolPiece::Finish(look.body, look.metallic, 0.75f);
+    auto cap = ToolPiece::Finish(look.cap, 0.2f, 0.6f);
     const float axisZ = -0.045f;  // the body stands behind the nozzle
     if (level < 2) {
         float top = -0.025f;
-        Piece(cylinder, "Body", model, body, {0, top - look.height * 0.5f, axisZ},
-              Tube(look.radius, look.height));
-        Piece(cylinder, "Band", model, band, {0, top - look.height * 0.42f, axisZ},
-              Tube(look.radius * 1.02f, look.height * 0.45f));
-        Piece(sphere, "Shoulder", model, body, {0, top, axisZ},
-              Vector3(look.radius * 2, look.radius * 1.1f, look.radius * 2));
-        Piece(cylinder, "Collar", model, cap, {0, top + 0.012f, axisZ}, Tube(0.012f, 0.016f));
+        ToolPiece::Add(cylinder, "Body", model, body, {0, top - look.height * 0.5f, axisZ},
+                       Tube(look.radius, look.height));
+        ToolPiece::Add(cylinder, "Band", model, band, {0, top - look.height * 0.42f, axisZ},
+                       Tube(look.radius * 1.02f, look.height * 0.45f));
+        ToolPiece::Add(sphere, "Shoulder", model, body, {0, top, axisZ},
+                       Vector3(look.radius * 2, look.radius * 1.1f, look.radius * 2));
+        ToolPiece::Add(cylinder, "Collar", model, cap, {0, top + 0.012f, axisZ}, Tube(0.012f, 0.016f));
     } else {
         // A gravity gun: the cup on top holds the paint, the grip hangs below.
-        Piece(cube, "Barrel", model, body, {0, -0.02f, axisZ * 0.6f}, {0.05f, 0.05f, 0.11f});
-        Piece(cylinder, "Cup", model, band, {0, 0.035f, axisZ - 0.01f}, Tube(look.radius, 0.07f));
-        Piece(cylinder, "Lid", model, cap, {0, 0.074f, axisZ - 0.01f}, Tube(look.radius * 1.05f, 0.01f));
-        Piece(cube, "Grip", model, cap, {0, -0.1f, axisZ - 0.03f}, {0.035f, 0.13f, 0.04f});
+        ToolPiece::Add(cube, "Barrel", model, body, {0, -0.02f, axisZ * 0.6f}, {0.05f, 0.05f, 0.11f});
+        ToolPiece::Add(cylinder, "Cup", model, band, {0, 0.035f, axisZ - 0.01f}, Tube(look.radius, 0.07f));
+        ToolPiece::Add(cylinder, "Lid", model, cap, {0, 0.074f, axisZ - 0.01f},
+                       Tube(look.radius * 1.05f, 0.01f));
+        ToolPiece::Add(cube, "Grip", model, cap, {0, -0.1f, axisZ - 0.03f}, {0.035f, 0.13f, 0.04f});
     }
     // The nozzle at rest, and pressed down by the finger while spraying.
-    record.spreyDefault =
-        Piece(cube, "Nozzle", model, cap, {0, level < 2 ? 0.0f : -0.01f, -0.01f}, {0.02f, 0.018f, 0.03f});
-    record.spreyPress = Piece(cube, "Nozzle Pressed", model, cap, {0, level < 2 ? -0.008f : -0.018f, -0.01f},
-                              {0.021f, 0.012f, 0.032f});
+    record.spreyDefault = ToolPiece::Add(cube, "Nozzle", model, cap, {0, level < 2 ? 0.0f : -0.01f, -0.01f},
+                                         {0.02f, 0.018f, 0.03f});
+    record.spreyPress = ToolPiece::Add(cube, "Nozzle Pressed", model, cap,
+                                       {0, level < 2 ? -0.008f : -0.018f, -0.01f}, {0.021f, 0.012f, 0.032f});
     GameObject* jet = GameObject::Create("Jet", hold);
     jet->transform().SetLocalPosition({0, 0, 0.01f});
     auto* spray = jet->AddComponent<engine::ParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -17,6 +18,15 @@ engine::GameObject* ToolPiece::Add(const std::shared_ptr<engine::Mesh>& mesh, co
     piece->transform().SetLocalPosition(at);
     piece->transform().SetLocalScale(scale);
     return piece;
+}
+
+std::shared_ptr<engine::Material> ToolPiece::Finish(const engine::Color& color, float metallic,
+                                                    float smoothness) {
+    auto m = std::make_shared<engine::Material>();
+    m->color = color;
+    m->metallic = metallic;
+    m->smoothness = smoothness;
+    return m;
 }
 
 }  // namespace content

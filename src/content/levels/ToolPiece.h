@@ -21,6 +21,9 @@ class ToolPiece {
                                    engine::Transform* parent,
                                    const std::shared_ptr<engine::Material>& material,
                                    const engine::Vector3& at, const engine::Vector3& scale);
+    // A plain material for a tool's piece.
+    static std::shared_ptr<engine::Material> Finish(const engine::Color& color, float metallic,
+                                                    float smoothness);
 };
 
 }  // namespace content

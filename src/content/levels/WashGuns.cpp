@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/ToolModelReach.h"
+#include "content/levels/ToolPiece.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/VectorMath.h"
@@ -23,26 +24,6 @@ namespace content {
 namespace {
 
 constexpr float kNozzleHeight = 0.16f;  // the nozzle hangs this far over the surface
-
-std::shared_ptr<engine::Material> Finish(const Color& color, float metallic, float smoothness) {
-    auto m = std::make_shared<engine::Material>();
-    m->color = color;
-    m->metallic = metallic;
-    m->smoothness = smoothness;
-    return m;
-}
-
-// Without a collider: the finger's rays pass the gun and reach the car.
-GameObject* Piece(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
-                  engine::Transform* parent, const std::shared_ptr<engine::Material>& material,
-                  const Vector3& at, const Vector3& scale) {
-    GameObject* piece = GameObject::Create(name, parent);
-    piece->AddComponent<engine::MeshFilter>()->mesh = mesh;
-    piece->AddComponent<engine::MeshRenderer>()->sharedMaterial = material;
-    piece->transform().SetLocalPosition(at);
-    piece->transform().SetLocalScale(scale);
-    return piece;
-}
 
 struct Look {
     const char* name;
@@ -79,16 +60,20 @@ GameObject* Model(engine::Transform* tool, const Look& look, float spot, bool ta
     GameObject* model = GameObject::Create(look.name, tool);
     model->AddComponent<ToolModelReach>()->reach = spot * look.spotScale;
     engine::Transform* t = &model->transform();
-    auto body = Finish(look.body, 0.2f, 0.6f);
-    auto trim = Finish(look.trim, 0.5f, 0.5f);
+    auto body = ToolPiece::Finish(look.body, 0.2f, 0.6f);
+    auto trim = ToolPiece::Finish(look.trim, 0.5f, 0.5f);
     const float s = 0.8f + 0.2f * look.spotScale;
-    Piece(cylinder, "Nozzle", t, trim, {0, kNozzleHeight + 0.03f, 0}, {0.025f * s, 0.03f, 0.025f * s});
-    Piece(cylinder, "Lance", t, trim, {0, kNozzleHeight + 0.12f * s, 0}, {0.016f, 0.06f * s, 0.016f});
-    Piece(cube, "Body", t, body, {0, kNozzleHeight + 0.22f * s, 0}, {0.07f * s, 0.08f * s, 0.12f * s});
-    Piece(cube, "Grip", t, trim, {0, kNozzleHeight + 0.24f * s, -0.09f * s}, {0.04f, 0.12f * s, 0.04f});
+    ToolPiece::Add(cylinder, "Nozzle", t, trim, {0, kNozzleHeight + 0.03f, 0},
+                   {0.025f * s, 0.03f, 0.025f * s});
+    ToolPiece::Add(cylinder, "Lance", t, trim, {0, kNozzleHeight + 0.12f * s, 0},
+                   {0.016f, 0.06f * s, 0.016f});
+    ToolPiece::Add(cube, "Body", t, body, {0, kNozzleHeight + 0.22f * s, 0},
+                   {0.07f * s, 0.08f * s, 0.12f * s});
+    ToolPiece::Add(cube, "Grip", t, trim, {0, kNozzleHeight + 0.24f * s, -0.09f * s},
+                   {0.04f, 0.12f * s, 0.04f});
     if (tank)
-        Piece(cylinder, "Tank", t, body, {0, kNozzleHeight + 0.3f * s, 0.06f * s},
-              {0.09f * s, 0.05f * s, 0.09f * s});
+        ToolPiece::Add(cylinder, "Tank", t, body, {0, kNozzleHeight + 0.3f * s, 0.06f * s},
+                       {0.09f * s, 0.05f * s, 0.09f * s});
     return model;
 }
 
