@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintablePanel.h"
 #include "content/hud/LevelHud.h"
 #include "level/StageManager.h"
 #include "mechanics/FoamV2.h"
@@ -83,35 +84,21 @@ class FoamWashFixture : public game_testing::LevelFixture {
     content::LevelHud::Parts hud;
 
   private:
-    static std::shared_ptr<engine::Mesh> Panel() {
-        auto m = std::make_shared<engine::Mesh>();
-        m->positions = {{-0.5f, -1, 0}, {-0.5f, 1, 0}, {0.5f, 1, 0}, {0.5f, -1, 0}};
-        m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        m->normals.assign(4, engine::Vector3(0, 0, -1));
-        m->indices = {0, 1, 2, 0, 2, 3};
-        m->MarkChanged();
-        return m;
-    }
-
     void BuildPanels() {
         panels.clear();  // a table of cases loads the level again
         layers.clear();
         engine::GameObject* turntable = engine::GameObject::Create("Turntable");
         turntable->transform().SetPosition({0, kCameraY, level.cameraStart.z + 3});
         stand = turntable->AddComponent<Stand>();
-        auto mesh = Panel();
+        auto mesh = FlatPanel(1);
         const char* names[] = {"Door FL", "Door RL"};
         for (int i = 0; i < 2; ++i) {
             engine::GameObject* panel = engine::GameObject::Create(names[i], &turntable->transform());
             panel->transform().SetLocalPosition({i == 0 ? -0.5f : 0.5f, 0, 0});
-            panel->AddComponent<engine::MeshFilter>()->mesh = mesh;
             auto paint = std::make_shared<engine::Material>();
             paint->mainTexture =
                 std::make_shared<engine::Texture>(kLayerSide, kLayerSide, engine::Color(0.2f, 0.3f, 0.7f, 1));
-            panel->AddComponent<engine::MeshRenderer>()->sharedMaterial = paint;
-            panel->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
-            auto* layer = panel->AddComponent<engine::PaintableTexture>();
-            layer->textureWidth = layer->textureHeight = kLayerSide;
+            auto* layer = MakePaintable(*panel, mesh, paint, kLayerSide);
             if (i == 0) panel->AddComponent<engine::CoverageCounter>()->interval = 0;
             panels.push_back(panel);
             layers.push_back(layer);
@@ -173,12 +160,8 @@ class FoamWashFixture : public game_testing::LevelFixture {
         options.icons = {InfoImage::Foaming, InfoImage::Washing};
         hud = content::LevelHud::Build(options);
         BuildPanels();
-        engine::GameObject* root = engine::GameObject::Find("STAGES");
-        StageManager& runner = *root->GetComponent<StageManager>();
-        runner.stages.insert(runner.stages.begin(),
-                             {BuildFoam(l, &root->transform()), BuildWash(l, &root->transform())});
-        runner.stagesCamPos.insert(runner.stagesCamPos.begin(), {nullptr, nullptr});
-        runner.progressBarNextStage.insert(runner.progressBarNextStage.begin(), {true, true});
+        engine::Transform* root = &engine::GameObject::Find("STAGES")->transform();
+        PutFirst({BuildFoam(l, root), BuildWash(l, root)}, {true, true});
     }
 };
 

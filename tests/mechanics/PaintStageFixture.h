@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintablePanel.h"
 #include "content/hud/LevelHud.h"
 #include "level/StageManager.h"
 #include "mechanics/GamePhysic.h"
@@ -106,16 +107,6 @@ class PaintStageFixture : public game_testing::LevelFixture {
     content::LevelHud::Parts hud;
 
   private:
-    static std::shared_ptr<engine::Mesh> Quad() {
-        auto m = std::make_shared<engine::Mesh>();
-        m->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-        m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        m->normals.assign(4, engine::Vector3(0, 0, -1));
-        m->indices = {0, 1, 2, 0, 2, 3};
-        m->MarkChanged();
-        return m;
-    }
-
     std::shared_ptr<engine::Texture> Base(const Layout& l) const {
         auto base =
             std::make_shared<engine::Texture>(kLayerSide, kLayerSide, engine::Color(0.55f, 0.3f, 0.2f, 1));
@@ -127,14 +118,9 @@ class PaintStageFixture : public game_testing::LevelFixture {
     void BuildPart(const Layout& l) {
         part = engine::GameObject::Create("Hood");
         part->transform().SetPosition({0, kCameraY, level.cameraStart.z + l.distance});
-        auto mesh = Quad();
-        part->AddComponent<engine::MeshFilter>()->mesh = mesh;
         partMaterial = std::make_shared<engine::Material>();
         partMaterial->mainTexture = Base(l);
-        part->AddComponent<engine::MeshRenderer>()->sharedMaterial = partMaterial;
-        part->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
-        layer = part->AddComponent<engine::PaintableTexture>();
-        layer->textureWidth = layer->textureHeight = kLayerSide;
+        layer = MakePaintable(*part, FlatPanel(2), partMaterial, kLayerSide);
         counter = part->AddComponent<engine::CoverageCounter>();
         counter->interval = l.counterInterval;
     }
@@ -178,11 +164,7 @@ class PaintStageFixture : public game_testing::LevelFixture {
         hud = content::LevelHud::Build(options);
         BuildPart(l);
         // The scene's components wake once it is built: the runner has not published itself yet.
-        engine::GameObject* root = engine::GameObject::Find("STAGES");
-        StageManager& runner = *root->GetComponent<StageManager>();
-        runner.stages.insert(runner.stages.begin(), BuildStage(l, &root->transform()));
-        runner.stagesCamPos.insert(runner.stagesCamPos.begin(), nullptr);
-        runner.progressBarNextStage.insert(runner.progressBarNextStage.begin(), l.segment);
+        PutFirst({BuildStage(l, &engine::GameObject::Find("STAGES")->transform())}, {l.segment});
     }
 };
 
