@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev
   libsqlite3-dev nlohmann-json3-dev libstb-dev libharfbuzz-dev libfribidi-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  help2man desktop-file-utils appstream
   xvfb xauth mesa-utils libgl1-mesa-dri libegl1 libegl-mesa0
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
 )

@@ -9,6 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/window/WindowPlacement.h"
+
 namespace {
 
 std::string FirstLine(const std::string& text) {
@@ -60,41 +62,74 @@ std::string CheckNumbers(const std::string& frames, const std::string& seconds, 
     return {};
 }
 
+// "1280x720" within the sizes a window can have.
+std::string CheckWindowSize(const std::string& text, LaunchOptions& o) {
+    if (text.empty()) return {};
+    std::string fault = "--window: " + text + " is not a size like 1280x720 (from " +
+                        std::to_string(engine::WindowPlacement::kMinWidth) + "x" +
+                        std::to_string(engine::WindowPlacement::kMinHeight) + " to " +
+                        std::to_string(engine::WindowPlacement::kMaxSide) + " a side)";
+    auto cross = text.find('x');
+    if (cross == std::string::npos) return fault;
+    std::optional<int64_t> w = Count(text.substr(0, cross));
+    std::optional<int64_t> h = Count(text.substr(cross + 1));
+    if (!w || !h || *w < engine::WindowPlacement::kMinWidth || *h < engine::WindowPlacement::kMinHeight ||
+        *w > engine::WindowPlacement::kMaxSide || *h > engine::WindowPlacement::kMaxSide)
+        return fault;
+    o.windowWidth = int(*w);
+    o.windowHeight = int(*h);
+    return {};
+}
+
 }  // namespace
 
 ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     ParseResult result;
     LaunchOptions& o = result.options;
     CLI::App app{"Scrapyard: buy wrecks, restore them, sell them.", "scrapyard"};
-    app.set_version_flag("--version", "scrapyard 0.1.0");
-    std::string frames, seconds, dt;
+    app.set_version_flag("--version", "scrapyard " SCRAPYARD_VERSION);
+    std::string frames, seconds, dt, window;
 
     app.add_flag("--headless", o.headless, "no window, no audio device");
-    app.add_option("--frames", frames, "stop after N frames");
-    app.add_option("--seconds", seconds, "stop after S seconds of unscaled time");
-    app.add_option("--dt", dt, "fixed frame time in seconds, 0.0001 to 1 (headless default 1/60)");
-    app.add_option("--data-dir", o.dataDir, "stored preferences and the writable data folder");
-    app.add_option("--remote", o.remote, "a remote-configuration value KEY=INT (repeatable)");
-    app.add_option("--remote-file", o.remoteFile, "remote values from a JSON object");
+    app.add_option("--frames", frames, "stop after N frames")->type_name("N");
+    app.add_option("--seconds", seconds, "stop after S seconds of unscaled time")->type_name("S");
+    app.add_option("--dt", dt, "fixed frame time in seconds, 0.0001 to 1 (headless default 1/60)")
+        ->type_name("S");
+    app.add_option("--data-dir", o.dataDir, "stored preferences and the writable data folder")
+        ->type_name("DIR");
+    app.add_option("--remote", o.remote, "a remote-configuration value KEY=INT (repeatable)")
+        ->type_name("KEY=INT");
+    app.add_option("--remote-file", o.remoteFile, "remote values from a JSON object")->type_name("FILE");
     app.add_option("--ads", o.ads, "result of every rewarded video")
+        ->type_name("RESULT")
         ->check(CLI::IsMember({"finished", "skipped", "failed", "none"}));
     app.add_option("--interstitials", o.interstitials, "whether an interstitial is ready")
+        ->type_name("READY")
         ->check(CLI::IsMember({"ready", "none"}));
-    app.add_option("--language", o.language, "the device language");
-    app.add_option("--seed", o.seed, "seeds every random draw");
+    app.add_option("--language", o.language, "the device language")->type_name("NAME");
+    app.add_option("--seed", o.seed, "seeds every random draw")->type_name("N");
     auto* autoplay = app.add_flag("--autoplay", o.autoplay, "a bot plays");
     app.add_option("--cars", o.cars, "with --autoplay: stop after N cars sold")
+        ->type_name("N")
         ->check(CLI::PositiveNumber)
         ->needs(autoplay);
-    app.add_option("--telemetry", o.telemetryFile, "every analytics record, one JSON object a line");
-    app.add_option("--trace", o.traceFile, "scene loads, ad requests and results, log lines");
-    auto* shot = app.add_option("--screenshot", o.screenshotFile, "a PNG of the screen");
+    app.add_option("--telemetry", o.telemetryFile, "every analytics record, one JSON object a line")
+        ->type_name("FILE");
+    app.add_option("--trace", o.traceFile, "scene loads, ad requests and results, log lines")
+        ->type_name("FILE");
+    auto* shot = app.add_option("--screenshot", o.screenshotFile, "a PNG of the screen")->type_name("FILE");
     app.add_option("--at-frame", o.screenshotFrame, "with --screenshot: the frame to capture")
+        ->type_name("N")
         ->check(CLI::NonNegativeNumber)
         ->needs(shot);
-    app.add_option("--scene", o.scene, "open this scene first (developer use)");
+    app.add_option("--scene", o.scene, "open this scene first (developer use)")->type_name("NAME");
     app.add_flag("--developer", o.developer, "show the developer tools");
+    app.add_option("--window", window, "open the window at WIDTHxHEIGHT (F11 or Alt+Enter: full screen)")
+        ->type_name("WIDTHxHEIGHT");
 
+    app.footer(
+        "\nscrapyard prefs dump|get KEY|set KEY VALUE|delete KEY|clear [--data-dir DIR]\n"
+        "  inspect or change the stored preferences");
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -103,7 +138,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
         result.outcome = ParseOutcome::Exit;
         return result;
     } catch (const CLI::CallForVersion& e) {
-        std::cout << "scrapyard 0.1.0\n";
+        std::cout << "scrapyard " SCRAPYARD_VERSION "\n";
         result.outcome = ParseOutcome::Exit;
         return result;
     } catch (const CLI::ParseError& e) {
@@ -112,7 +147,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
         result.exitCode = 2;
         return result;
     }
-    if (std::string fault = CheckNumbers(frames, seconds, dt, o); !fault.empty()) {
+    std::string fault = CheckNumbers(frames, seconds, dt, o);
+    if (fault.empty()) fault = CheckWindowSize(window, o);
+    if (!fault.empty()) {
         std::fprintf(stderr, "scrapyard: %s (see --help)\n", fault.c_str());
         result.outcome = ParseOutcome::Exit;
         result.exitCode = 2;

@@ -150,6 +150,8 @@ int GameApp::Run() {
         }
     }
 
+    // Closing the window or Ctrl+Q ends here as a finished run does: everything stored is kept.
+    if (window) window->SavePlacement();
     ServiceStartup::Stop();
     engine::Trace::Close();
     return bot ? bot->exitCode() : 0;

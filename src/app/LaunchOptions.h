@@ -26,6 +26,9 @@ struct LaunchOptions {
     int64_t screenshotFrame = -1;
     std::string scene;
     bool developer = false;
+    // --window WIDTHxHEIGHT: this run's window size, over the remembered one.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 enum class ParseOutcome { Run, Exit };

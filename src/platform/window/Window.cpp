@@ -51,6 +51,20 @@ std::string SdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// A remembered place counts only when the window's title bar would land on a display.
+bool OnSomeDisplay(int x, int y, int width) {
+    if (x == WindowPlacement::kCentered || y == WindowPlacement::kCentered) return false;
+    SDL_Rect window{x, y, width, 32};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        SDL_Rect overlap;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
+            overlap.w >= 64)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
@@ -68,14 +82,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    bool placed = OnSomeDisplay(options.x, options.y, options.width);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), placed ? options.x : int(SDL_WINDOWPOS_CENTERED),
+                                  placed ? options.y : int(SDL_WINDOWPOS_CENTERED), options.width,
+                                  options.height, flags);
     if (!w->window_) {
         if (error) *error = SdlError("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, 180, 320);
+    SDL_SetWindowMinimumSize(w->window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+    w->RememberWindowed();
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         if (error) *error = SdlError("cannot create an OpenGL 3.3 core context");
@@ -85,6 +102,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         Log::Warning("vsync is not available; frames are not paced by the display");
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (options.fullscreen) w->SetFullscreen(true);
     return w;
 }
 
@@ -100,7 +118,47 @@ bool Window::PumpEvents() {
     return !quit_;
 }
 
+bool Window::HandleWindowKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    SDL_Keycode key = e.key.keysym.sym;
+    Uint16 mod = e.key.keysym.mod;
+    bool toggle = key == SDLK_F11 || (key == SDLK_RETURN && (mod & KMOD_ALT));
+    bool quit = key == SDLK_q && (mod & KMOD_CTRL);
+    if (!toggle && !quit) return false;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        if (toggle) SetFullscreen(!fullscreen_);
+        if (quit) quit_ = true;
+    }
+    return true;
+}
+
+void Window::SetFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (on) RememberWindowed();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(SdlError(on ? "cannot go full screen" : "cannot leave full screen"));
+        return;
+    }
+    fullscreen_ = on;
+    // A press held across the switch would land somewhere else on the new picture.
+    InputDriver::ReleaseAll();
+}
+
+void Window::RememberWindowed() {
+    if (fullscreen_ || !window_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement p = windowed_;
+    p.fullscreen = fullscreen_;
+    return p;
+}
+
 void Window::Handle(const SDL_Event& e) {
+    if (HandleWindowKey(e)) return;
     auto logical = [this](int x, int y) { return windowLetterbox().WindowToLogical({float(x), float(y)}); };
     switch (e.type) {
         case SDL_QUIT:
@@ -131,6 +189,8 @@ void Window::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             // A press that leaves with the focus would otherwise stay held forever.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputDriver::ReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                RememberWindowed();
             break;
         default:
             break;
