@@ -8,6 +8,7 @@
 #include "core/Economy.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "localisation/DeviceLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/PlayerPrefs.h"
@@ -36,6 +37,7 @@ class MidLevelSaveTest : public game_testing::SaleFixture {
         fs::create_directories(folder_);
     }
     ~MidLevelSaveTest() override {
+        DeviceLanguage::Reset();
         PlayerPrefs::Close();
         fs::remove_all(folder_);
     }
@@ -75,13 +77,15 @@ class MidLevelSaveTest : public game_testing::SaleFixture {
 
     // The first run: start-up, the hub, "Buy", into the car's level, the thing done there; the
     // game then ends without finishing the level.
-    void PlayUntilMidLevel(const std::function<void(Harness&)>& doInLevel) {
+    void PlayUntilMidLevel(const std::function<void()>& beforeTheLevel,
+                           const std::function<void(Harness&)>& doInLevel) {
         Data() = GameData();
         Harness run;
         run.Load("Loading");
         ASSERT_TRUE(run.StepUntil([] { return Scene() == "PurchaseScene"; }, 600));
         ASSERT_TRUE(run.StepUntil(
             [] { return PurchaseManager::instance && PurchaseManager::instance->isStart; }, 60));
+        beforeTheLevel();
         TapOn(run, run.Find("BuyButton"));
         ASSERT_TRUE(run.StepUntil([] { return Scene() == "Level 2"; }, 600));
         run.StepSeconds(2);
@@ -111,6 +115,7 @@ class MidLevelSaveTest : public game_testing::SaleFixture {
 
 struct MidLevelCase {
     const char* what;
+    std::function<void()> beforeTheLevel;
     std::function<void(Harness&)> doInLevel;
     bool purchaseStored;  // whether what was done stores the record with the purchase in it
 };
@@ -120,13 +125,13 @@ struct MidLevelCase {
 // taken for a car that cannot be restored.
 TEST_F(MidLevelSaveTest, APlayerWhoLeavesInTheMiddleOfALevelIsNeverLeftWithAPaidCarAndNoWayOn) {
     const MidLevelCase cases[] = {
-        {"a language chosen",
+        {"a language chosen", [] {},
          [](Harness& run) {
              TapOn(run, run.Find("LanguageButton"));
              TapOn(run, Under(run, "LanguagePanel", "Card/Lang8"));
          },
          true},
-        {"a language chosen and the chooser closed",
+        {"a language chosen and the chooser closed", [] {},
          [](Harness& run) {
              TapOn(run, run.Find("LanguageButton"));
              TapOn(run, Under(run, "LanguagePanel", "Card/Lang3"));
@@ -134,14 +139,17 @@ TEST_F(MidLevelSaveTest, APlayerWhoLeavesInTheMiddleOfALevelIsNeverLeftWithAPaid
              run.StepSeconds(1);
          },
          true},
-        {"the sound switched off",
+        // The level's language chooser stores the device's language when none is chosen yet.
+        {"the device language taken up at the level's start", [] { DeviceLanguage::Set("German"); },
+         [](Harness&) {}, true},
+        {"the sound switched off", [] {},
          [](Harness& run) {
              TapOn(run, Under(run, "SettingsBar", "Gear"));
              run.StepSeconds(0.5f);
              TapOn(run, Under(run, "SettingsBar", "Toggles/Sound"));
          },
          false},
-        {"the music and haptics switched off",
+        {"the music and haptics switched off", [] {},
          [](Harness& run) {
              TapOn(run, Under(run, "SettingsBar", "Gear"));
              run.StepSeconds(0.5f);
@@ -149,13 +157,14 @@ TEST_F(MidLevelSaveTest, APlayerWhoLeavesInTheMiddleOfALevelIsNeverLeftWithAPaid
              TapOn(run, Under(run, "SettingsBar", "Toggles/Haptic"));
          },
          false},
-        {"nothing", [](Harness&) {}, false},
+        {"nothing", [] {}, [](Harness&) {}, false},
     };
     for (const MidLevelCase& c : cases) {
         SCOPED_TRACE(c.what);
         StoreReturningPlayer();
+        DeviceLanguage::Set("Unknown");  // no language chosen at the start
 
-        PlayUntilMidLevel(c.doInLevel);
+        PlayUntilMidLevel(c.beforeTheLevel, c.doInLevel);
         GameData stored;
         DataManager::Load(stored);
         ASSERT_EQ(stored.carSoldInfo[1], c.purchaseStored) << "the case does not store what it says";
