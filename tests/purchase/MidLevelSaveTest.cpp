@@ -8,6 +8,7 @@
 #include "core/Economy.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "level/UIManager.h"
 #include "localisation/DeviceLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -155,6 +156,16 @@ TEST_F(MidLevelSaveTest, APlayerWhoLeavesInTheMiddleOfALevelIsNeverLeftWithAPaid
              run.StepSeconds(0.5f);
              TapOn(run, Under(run, "SettingsBar", "Toggles/Music"));
              TapOn(run, Under(run, "SettingsBar", "Toggles/Haptic"));
+         },
+         false},
+        // The end screen's drive button stores its free ride and the car for the drive.
+        {"the free drive taken", [] {},
+         [](Harness& run) {
+             ASSERT_NE(UIManager::instance, nullptr);
+             UIManager::instance->DriveButton();
+             run.Step(3);
+             EXPECT_EQ(Scene(), "FreeDriveCarMain");
+             EXPECT_TRUE(PlayerPrefs::HasKey(PrefKeys::LevelFreeDrive));
          },
          false},
         {"nothing", [] {}, [](Harness&) {}, false},
