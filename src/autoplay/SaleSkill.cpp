@@ -32,11 +32,11 @@ bool SaleSkill::Act(BotContext& context) {
 
 void SaleSkill::NewSale(BotContext& context) {
     plan_ = Plan{};
-    plan_.best = context.Chance(kBestOfferChance);
+    plan_.best = context.Chance(odds_.best);
     plan_.moreOffers = plan_.best ? 0 : context.Roll(3);
-    plan_.triple = context.Chance(kTripleChance);
+    plan_.triple = context.Chance(odds_.triple);
     offersHeard_ = 1;
-    videoTappedAt_ = bestWaitSince_ = -1;
+    videoTappedAt_ = bestWaitSince_ = claimWaitSince_ = -1;
     reported_ = triedTriple_ = tookTriple_ = false;
     engine::Trace::Write("autoplay", {{"sale", plan_.best ? "best offer" : "listen"},
                                       {"more_offers", plan_.moreOffers},
@@ -76,10 +76,16 @@ void SaleSkill::ChooseOffer(BotContext& context) {
 void SaleSkill::Claim(BotContext& context) {
     where_ = "the sale's claim panel";
     if (videoTappedAt_ >= 0 && !tookTriple_) videoTappedAt_ = -1;  // the best-offer video is behind us
-    if (plan_.triple && !triedTriple_ && context.Tap("ClaimButton")) {
-        triedTriple_ = tookTriple_ = true;
-        videoTappedAt_ = context.now;
-        return;
+    if (plan_.triple && !triedTriple_) {
+        if (context.Tap("ClaimButton")) {
+            triedTriple_ = tookTriple_ = true;
+            videoTappedAt_ = context.now;
+            return;
+        }
+        // A player waits for the button to settle rather than decline the moment the panel opens.
+        if (claimWaitSince_ < 0) claimWaitSince_ = context.now;
+        if (context.now - claimWaitSince_ < kClaimPatience) return;
+        triedTriple_ = true;  // no claim button came: the offer does not allow it
     }
     if (tookTriple_ && !VideoGaveNothing(context)) return;
     tookTriple_ = false;

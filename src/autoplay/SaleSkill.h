@@ -20,8 +20,17 @@ class SaleSkill : public Skill {
     static constexpr double kBestOfferChance = 0.25;
     static constexpr double kTripleChance = 0.25;
     static constexpr double kVideoPatience = 3;  // seconds after a video tap before the plain way
+    // Seconds the claim button is waited for: some designs shake or roll a wheel over it before it
+    // stands still long enough for a tap.
+    static constexpr double kClaimPatience = 6;
+
+    struct Odds {
+        double best = kBestOfferChance;
+        double triple = kTripleChance;
+    };
 
     explicit SaleSkill(std::function<void(const SaleRecord&)> sold) : sold_(std::move(sold)) {}
+    SaleSkill(std::function<void(const SaleRecord&)> sold, Odds odds) : sold_(std::move(sold)), odds_(odds) {}
 
     bool Act(BotContext& context) override;
     std::string Where() const override { return where_; }
@@ -39,12 +48,14 @@ class SaleSkill : public Skill {
     bool VideoGaveNothing(const BotContext& context) const;
 
     std::function<void(const SaleRecord&)> sold_;
+    Odds odds_;
     const AuctionManager* sale_ = nullptr;
     uint64_t saleId_ = 0;
     Plan plan_;
     int offersHeard_ = 1;
     double videoTappedAt_ = -1;
     double bestWaitSince_ = -1;
+    double claimWaitSince_ = -1;
     bool reported_ = false;
     bool triedTriple_ = false;
     bool tookTriple_ = false;

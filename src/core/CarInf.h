@@ -12,7 +12,8 @@ struct CarInf {
     int32_t carID = 1;  // 1-based number in the price sequence
     std::vector<int32_t> offers;
 
-    // Advances to the next car at price `data` (the next value of the car price formula).
+    // Advances to the next car at price `data` (the next value of the car price formula). The last
+    // car of the price sequence stays the current one: past it the prices leave 32 bits.
     void Sync(float data);
 
     template <class V>

@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "core/SaveRecordCheck.h"
 #include "platform/JsonRecord.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -19,16 +20,25 @@ std::string StoredText() {
     return value->kind == engine::PrefsValue::Kind::String ? value->text : std::to_string(value->intValue);
 }
 
-void KeepDamaged(const std::string& text, const std::string& why) {
+// The damaged text moves aside and the values in memory take its place at once, so a later load
+// in the same run (every scene's record keeper loads) finds a sound record and says nothing more.
+void KeepDamaged(const std::string& text, const std::string& why, const GameData& data) {
     engine::Log::Error("The save record could not be read (" + why + "); it is kept under \"" +
                        PrefKeys::dataDamaged + "\" and the game goes on with the values in memory");
     if (!PlayerPrefs::HasKey(PrefKeys::dataDamaged) || PlayerPrefs::GetString(PrefKeys::dataDamaged) != text)
         PlayerPrefs::SetString(PrefKeys::dataDamaged, text);
+    DataManager::Save(data);
 }
 
 }  // namespace
 
 void DataManager::Save(const GameData& data) {
+    // A record the reader would refuse would throw the player's progress aside at the next start;
+    // the last sound one stays instead.
+    if (std::string fault = SaveRecordCheck::Fault(data); !fault.empty()) {
+        engine::Log::Error("The save record was not stored: " + fault);
+        return;
+    }
     PlayerPrefs::SetString(PrefKeys::data, engine::JsonRecord::WriteText(data));
 }
 
@@ -41,8 +51,9 @@ void DataManager::Load(GameData& data) {
     std::string text = StoredText();
     GameData stored = data;
     engine::JsonReadResult read = engine::JsonRecord::ReadText(text, stored);
-    if (!read) return KeepDamaged(text, read.error);
-    if (std::string fault = stored.Unplayable(); !fault.empty()) return KeepDamaged(text, fault);
+    if (!read) return KeepDamaged(text, read.error, data);
+    if (std::string fault = SaveRecordCheck::Fault(stored); !fault.empty())
+        return KeepDamaged(text, fault, data);
     data = std::move(stored);
 }
 

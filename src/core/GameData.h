@@ -15,8 +15,9 @@
 // the last level writes).
 struct GameData {
     static constexpr int kPurchaseSlots = 200;
-    static constexpr int kToolCount = 8;      // indexed by the tool type
-    static constexpr int kOfferCarCount = 6;  // one-time offer cars ("RewardLevel1" ...)
+    static constexpr int kToolCount = 8;       // indexed by the tool type
+    static constexpr int kOfferCarCount = 6;   // one-time offer cars ("RewardLevel1" ...)
+    static constexpr int kLanguageCount = 28;  // selectLanguage values after 0, not chosen
 
     CarInf carInfo;
     uint64_t money = 0;
@@ -40,8 +41,8 @@ struct GameData {
     // 200 slots, the first car counted as bought.
     static std::vector<bool> FirstSoldInfo();
 
-    // Why the game cannot go on from this record (a slot or level it never writes), or empty.
-    // Such a record leaves the garage without a car to buy, so it is treated like a damaged one.
+    // Why the game cannot go on from this record (a value it never writes, see SaveRecordCheck),
+    // or empty. Such a record is treated like a damaged one.
     std::string Unplayable() const;
 
     template <class V>

@@ -6,6 +6,8 @@ struct PrefKeys {
     static constexpr const char* data = "data";  // JSON of the save record
     // A stored record that could not be read, kept as it was found so nothing is lost.
     static constexpr const char* dataDamaged = "data_damaged";
+    // The car number bought and not yet restored; see CarInRestoration.
+    static constexpr const char* carInRestoration = "carInRestoration";
     static constexpr const char* sound = "sound";
     static constexpr const char* music = "music";
     static constexpr const char* haptic = "haptic";

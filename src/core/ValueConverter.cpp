@@ -53,6 +53,11 @@ std::string ValueConverter::Convert(uint64_t value) {
             return WithSeparator(Fixed(x, 2)) + "B";
         case 12:
             return WithSeparator(Fixed(x, 2)) + "T";
+        // Past trillions the same form goes on, so a balance that large still reads as one.
+        case 15:
+            return WithSeparator(Fixed(x, 2)) + "Qa";
+        case 18:
+            return WithSeparator(Fixed(x, 2)) + "Qi";
         default:
             return WithSeparator(Shortest(x));
     }

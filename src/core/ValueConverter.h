@@ -4,7 +4,8 @@
 #include <string>
 
 // The money text of every money display: thousands with three decimals and no letter, millions,
-// billions and trillions with two decimals and "M", "B", "T".
+// billions and trillions with two decimals and "M", "B", "T", then quadrillions "Qa" and
+// quintillions "Qi" the same way.
 class ValueConverter {
   public:
     // The device's decimal separator unless set; tests and screenshots pin it.

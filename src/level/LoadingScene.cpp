@@ -1,8 +1,10 @@
 #include "level/LoadingScene.h"
 
+#include "core/CarInRestoration.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
+#include "level/LevelManager.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
@@ -44,8 +46,18 @@ std::string LoadingScene::ChooseScene() {
         GrantPlateStartMoney();
         return "LicensePlateTest";
     }
-    if (gameData && gameData->currentCarID != 0) return "PurchaseScene";
+    if (gameData) {
+        if (std::optional<int> car = CarInRestoration::Pending(*gameData))
+            return LevelManager::LevelSceneOfCar(*car);
+        if (!IsNewPlayer(*gameData)) return "PurchaseScene";
+    }
     return FirstLevel(remote ? remote->levelOrderAB : 0);
+}
+
+// Car 0 is the free first car of a new player only: a player who has finished a level and stands
+// at car 0 again (the map's first region) would be given it to restore and sell without paying.
+bool LoadingScene::IsNewPlayer(const GameData& data) {
+    return data.currentCarID == 0 && data.level == 0;
 }
 
 void LoadingScene::GrantPlateStartMoney() {

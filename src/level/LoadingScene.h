@@ -20,6 +20,8 @@ class LoadingScene : public engine::Component {
 
     // "Level 1", "Level 1B", "Level 1C" or "Level 1D"; an unknown variant gets "Level 1".
     static std::string FirstLevel(int levelOrderAB);
+    // The standard flow opens the first level for a new player and the hub for anyone else.
+    static bool IsNewPlayer(const GameData& data);
 
   private:
     std::string ChooseScene();

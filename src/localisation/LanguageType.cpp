@@ -34,3 +34,9 @@ std::optional<LanguageType> LanguageTypeFromName(std::string_view name) {
         if (kNames[i] == name) return LanguageType(int(i));
     return std::nullopt;
 }
+
+// The platform writes Ukrainian where the game's value (and its language file) is Ukranian.
+std::optional<LanguageType> LanguageTypeOfDevice(std::string_view deviceName) {
+    if (deviceName == "Ukrainian") return LanguageType::Ukranian;
+    return LanguageTypeFromName(deviceName);
+}

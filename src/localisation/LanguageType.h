@@ -46,3 +46,5 @@ std::string LanguageName(int value);
 bool IsLanguageType(int value);
 // Exact, case-sensitive match with a value's name ("Empty" included).
 std::optional<LanguageType> LanguageTypeFromName(std::string_view name);
+// The game's language of a device language name (DeviceLanguage), whose spelling may differ.
+std::optional<LanguageType> LanguageTypeOfDevice(std::string_view deviceName);

@@ -17,7 +17,7 @@ void LocalizationPanel::Start() {
     }
     if (data->selectLanguage != 0) {
         Highlight(data->selectLanguage - 1);
-    } else if (auto device = LanguageTypeFromName(DeviceLanguage::Name())) {
+    } else if (auto device = LanguageTypeOfDevice(DeviceLanguage::Name())) {
         data->selectLanguage = int(*device);
         Highlight(data->selectLanguage - 1);
         DataManager::Save(*data);

@@ -45,7 +45,7 @@ void LocalizationSettings::Start() {
         // A scene opened on its own, without the start-up scene's record: texts follow the device.
         engine::Log::Warning("LocalizationSettings: no save record, the language stays unchosen");
     } else if (data->selectLanguage == 0) {
-        if (auto device = LanguageTypeFromName(DeviceLanguage::Name())) {
+        if (auto device = LanguageTypeOfDevice(DeviceLanguage::Name())) {
             data->selectLanguage = int(*device);
             GameDataManager::instance->SaveData();
         }

@@ -168,6 +168,8 @@ std::string TextTranslation::LanguageName() {
     const GameDataManager* manager = GameDataManager::instance;
     if (manager && manager->data && manager->data->selectLanguage != 0)
         return ::LanguageName(manager->data->selectLanguage);
+    if (std::optional<LanguageType> device = LanguageTypeOfDevice(DeviceLanguage::Name()))
+        return ToString(*device);
     return DeviceLanguage::Name();
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "ads/ADManager.h"
+#include "core/CarInRestoration.h"
 #include "core/DataManager.h"
 #include "core/Economy.h"
 #include "core/EventManagement.h"
@@ -354,6 +355,7 @@ void AuctionManager::SaveBookedSale() const {
     GameData booked = *gameData;
     AdvanceToNextCar(booked);
     DataManager::Save(booked);
+    CarInRestoration::End();
 }
 
 void AuctionManager::AdvanceToNextCar(GameData& data) {

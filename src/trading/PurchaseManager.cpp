@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CarInRestoration.h"
 #include "core/DataManager.h"
 #include "core/Economy.h"
 #include "core/GameData.h"
@@ -158,7 +159,6 @@ void PurchaseManager::OpenCloseEnvoirenments() {
 
 void PurchaseManager::BeginSetUp() {
     GameData& data = *gameData;
-    DataManager::Load(data);
     offerCar = 0;
     while (offerCar < static_cast<int>(data.offerCarInfo.size()) && data.offerCarInfo[offerCar]) ++offerCar;
     int giftVariant = Telemetry() ? Telemetry()->secretCarGiftBoxAB : 1;
@@ -195,7 +195,9 @@ void PurchaseManager::FinishSetUp() {
     isStart = true;
 }
 
+// The stored record decides whether the last level has been passed, so it is reloaded first.
 engine::Routine PurchaseManager::StartPurchase() {
+    DataManager::Load(*gameData);
     if (RestartGame()) co_return;
     BeginSetUp();
     currentSlotIndex = gameData->currentCarID;
@@ -210,6 +212,7 @@ engine::Routine PurchaseManager::StartPurchase() {
 }
 
 engine::Routine PurchaseManager::StartPurchaseV2() {
+    DataManager::Load(*gameData);
     if (RestartGame()) co_return;
     BeginSetUp();
     BuildStartSlots();
@@ -447,6 +450,7 @@ void PurchaseManager::BuyCarButton() {
         audioManager->BuyCar();
     }
     DataManager::Save(*gameData);
+    CarInRestoration::Begin(gameData->currentCarID);
     StartCoroutine(BuyCarButtonFunction());
     if (ZembloManager* z = Telemetry())
         z->SendSpendsMoneyBuyCar(gameData->carInfo.carBuyPrice,

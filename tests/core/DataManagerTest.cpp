@@ -74,7 +74,7 @@ TEST_F(DataManagerTest, ADamagedRecordIsKeptAsideAndNothingOfItIsApplied) {
         R"({"physicsPrice": [{"currentPrice": 1}]})",        // one tool instead of eight
         R"([1, 2, 3])",                                      // not an object
         R"({"currentCarID": -3})",                           // a garage slot that does not exist
-        R"({"currentCarID": 200})",                          //
+        R"({"currentCarID": 201})",                          // 200 follows the sale of the last car
         R"({"level": -1})",                                  // no car could ever be bought
         R"({"carSoldInfo": [true, false]})",                 // fewer slots than the garage holds
         R"({"carInfo": {"carID": -1}})",                     // prices of a car that does not exist

@@ -67,7 +67,8 @@ TEST_F(ValueConverterTest, MoneyTexts) {
          {Case{0, "0"}, Case{7, "7"}, Case{950, "950"}, Case{999, "999"}, Case{1000, "1.000"},
           Case{1017, "1.017"}, Case{123456, "123.456"}, Case{999999, "999.999"}, Case{1234567, "1.23M"},
           Case{123456789, "123.46M"}, Case{1000000000, "1.00B"}, Case{15000000000000, "15.00T"},
-          Case{1000000000000000, "1"}, Case{UINT64_MAX, "18.446745"}})
+          Case{1000000000000000, "1.00Qa"}, Case{15000000000000000, "15.00Qa"},
+          Case{1000000000000000000, "1.00Qi"}, Case{UINT64_MAX, "18.45Qi"}})
         EXPECT_EQ(ValueConverter::Convert(c.value), c.text) << c.value;
 }
 

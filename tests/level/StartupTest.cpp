@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/GameAssets.h"
+#include "core/CarInRestoration.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
@@ -91,6 +92,80 @@ TEST_F(StartupTest, AReturningPlayerGoesToThePurchaseSceneWhateverTheLevelOrder)
         StoreRecord(500, 1);
         EXPECT_EQ(StartGame(), "PurchaseScene") << levelOrder;
     }
+}
+
+struct ReturningPlayerCase {
+    int32_t level;
+    int32_t currentCarID;
+    const char* scene;
+};
+
+// Car 0 is only a new player's free car: a player who has finished levels and stands at car 0
+// again (the map jumps there) must not be given it to restore and sell without paying.
+TEST_F(StartupTest, OnlyAPlayerWhoHasFinishedNoLevelStartsAtTheFreeFirstLevel) {
+    for (ReturningPlayerCase c : {ReturningPlayerCase{30, 0, "PurchaseScene"},
+                                  {1, 0, "PurchaseScene"},
+                                  {0, 0, "Level 1"},
+                                  {5, 5, "PurchaseScene"}}) {
+        PlayerPrefs::DeleteAll();
+        GameData d;
+        d.level = c.level;
+        d.currentCarID = c.currentCarID;
+        d.money = 5000;
+        DataManager::Save(d);
+        EXPECT_EQ(StartGame(), c.scene) << c.level << " " << c.currentCarID;
+        EXPECT_EQ(Data().money, 5000u) << c.level;
+    }
+}
+
+struct PendingCarCase {
+    const char* name;
+    int markedCar;  // -1: no mark
+    int32_t currentCarID;
+    bool bought;
+    const char* scene;
+};
+
+// A car paid for and not yet restored takes the player back into its level; a mark the record
+// no longer bears out (the purchase never stored, the sale stored) leads to the hub and is dropped.
+TEST_F(StartupTest, APaidForCarStillToBeRestoredLeadsBackIntoItsLevel) {
+    for (PendingCarCase c : {PendingCarCase{"bought, level unfinished", 3, 3, true, "Level 4"},
+                             {"car 50 reuses level 17", 50, 50, true, "Level 17"},
+                             {"purchase not stored", 3, 3, false, "PurchaseScene"},
+                             {"sale stored", 3, 4, false, "PurchaseScene"},
+                             {"a bought car browsed to, no purchase", -1, 2, true, "PurchaseScene"}}) {
+        PlayerPrefs::DeleteAll();
+        GameData d;
+        d.level = c.currentCarID;
+        d.currentCarID = c.currentCarID;
+        d.carSoldInfo[size_t(c.currentCarID)] = c.bought;
+        DataManager::Save(d);
+        if (c.markedCar >= 0) CarInRestoration::Begin(c.markedCar);
+        EXPECT_EQ(StartGame(), c.scene) << c.name;
+        bool stillMarked = PlayerPrefs::HasKey(PrefKeys::carInRestoration);
+        EXPECT_EQ(stillMarked, std::string(c.scene) != "PurchaseScene") << c.name;
+    }
+}
+
+// The start-up scene and the run's record keeper both load the record: a damaged one is reported
+// once per start, and the next start finds the sound record stored in its place.
+TEST_F(StartupTest, ADamagedRecordIsReportedOncePerStart) {
+    const std::string damaged = R"({"carInfo":{"carID":2147483647},"money":900})";
+    PlayerPrefs::SetString(PrefKeys::data, damaged);
+    auto reports = [] {
+        int n = 0;
+        for (const engine::LogLine& line : engine::Log::Lines())
+            n += line.text.find("The save record could not be read") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(StartGame(), "Level 1");
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(PrefKeys::dataDamaged), damaged);
+    EXPECT_EQ(Data().carInfo.carID, 1);
+
+    engine::Log::Clear();
+    StartGame();
+    EXPECT_EQ(reports(), 0);
 }
 
 struct FirstLevelCase {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GameData.h"
 #include "localisation/DeviceLanguage.h"
 #include "localisation/LanguageType.h"
 
@@ -78,6 +79,17 @@ TEST(DeviceLanguageTest, EveryGameLanguageButUkranianIsFoundFromItsLocale) {
         else
             EXPECT_EQ(found, type) << locale;
     }
+}
+
+// A device set to any of the game's languages gets it, whatever the platform calls it.
+TEST(DeviceLanguageTest, EveryGameLanguageIsTheDevicesLanguageFromItsLocale) {
+    for (const char* locale : {"uk_UA", "uk", "uk_UA.UTF-8"})
+        EXPECT_EQ(LanguageTypeOfDevice(DeviceLanguage::FromLocale(locale)), LanguageType::Ukranian) << locale;
+    for (int value = 1; value < kLanguageTypeCount; ++value)
+        EXPECT_EQ(LanguageTypeOfDevice(LanguageName(value)), LanguageType(value)) << value;
+    for (const char* other : {"Greek", "Unknown", "", "Ukranian2"})
+        EXPECT_FALSE(LanguageTypeOfDevice(other)) << other;
+    EXPECT_EQ(GameData::kLanguageCount, kLanguageTypeCount - 1) << "the save record's bound";
 }
 
 class DeviceLanguageEnvironment : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "core/EventManagement.h"
 #include "localisation/ChangeText.h"
 #include "localisation/FontCatalog.h"
+#include "localisation/LanguageType.h"
 #include "localisation/LocalisationFixture.h"
 #include "localisation/LocalizationPanel.h"
 #include "localisation/LocalizationSettings.h"
@@ -118,7 +119,7 @@ TEST_F(LocalizationComponentsTest, AStoredChoiceBeatsTheDeviceLanguage) {
 }
 
 TEST_F(LocalizationComponentsTest, AnUnsupportedDeviceLanguageLeavesTheChoiceOpenWithTheHauserFont) {
-    DeviceLanguage::Set("Ukrainian");  // the game spells its value Ukranian
+    DeviceLanguage::Set("Greek");  // a platform language the game has no file for
     StartScene();
     EXPECT_EQ(Data().selectLanguage, 0);
     EXPECT_EQ(StoredLanguage(), 0);
@@ -129,11 +130,22 @@ TEST_F(LocalizationComponentsTest, AnUnsupportedDeviceLanguageLeavesTheChoiceOpe
 }
 
 TEST_F(LocalizationComponentsTest, AnUnsupportedDeviceLanguageReadsItsOwnFileWhenThereIsOne) {
-    WriteLanguage("Ukrainian", "ID,Text\n1,Так\n");
-    DeviceLanguage::Set("Ukrainian");
+    WriteLanguage("Greek", "ID,Text\n1,Ναι\n");
+    DeviceLanguage::Set("Greek");
     StartScene({1});
     EXPECT_EQ(Data().selectLanguage, 0);
-    EXPECT_EQ(texts[0]->text, "Так");
+    EXPECT_EQ(texts[0]->text, "Ναι");
+}
+
+// The platform spells it Ukrainian, the game's value and file Ukranian: the device's language is
+// still the one chosen and read.
+TEST_F(LocalizationComponentsTest, AUkrainianDeviceGetsTheUkranianFile) {
+    DeviceLanguage::Set("Ukrainian");
+    StartScene();
+    EXPECT_EQ(Data().selectLanguage, int(LanguageType::Ukranian));
+    EXPECT_EQ(StoredLanguage(), int(LanguageType::Ukranian));
+    EXPECT_EQ(settings->language, "Ukranian");
+    EXPECT_EQ(texts[0]->text, "Ні, дякую");
 }
 
 TEST_F(LocalizationComponentsTest, ChoosingThaiSwitchesEveryTextToTheThaiFont) {

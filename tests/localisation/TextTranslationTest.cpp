@@ -65,8 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"DeviceLanguageWhenNoneChosen", 0, "German", {"German", "English"}, "German"},
         ChoiceCase{"MissingChosenFileFallsBackToEnglish", 7, "German", {"German", "English"}, "English"},
         ChoiceCase{"GameSpelling", 16, "English", {"Ukranian", "English"}, "Ukranian"},
-        ChoiceCase{"DeviceFileOfAnUnsupportedName", 0, "Ukrainian", {"Ukrainian", "English"}, "Ukrainian"},
-        ChoiceCase{"UnsupportedNameWithoutItsFile", 0, "Ukrainian", {"Ukranian", "English"}, "English"},
+        ChoiceCase{"DeviceFileOfAnUnsupportedName", 0, "Greek", {"Greek", "English"}, "Greek"},
+        ChoiceCase{"UnsupportedNameWithoutItsFile", 0, "Greek", {"Ukranian", "English"}, "English"},
+        ChoiceCase{"DeviceSpellingOfTheGamesLanguage", 0, "Ukrainian", {"Ukranian", "English"}, "Ukranian"},
         ChoiceCase{"UnknownStoredValue", 99, "German", {"99", "German", "English"}, "English"},
         // A device name is never a path: these files exist but must not be read.
         ChoiceCase{"ParentFolder", 0, "../Outside", {"../Outside", "English"}, "English"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DataManager.h"
+#include "core/GameDataManager.h"
 #include "core/PrefKeys.h"
 #include "core/ValueConverter.h"
 #include "localisation/TextTranslation.h"
@@ -215,6 +216,29 @@ TEST_F(PurchaseManagerTest, PassingTheLastLevelRestartsTheGame) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("camPosGarage"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::GameLoop), 1);  // counted after the deletion
     EXPECT_EQ(Scene(), "Level 1");
+}
+
+// The stored record decides: a record past the last level restarts the game even when the one in
+// memory is still behind it.
+TEST_F(PurchaseManagerTest, TheRecordIsReloadedBeforeTheRestartIsDecided) {
+    GameData stored;
+    stored.level = 200;
+    stored.currentCarID = 199;
+    stored.money = 40000;
+    DataManager::Save(stored);
+    StartRun();
+    engine::GameObject* keeper = engine::GameObject::Create("GameDataManager");
+    engine::GameObject::DontDestroyOnLoad(keeper);
+    keeper->AddComponent<GameDataManager>()->data = &Data();  // the run's record, loaded once
+    harness.Step();
+    Player(3, 3, 5000);  // then played on in memory
+
+    harness.Load("PurchaseScene");
+    harness.Step(3);
+    EXPECT_EQ(Scene(), "Level 1");
+    EXPECT_EQ(Data().level, 0);
+    EXPECT_EQ(Data().money, 0u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::GameLoop), 1);
 }
 
 TEST_F(PurchaseManagerTest, OneLevelBeforeTheEndNothingIsReset) {

@@ -86,7 +86,7 @@ TEST(AuctionManagerRules, GainsAndLossesCarTheirSign) {
     EXPECT_EQ(AuctionManager::SignedMoney(0), "+$0");
     EXPECT_EQ(AuctionManager::SignedMoney(-983), "-$983");
     EXPECT_EQ(AuctionManager::SignedMoney(-1234567), "-$1.23M");
-    EXPECT_EQ(AuctionManager::SignedMoney(INT64_MIN), "-$9.223372");  // 19 digits: no suffix left
+    EXPECT_EQ(AuctionManager::SignedMoney(INT64_MIN), "-$9.22Qi");  // 19 digits: quintillions
 }
 
 TEST_F(AuctionManagerTest, StartShowsTheFirstOfTheShuffledOffersWithItsTexts) {

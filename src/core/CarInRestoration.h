@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+struct GameData;
+
+// A bought car whose level has not been finished yet. The purchase itself is only in memory
+// until the sale stores the next car, but a record saved in the middle of the level (a language
+// chosen there) already holds it: the money paid and the car marked bought. Remembering the car
+// lets the next start take the player back into its level instead of to a hub where that car
+// stands bought and unrestored.
+class CarInRestoration {
+  public:
+    // The hub is buying car `carNumber`; called before any part of the purchase reaches memory.
+    static void Begin(int carNumber);
+    // The car's sale is stored.
+    static void End();
+    // The car of a stored record that is paid for and still to be restored: the car bought last,
+    // still the current car and marked bought. A mark that no longer fits the record (the purchase
+    // never reached it, or the sale did) is dropped.
+    static std::optional<int> Pending(const GameData& data);
+};
