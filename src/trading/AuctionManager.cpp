@@ -356,11 +356,15 @@ void AuctionManager::SaveBookedSale() const {
     DataManager::Save(booked);
 }
 
+// In the plate flow the car record moves on after the car's level, where the tool reward box or
+// the scene after the level steps it: stepping it here as well would price every later car one car
+// too high.
 void AuctionManager::AdvanceToNextCar(GameData& data) {
     data.toolRewardMoney = false;
     data.modifiedRewardMoney = false;
     data.currentCarID = Money::AddInt32(data.currentCarID, 1);
-    data.carInfo.Sync(Economy::CarPriceFormula(data.carInfo.floatPrice, data.carInfo.carID));
+    if (Expertise() == 0)
+        data.carInfo.Sync(Economy::CarPriceFormula(data.carInfo.floatPrice, data.carInfo.carID));
 }
 
 engine::Routine AuctionManager::waitNextScene() {
