@@ -116,8 +116,8 @@ Transform* LicensePlateScene::Camera() {
     camera->farClipPlane = 400;
     camera->skyTopColor = {0.34f, 0.55f, 0.86f, 1};
     camera->skyHorizonColor = {0.78f, 0.84f, 0.9f, 1};
-    cam->transform().SetPosition({-2.2f, 2.5f, -8.6f});
-    cam->transform().LookAt({-0.6f, 0.7f, 0});
+    cam->transform().SetPosition({-1.6f, 3.6f, -12.5f});
+    cam->transform().LookAt({-1.2f, 0.5f, 0});
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetRotation(engine::Quat::Euler(46, 35, 0));
     sun->AddComponent<engine::Light>()->intensity = 1.1f;

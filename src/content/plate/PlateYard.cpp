@@ -38,7 +38,7 @@ void PlateYard::Build(engine::Transform* spot) {
     P::Container(y, {12.5f, 2.6f, 6.5f}, 95, {0.16f, 0.4f, 0.7f, 1});
     P::Crane(y, {-8, 0, 14}, 30);
     P::Dice dice(19);
-    for (float x : {-9.0f, -5.5f, 7.5f}) P::TyreStack(y, {x, 0, 4.5f}, dice);
+    for (float x : {-4.2f, 2.6f, 7.5f}) P::TyreStack(y, {x, 0, 4.5f}, dice);
     for (float x : {-12.0f, 9.5f}) P::ScrapBlock(y, {x, 0, 5.5f}, dice);
     for (float x : {-20.0f, -14.0f, 16.0f, 22.0f}) P::FencePanel(y, {x, 0, 16}, 6, {0.5f, 0.52f, 0.5f, 1});
     P::StreetLamp(y, {-4.5f, 0, 3.2f});
