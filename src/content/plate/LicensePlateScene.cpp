@@ -26,6 +26,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +35,7 @@
 #include "trading/LicensePlateManager.h"
 #include "trading/LicensePurchaseManager.h"
 #include "trading/ParkNewCamera.h"
+#include "ui/DeveloperMode.h"
 #include "ui/StringSO.h"
 #include "upgrades/PhysicsShopManager.h"
 
@@ -67,7 +69,7 @@ Transform* Canvas() {
 std::shared_ptr<engine::PostProcessProfile> OffersBlur() {
     auto profile = std::make_shared<engine::PostProcessProfile>();
     profile->blurIterations = 3;
-    profile->blurSpread = 1.8f;
+    profile->blurSpread = 1.5f;
     profile->tint = {0.82f, 0.84f, 0.9f, 1};
     return profile;
 }
@@ -98,6 +100,16 @@ Transform* MoneyChip(Transform* canvas) {
     coin->sprite = AuctionArt::Coin();
     coin->raycastTarget = false;
     return &chip->transform();
+}
+
+// The shortcut to the end of the game, and the plate camera's nudges.
+void DeveloperButtons(Transform* canvas, LicensePurchaseManager* hub, ParkNewCamera* park) {
+    L::RoundButton(canvas, "HileButton", {1, 0}, {-90, 1300}, 100, L::kOrange, "star")
+        ->onClick.Add(hub, [hub] { hub->Hile(); });
+    L::RoundButton(canvas, "CameraXButton", {1, 0}, {-90, 1180}, 90, L::kBlue, "next")
+        ->onClick.Add(park, [park] { park->CameraSetButtonX(); });
+    L::RoundButton(canvas, "CameraZButton", {1, 0}, {-90, 1070}, 90, L::kBlue, "skip")
+        ->onClick.Add(park, [park] { park->CameraSetButtonZ(); });
 }
 
 }  // namespace
@@ -210,6 +222,10 @@ void LicensePlateScene::Build() {
         hub->ImportInfo();
     };
     hub->physicsMan = ToolShopPanel::Build(places);
+    if (Transform* garage = side->transform().Find("GarageButton"))
+        garage->gameObject()->GetComponent<engine::Button>()->onClick.Add(hub,
+                                                                          [hub] { hub->ClickGarageBtn(); });
+    if (DeveloperMode::enabled()) DeveloperButtons(canvas, hub, park);
     hub->offerGift = GiftMeter::Build(&gift->transform(), &data);
     plates->OfferGiftController = hub->offerGift;
 }
