@@ -63,12 +63,6 @@ void LicensePlateButton::PlateSet(engine::Text* text, engine::Vector3 position) 
     NewCamPos = position;
 }
 
-std::string& LicensePlateButton::Entry() {
-    static std::string none;
-    none.clear();
-    return LocalValueText ? LocalValueText->text : none;
-}
-
 void LicensePlateButton::Click() {
     if (audioManager) audioManager->ClickSound();
 }
@@ -78,11 +72,11 @@ void LicensePlateButton::Press() {
 }
 
 void LicensePlateButton::KeyboardButtonClick() {
-    if (!ActiveValue) return;
+    if (!ActiveValue || !LocalValueText) return;
     for (engine::GameObject* item : GameMenuItem)
         if (item) item->SetActive(false);
     if (BackgroundSound && BackgroundSound->isPlaying() && BackgroundSound->volume() > 0) VolumeClose = true;
-    std::string& entry = Entry();
+    std::string& entry = LocalValueText->text;
     if (static_cast<int>(entry.size()) < kPlateLength) {
         Click();
         Pulse(engine::HapticPulse::Selection);
@@ -115,7 +109,7 @@ void LicensePlateButton::EnterButtonClick() {
     }
     Pulse(engine::HapticPulse::Warning);
     ShakeCamera();
-    Entry().clear();
+    if (LocalValueText) LocalValueText->text.clear();
 }
 
 // A shake that starts while the last one still runs ends it first, so the camera always settles
@@ -127,11 +121,12 @@ void LicensePlateButton::ShakeCamera() {
 }
 
 void LicensePlateButton::DeleteButtonClick() {
-    if (!ActiveValue || (CarDetailCanvas && CarDetailCanvas->activeSelf()) || Entry().empty()) return;
+    if (!ActiveValue || !LocalValueText || LocalValueText->text.empty()) return;
+    if (CarDetailCanvas && CarDetailCanvas->activeSelf()) return;
     Click();
     Pulse(engine::HapticPulse::RigidImpact);
     Press();
-    Entry().clear();
+    LocalValueText->text.clear();
 }
 
 void LicensePlateButton::OfferOpen() {

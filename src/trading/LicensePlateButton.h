@@ -70,7 +70,6 @@ class LicensePlateButton : public engine::Component {
     static std::string Whole(float value);
 
   private:
-    std::string& Entry();
     void Press();
     void Click();
     bool EntryMatchesPlate();

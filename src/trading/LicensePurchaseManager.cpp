@@ -8,6 +8,7 @@
 #include "core/PrefKeys.h"
 #include "core/ValueConverter.h"
 #include "level/AudioManager.h"
+#include "level/LevelManager.h"
 #include "localisation/LocalizationSettings.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -120,7 +121,9 @@ bool LicensePurchaseManager::RestartGame() {
     ResetShopAndOffer();
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::SetInt(PrefKeys::GameLoop, engine::PlayerPrefs::GetInt(PrefKeys::GameLoop) + 1);
-    engine::SceneManager::LoadScene("Level 1");
+    // This flow sells a car before its level: the first car starts over here, with its plate check
+    // and sale, so that its level is paid and the car record moves on in step with the car number.
+    engine::SceneManager::LoadScene(LevelManager::SceneOf(LoadLevelType::NewPurchaseScene));
     return true;
 }
 

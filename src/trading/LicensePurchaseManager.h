@@ -17,7 +17,8 @@ class Text;
 }  // namespace engine
 
 // The hub of the licence-plate flow: its money texts, the spendable balance the tool shop pays
-// from, the gift meter, and the restart of the whole game once the last level has been passed.
+// from, the gift meter, and the restart of the whole game once the last level has been passed
+// (which opens this hub again, for the first car).
 // The car itself is presented, checked and sold by the sale and the plate keypad beside it.
 class LicensePurchaseManager : public engine::Component {
   public:

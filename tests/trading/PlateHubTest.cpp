@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PostProcessVolume.h"
@@ -246,17 +247,21 @@ TEST_F(PlateHubTest, TheShopsMoneyVideoPaysTheCarsPriceIntoTheHubsBalance) {
     EXPECT_EQ(LicensePurchaseManager::instance->Credi, 1500u);
 }
 
-// Passing the last level starts the game over at the first level, with only the finished pass
-// remembered.
-TEST_F(PlateHubTest, PassingTheLastLevelRestartsTheGame) {
+// Passing the last level starts the game over, with only the finished pass remembered: this flow
+// sells a car before its level, so the first car comes back to this hub for its plate and sale.
+TEST_F(PlateHubTest, PassingTheLastLevelRestartsTheGameAtTheHub) {
     Data().level = 200;
     Data().currentCarID = 150;
     Data().offerCounter = 7;
     Data().carInfo.carID = 151;
     DataManager::Save(Data());
     PlayerPrefs::SetInt(PrefKeys::expertiseAB, 1);
-    OpenHub();
-    ASSERT_TRUE(harness.StepUntil([] { return Scene() == "Level 1"; }, 5));
+    StartRun();
+    const int loads = engine::SceneManager::loadCount();
+    harness.Load("LicensePlateTest");
+    harness.Step(3);
+    EXPECT_EQ(Scene(), "LicensePlateTest");
+    EXPECT_EQ(engine::SceneManager::loadCount(), loads + 2) << "opened, then opened again for the new pass";
     EXPECT_EQ(Data().money, 0u);
     EXPECT_EQ(Data().currentCarID, 0);
     EXPECT_EQ(Data().level, 0);
@@ -265,6 +270,26 @@ TEST_F(PlateHubTest, PassingTheLastLevelRestartsTheGame) {
     EXPECT_EQ(Data().carInfo.carBuyPrice, 850);
     EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::expertiseAB));
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::GameLoop), 1);
+
+    harness.Step(5);
+    EXPECT_EQ(engine::SceneManager::loadCount(), loads + 2) << "the new pass does not restart again";
+    ASSERT_NE(AuctionManager::instance, nullptr);
+    EXPECT_EQ(AuctionManager::instance->carPrice, 850);
+    EXPECT_EQ(Data().currentCarID, 0);
+}
+
+// Money short of the car's price still books the offer less the price, not the whole offer.
+TEST_F(PlateHubTest, ASaleWithLessMoneyThanThePriceBooksTheDifference) {
+    Data().money = 100;
+    DataManager::Save(Data());
+    Arrive();
+    Type(Plate());
+    Press("EnterButton");
+    Press("OfferOpenButton");
+    int32_t offer = AuctionManager::instance->offers[0];
+    Sell();
+    NoThanks();
+    EXPECT_EQ(Data().money, static_cast<uint64_t>(100 + offer - 850));
 }
 
 // The plate puzzle and the meter's own start both ask for this sale's step: it plays once.
