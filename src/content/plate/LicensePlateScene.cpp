@@ -26,6 +26,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -110,6 +111,23 @@ void DeveloperButtons(Transform* canvas, LicensePurchaseManager* hub, ParkNewCam
         ->onClick.Add(park, [park] { park->CameraSetButtonX(); });
     L::RoundButton(canvas, "CameraZButton", {1, 0}, {-90, 1070}, 90, L::kBlue, "skip")
         ->onClick.Add(park, [park] { park->CameraSetButtonZ(); });
+}
+
+// White over everything until the hub has set itself up, then fading out. Made after the hub, so
+// it starts as the hub's own start-up would leave it: opaque, its fade waiting.
+engine::Animator* FadePanel(Transform* canvas) {
+    GameObject* panel = L::Stretched(canvas, "DarkPanel");
+    auto* image = panel->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    image->color = engine::Color(1, 1, 1, 1);
+    auto* animator = panel->AddComponent<engine::Animator>();
+    animator->AddParameter("fade");
+    animator->OnBool(
+        "fade", true, 0.45f, [image](float t) { image->color.a = 1 - t; },
+        [panel] { panel->SetActive(false); });
+    animator->SetBool("fade", true);
+    animator->SetEnabled(false);
+    return animator;
 }
 
 }  // namespace
@@ -222,12 +240,10 @@ void LicensePlateScene::Build() {
         hub->ImportInfo();
     };
     hub->physicsMan = ToolShopPanel::Build(places);
-    if (Transform* garage = side->transform().Find("GarageButton"))
-        garage->gameObject()->GetComponent<engine::Button>()->onClick.Add(hub,
-                                                                          [hub] { hub->ClickGarageBtn(); });
     if (DeveloperMode::enabled()) DeveloperButtons(canvas, hub, park);
     hub->offerGift = GiftMeter::Build(&gift->transform(), &data);
     plates->OfferGiftController = hub->offerGift;
+    hub->anm_darkPanel = FadePanel(canvas);
 }
 
 }  // namespace content
