@@ -1,7 +1,6 @@
 #include "trading/LicensePlateButton.h"
 
-#include <charconv>
-#include <cmath>
+#include <cstdio>
 
 #include "core/EventManager.h"
 #include "core/Money.h"
@@ -20,10 +19,11 @@ void Pulse(engine::HapticPulse pulse) {
     engine::Services::Haptics().Pulse(pulse);
 }
 
+// Seven significant digits, as the game's other float texts: 250.59999 reads 250.6.
 std::string Shortest(float value) {
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
 }
 
 }  // namespace

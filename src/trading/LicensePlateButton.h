@@ -64,7 +64,7 @@ class LicensePlateButton : public engine::Component {
     void PlateSet(engine::Text* text, engine::Vector3 position);
     void CarUIDetail(float minVal, float carPrice, float cost);
 
-    // "---- 1017, 850, 116.9": each value as short as it reads back exactly.
+    // "---- 1017, 850, 116.9": each value to seven significant digits.
     static std::string DetailLine(float minVal, float carPrice, float cost);
     // Halves to the even neighbour, as a whole number.
     static std::string Whole(float value);

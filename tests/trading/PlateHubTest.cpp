@@ -174,6 +174,7 @@ TEST(LicensePlateButtonTest, CardValuesRoundHalvesToEven) {
                                                    {250.59999f, "251"}, {850, "850"},    {-3.5f, "-4"}};
     for (auto [value, text] : cases) EXPECT_EQ(LicensePlateButton::Whole(value), text) << value;
     EXPECT_EQ(LicensePlateButton::DetailLine(1017, 850, 116.9f), "---- 1017, 850, 116.9");
+    EXPECT_EQ(LicensePlateButton::DetailLine(2159, 1801, 0.7f * (2159 - 1801)), "---- 2159, 1801, 250.6");
 }
 
 // Taking an offer in the hub pays the car's price and the offer at once and opens the car's level;
