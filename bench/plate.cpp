@@ -56,7 +56,7 @@ void BM_PlateHubFrame(benchmark::State& state) {
     auto* volume = GameObject::Create("Volume")->AddComponent<PostProcessVolume>();
     if (state.range(0)) {
         volume->profile = std::make_shared<PostProcessProfile>();
-        volume->profile->blurIterations = 3;
+        volume->profile->blurIterations = static_cast<int>(state.range(0));
         volume->profile->blurSpread = 1.5f;
     }
     harness->Step(5);
@@ -66,6 +66,12 @@ void BM_PlateHubFrame(benchmark::State& state) {
     }
     harness.reset();
 }
-BENCHMARK(BM_PlateHubFrame)->Arg(0)->Arg(1)->ArgName("blur")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlateHubFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->ArgName("blurRounds")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
