@@ -90,18 +90,22 @@ class PlateHubTest : public SaleFixture {
 };
 
 // The sale names the plate before the keys reset the plate position: the camera must still fly to
-// the plate and frame it above the keypad.
+// the plate and frame it above the keypad, whatever the car's length and the plate's height.
 TEST_F(PlateHubTest, TheCarRollsOntoTheSpotAndTheCameraFramesItsPlate) {
-    Arrive();
-    const std::string plate = Plate();
-    ASSERT_EQ(plate.size(), 6u) << plate;
-    GameObject* plateObject = GameObject::FindWithTag("CarPlate");
-    engine::Vector3 onScreen =
-        engine::Camera::main()->WorldToScreenPoint(plateObject->transform().position());
-    EXPECT_NEAR(onScreen.x, 540, 60);
-    EXPECT_GT(onScreen.y, 1150) << "above the keypad";
-    EXPECT_LT(onScreen.y, 1700);
-    EXPECT_GT(onScreen.z, 5);
+    for (int car : {0, 7, 23, 49}) {
+        Data().currentCarID = car;
+        DataManager::Save(Data());
+        Arrive();
+        const std::string plate = Plate();
+        ASSERT_EQ(plate.size(), 6u) << car << ": " << plate;
+        GameObject* plateObject = GameObject::FindWithTag("CarPlate");
+        engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(plateObject->transform().position());
+        EXPECT_NEAR(at.x, 540, 60) << car;
+        EXPECT_GT(at.y, 1150) << car << ": above the keypad";
+        EXPECT_LT(at.y, 1700) << car;
+        EXPECT_GT(at.z, 5) << car;
+        EventManager::ClearAll();
+    }
 }
 
 // Presses count only once the car stands on the spot, the entry takes six characters at most, and
