@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "autoplay/CableSkill.h"
 #include "autoplay/CleaningSkill.h"
@@ -11,6 +12,7 @@
 #include "autoplay/LevelSkill.h"
 #include "autoplay/LeverSkill.h"
 #include "autoplay/PaintSkill.h"
+#include "autoplay/PlateSkill.h"
 #include "autoplay/SaleSkill.h"
 #include "autoplay/ScrewSkill.h"
 #include "autoplay/SeamSkill.h"
@@ -67,6 +69,7 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<GrindSkill>());
     skills_.push_back(std::make_unique<CleaningSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
+    skills_.push_back(std::make_unique<PlateSkill>());  // before the sale, which waits behind the plate check
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());
 }
@@ -83,8 +86,9 @@ void AutoplayBot::OnEndOfFrame() {
     if (engine::SceneManager::loadCount() != loadCount_) {
         loadCount_ = engine::SceneManager::loadCount();
         look_.Forget();
+        const std::string left = std::exchange(sceneName_, engine::SceneManager::GetActiveSceneName());
         if (options_.cars > 0 && carsSold() >= options_.cars && loadCountAtLastSale_ >= 0 &&
-            loadCount_ > loadCountAtLastSale_)
+            loadCount_ > loadCountAtLastSale_ && SaleStored(left))
             return Finish();
     }
     ++frames_;
@@ -130,8 +134,15 @@ size_t AutoplayBot::Fingerprint() const {
     return seed;
 }
 
+// A car sold in the plate hub is stored only once its level is done and the scene after it has
+// booked the tool reward: the run ends when that scene is left, so the record holds the sale.
+bool AutoplayBot::SaleStored(const std::string& leftScene) const {
+    return saleScene_ != PlateSkill::kHub || leftScene == PlateSkill::kAfterLevel;
+}
+
 void AutoplayBot::Sold(const SaleRecord& record) {
     sales_.push_back(record);
+    saleScene_ = engine::SceneManager::GetActiveSceneName();
     watch_.Milestone(engine::Time::unscaledTimeAsDouble());
     loadCountAtLastSale_ = engine::SceneManager::loadCount();
     engine::Trace::Write("autoplay", {{"sold", carsSold()},

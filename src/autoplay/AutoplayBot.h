@@ -50,6 +50,7 @@ class AutoplayBot : public engine::EngineSystem {
     void Look(double now);
     size_t Fingerprint() const;
     void Sold(const SaleRecord& record);
+    bool SaleStored(const std::string& leftScene) const;
     void Finish();
     void GiveUp(double now);
 
@@ -64,6 +65,8 @@ class AutoplayBot : public engine::EngineSystem {
     std::vector<SaleRecord> sales_;
     int loadCount_ = -1;
     int loadCountAtLastSale_ = -1;
+    std::string sceneName_;  // the scene now open
+    std::string saleScene_;  // where the last car was sold
     int frames_ = 0;
     State state_ = State::Playing;
     std::string stuckMessage_;

@@ -7,6 +7,8 @@
 #include "content/demo/PaintDemo.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/plate/LicensePlateScene.h"
+#include "content/plate/PlateAuctionScene.h"
 #include "content/purchase/PurchaseScene.h"
 #include "content/shop/HubShopHooks.h"
 
@@ -25,6 +27,8 @@ void SceneCatalog::RegisterAll() {
     HudPreview::Register();
     PaintDemo::Register();
     LevelBuilder::Register(&registerError);
+    LicensePlateScene::Register();
+    PlateAuctionScene::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }

@@ -300,13 +300,17 @@ void AuctionManager::SellTypeControl(SellType type) {
     if (stop) return;
     GameData& data = *gameData;
     int32_t offer = bestPick ? BestOffer() : OfferOnScreen();
-    if (Expertise() == 1) data.money = Money::Add(data.money, -int64_t{carPrice});
+    // The plate flow takes the car's price with the offer, as one amount: taken first from money
+    // short of the price, it would stop at 0 and the offer would then pay the price back as well.
+    const int64_t price = Expertise() == 1 ? int64_t{carPrice} : 0;
     if (type == SellType::Multiplier) {
-        data.money = Money::Add(data.money, int64_t{totalUpgradeMoney} + 3 * int64_t{offer});
+        data.money = Money::Add(data.money, int64_t{totalUpgradeMoney} + 3 * int64_t{offer} - price);
         if (ZembloManager* z = Telemetry()) z->SendTapsClaimButton(Money::MulInt32(3, offer), data.money);
     } else if (type == SellType::Normal) {
-        data.money = Money::Add(data.money, int64_t{totalUpgradeMoney} + int64_t{offer});
+        data.money = Money::Add(data.money, int64_t{totalUpgradeMoney} + int64_t{offer} - price);
         if (ZembloManager* z = Telemetry()) z->SendEarnsMoneyTapping(offer, data.money);
+    } else {
+        data.money = Money::Add(data.money, -price);
     }
     // The router lives from the start-up scene on: absent in a sale opened directly.
     LevelType level = LevelManager::instance ? LevelManager::instance->currentLevelType : LevelType::Normal;
@@ -358,11 +362,15 @@ void AuctionManager::SaveBookedSale() const {
     CarInRestoration::End();
 }
 
+// In the plate flow the car record moves on after the car's level, where the tool reward box or
+// the scene after the level steps it: stepping it here as well would price every later car one car
+// too high.
 void AuctionManager::AdvanceToNextCar(GameData& data) {
     data.toolRewardMoney = false;
     data.modifiedRewardMoney = false;
     data.currentCarID = Money::AddInt32(data.currentCarID, 1);
-    data.carInfo.Sync(Economy::CarPriceFormula(data.carInfo.floatPrice, data.carInfo.carID));
+    if (Expertise() == 0)
+        data.carInfo.Sync(Economy::CarPriceFormula(data.carInfo.floatPrice, data.carInfo.carID));
 }
 
 engine::Routine AuctionManager::waitNextScene() {

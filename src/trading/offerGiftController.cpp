@@ -28,7 +28,7 @@ void offerGiftController::ShowPercent() {
 }
 
 void offerGiftController::ImportData() {
-    if (check) return;
+    if (check || counting_) return;
     float fill = 0;
     if (StepShown()) {
         increase = Mod(gameData->offerCounter, kSalesPerGift);
@@ -50,7 +50,8 @@ void offerGiftController::ImportData() {
 }
 
 void offerGiftController::giftBoxStart() {
-    if (check || StepShown() || Mod(gameData->offerCounter, kSalesPerGift) == 0) return;
+    if (check || counting_ || StepShown() || Mod(gameData->offerCounter, kSalesPerGift) == 0) return;
+    counting_ = true;
     StartCoroutine(giftCounter());
 }
 
@@ -63,4 +64,5 @@ engine::Routine offerGiftController::giftCounter() {
         co_await engine::Seconds{kStepWait};
     }
     engine::PlayerPrefs::SetInt(PrefKeys::giftBox, 1);
+    counting_ = false;
 }

@@ -32,4 +32,8 @@ class offerGiftController : public engine::Component {
   private:
     engine::Routine giftCounter();
     void ShowPercent();
+
+    // This sale's step is playing: a second start would add a second step, and showing the state
+    // again would set the meter back under the running count.
+    bool counting_ = false;
 };

@@ -143,6 +143,46 @@ TEST_P(AutoplayRunTest, PlaysLevel1FromAFreshFolderToTheSaleAndSellsTheCar) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayRunTest, ::testing::Values(3, 0, 4));
 
+// In the plate flow the bot reads each car's plate off the car, types it, sells in the hub before
+// the level and plays the level; the run ends once the record holds the last sale.
+TEST(AutoplayPlateFlowTest, TypesEachPlateAndSellsThroughThePlateHub) {
+    TempFolder folder;
+    const std::string trace = folder.File("trace.jsonl");
+    GameRun run = RunGame("--headless --autoplay --remote expertise=1 --cars 3 --seed 9 --data-dir " +
+                          folder.Path() + " --trace " + trace);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    const char* paid[] = {"850", "1012", "1228"};
+    std::smatch m;
+    for (int car = 1; car <= 3; ++car)
+        ASSERT_TRUE(std::regex_match(lines[car - 1], m,
+                                     std::regex("car " + std::to_string(car) + R"( \(#\d\): paid )" +
+                                                paid[car - 1] + R"(, offer taken \d+.*, money after (\d+))")))
+            << lines[car - 1];
+    const uint64_t money = std::stoull(m[1]);
+
+    std::vector<std::string> scenes;
+    int enters = 0;
+    for (const json& line : JsonLines(trace)) {
+        if (line["event"] == "scene") scenes.push_back(line["name"]);
+        if (line["event"] == "autoplay" && line.value("tap", "") == "EnterButton") ++enters;
+    }
+    EXPECT_EQ(enters, 3) << "one right entry per car";
+    const std::vector<std::string> loop = {"LicensePlateTest", "Level 1", "PlateAuction",
+                                           "LicensePlateTest", "Level 2", "PlateAuction"};
+    auto hub = std::find(scenes.begin(), scenes.end(), "LicensePlateTest");
+    ASSERT_GE(std::distance(hub, scenes.end()), static_cast<long>(loop.size()));
+    EXPECT_TRUE(std::equal(loop.begin(), loop.end(), hub));
+    EXPECT_EQ(scenes.back(), "LicensePlateTest") << "the run ends as the scene after the last level is left";
+
+    GameRun data = RunGame("prefs get data --data-dir " + folder.Path());
+    json record = json::parse(data.out);
+    EXPECT_EQ(record["money"], money);
+    EXPECT_EQ(record["currentCarID"], 3);
+    EXPECT_EQ(record["carInfo"]["carBuyPrice"], 1492);
+}
+
 TEST(AutoplayWithoutDisplayTest, SaysSoInOneLineAndTheBotSellsThreeCars) {
     TempFolder folder;
     GameRun run = RunGame("--data-dir " + folder.Path(), "2>/dev/null",

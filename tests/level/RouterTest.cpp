@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/PlaceholderScenes.h"
 #include "core/EventManagement.h"
 #include "core/PrefKeys.h"
 #include "level/LevelManager.h"
@@ -176,7 +177,10 @@ TEST_F(RouterTest, APlainTargetSceneLeadsBackToThePurchaseHubOfTheFlow) {
     services.ads->interstitialReady = false;
     auto* remote = engine::GameObject::Create("ZembloManager")->AddComponent<ZembloManager>();
     engine::GameObject::DontDestroyOnLoad(remote->gameObject());
-    // The plate flow's own hub is not built yet: its card leads on to the record's car, not to itself.
+    // A build without the plate flow's own hub shows its card, which leads on to the record's car,
+    // not to itself.
+    engine::SceneManager::Register("LicensePlateTest",
+                                   [] { content::PlaceholderScenes::Build("LicensePlateTest"); });
     content::GameAssets::Data().currentCarID = 2;
     for (BackCase c : {BackCase{0, "FreeDriveV2", "PurchaseScene"},
                        {1, "FreeDriveV2", "LicensePlateTest"},

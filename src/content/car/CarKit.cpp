@@ -18,6 +18,7 @@
 #include "content/car/CarPanels.h"
 #include "content/car/CarPart.h"
 #include "content/car/CarPartNames.h"
+#include "content/car/PlateLettering.h"
 #include "platform/GameObject.h"
 #include "platform/VectorMath.h"
 #include "platform/physics/BoxCollider.h"
@@ -259,7 +260,9 @@ class Assembly {
             part->transform().SetAsLastSibling();
             auto* text = GameObject::Create(CarPartNames::kPlateText, &part->transform());
             text->transform().SetLocalPosition({0, 0, -plan.size.z * 0.5f - 0.001f});
-            GameObject::Create("Text", &text->transform());
+            PlateLettering::Attach(
+                GameObject::Create("Text", &text->transform()), plan.size,
+                options_.look == CarLook::Wreck ? engine::Color(0.72f, 0.7f, 0.64f, 1) : engine::Color(1));
         } else {
             AddScrews(plan.name, plan.screws);
         }

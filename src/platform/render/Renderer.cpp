@@ -9,6 +9,7 @@
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/detail/BlurPass.h"
 #include "platform/render/detail/DynamicBuffer.h"
 #include "platform/render/detail/EffectPass.h"
 #include "platform/render/detail/GpuCache.h"
@@ -36,7 +37,8 @@ Renderer::Renderer(Window& window)
       shaders_(std::make_unique<detail::ShaderLibrary>()),
       buffer_(std::make_unique<detail::DynamicBuffer>()),
       effects_(std::make_unique<detail::EffectPass>()),
-      ui_(std::make_unique<detail::UiPass>()) {}
+      ui_(std::make_unique<detail::UiPass>()),
+      blur_(std::make_unique<detail::BlurPass>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -112,6 +114,7 @@ void Renderer::OnRender() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cameras) RenderCamera(*c);
+    blur_->Apply(viewportX_, viewportY_, viewportW_, viewportH_);  // the world only: the UI stays sharp
 
     glViewport(viewportX_, viewportY_, viewportW_, viewportH_);
     detail::RenderContext ctx{*cache_, *shaders_, *buffer_};

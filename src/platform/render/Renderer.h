@@ -13,6 +13,7 @@ class Camera;
 class Window;
 
 namespace detail {
+class BlurPass;
 class DynamicBuffer;
 class EffectPass;
 class GpuCache;
@@ -52,6 +53,7 @@ class Renderer : public EngineSystem {
     std::unique_ptr<detail::DynamicBuffer> buffer_;
     std::unique_ptr<detail::EffectPass> effects_;
     std::unique_ptr<detail::UiPass> ui_;
+    std::unique_ptr<detail::BlurPass> blur_;
     int viewportX_ = 0, viewportY_ = 0, viewportW_ = 1, viewportH_ = 1;
     std::string shotPath_;
     int64_t shotFrame_ = 0;
