@@ -14,6 +14,8 @@ void KeepDamaged(const ModifiedData& record, const std::string& text, const std:
     engine::Log::Error("The customisation record \"" + record.saveName + "\" could not be read (" + why +
                        "); it is kept under \"" + aside + "\" and the car keeps its stock parts");
     PlayerPrefs::SetString(aside, text);
+    // A sound record over it, so every other reader of this car finds its stock parts in silence.
+    ModifiedDataStore::Save(record);
 }
 
 }  // namespace

@@ -66,10 +66,18 @@ engine::GameObject* Child(engine::Transform* parent, const char* name) {
     return found ? found->gameObject() : nullptr;
 }
 
+// The first child whose name is `name` or starts with it and a space ("BuyButton 3").
 template <class T>
-T* ChildComponent(engine::Transform* parent, const char* name) {
-    engine::GameObject* child = Child(parent, name);
-    return child ? child->GetComponent<T>() : nullptr;
+T* ChildComponent(engine::Transform* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
+        const std::string& n = child->name;
+        if (n == name ||
+            (n.size() > name.size() && n.compare(0, name.size(), name) == 0 && n[name.size()] == ' '))
+            if (T* found = child->GetComponent<T>()) return found;
+    }
+    return nullptr;
 }
 
 bool Contains(const std::vector<int32_t>& ids, int id) {
