@@ -218,12 +218,10 @@ void ModifiedManager::StopStand() {
 // last moved; a finger coming back, or lifted, starts the drag over.
 engine::Routine ModifiedManager::RotateStand() {
     for (;;) {
-        engine::Vector2 last(engine::Input::mousePosition());
-        while (!engine::Input::GetMouseButton(0)) {
-            last = engine::Vector2(engine::Input::mousePosition());
-            co_await engine::NextFrame{};
-        }
-        engine::Vector2 press = last;
+        while (!engine::Input::GetMouseButton(0)) co_await engine::NextFrame{};
+        // A touch has no position before it lands: the press point is where it went down.
+        engine::Vector2 press(engine::Input::mousePosition());
+        engine::Vector2 last = press;
         float direction = 0;
         float previous = 0;
         while (engine::Input::GetMouseButton(0)) {

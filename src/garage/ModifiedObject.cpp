@@ -104,6 +104,7 @@ void ModifiedObject::Grow(bool visible) {
     if (lineRenderer) {
         float width = visible ? kLineWidth : 0;
         lineRenderer->startWidth += (width - lineRenderer->startWidth) * std::min(1.0f, 12 * dt);
+        lineRenderer->endWidth = lineRenderer->startWidth * 0.2f;
     }
     float share = startScale.x > 0 ? transform().localScale().x / startScale.x : 0;
     if (markerButton) markerButton->SetActive(share > 0.5f);

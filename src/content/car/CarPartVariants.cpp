@@ -90,8 +90,9 @@ std::shared_ptr<engine::Material> MaterialOf(Finish finish, const CarModel& mode
     switch (finish) {
         case Finish::Chrome:
         case Finish::Gold:
-            material->metallic = 1;
-            material->smoothness = 0.92f;
+            // Fully metallic reads as dark grey under the studio's plain sky.
+            material->metallic = 0.55f;
+            material->smoothness = 0.9f;
             break;
         case Finish::Carbon:
             material->metallic = 0.3f;
@@ -430,8 +431,8 @@ class VariantDesigns {
     std::vector<Variant> Sirens() const {
         float y = model_.roofHeight, z = roofZ_, w = model_.width * 0.5f;
         Variant beacon{"Beacon",
-                       {P(kCylinder, {0, y + 0.02f, z}, {0.16f, 0.04f, 0.16f}, Finish::Black),
-                        P(kSphere, {0, y + 0.1f, z}, {0.16f, 0.18f, 0.16f}, Finish::Red)}};
+                       {P(kCylinder, {0, y + 0.03f, z}, {0.26f, 0.06f, 0.26f}, Finish::Black),
+                        P(kSphere, {0, y + 0.16f, z}, {0.24f, 0.28f, 0.24f}, Finish::Red)}};
         beacon.pieces.back().finish = Finish::Red;
         Variant police{"Police bar",
                        {P(kCube, {0, y + 0.03f, z}, {w * 1.2f, 0.06f, 0.2f}, Finish::Black),

@@ -38,9 +38,10 @@ using L = HudLook;
 namespace {
 
 constexpr int kBays = GarageManager::kBays;
-constexpr float kCarYaw = 205;  // front three-quarters towards the camera
-const Vector3 kCameraOffset{2.6f, 2.7f, -8.2f};
-const Vector3 kLookAt{0, 0.75f, 0};
+constexpr float kCarYaw = 235;  // front three-quarters towards the camera
+// From the front left, down the row: the next bays show on the right, further away.
+const Vector3 kCameraOffset{-6.2f, 3.1f, -6.6f};
+const Vector3 kLookAt{1.5f, 0.6f, 0.7f};
 
 BoolSO& DriveInteractive() {
     static BoolSO flag;
@@ -78,7 +79,7 @@ void Hall() {
     for (int bay = 0; bay < kBays; ++bay) {
         float x = BayX(bay);
         for (float side : {-1.0f, 1.0f})
-            SceneryProps::Solid(PrimitiveType::Cube, "Bay line", h, {x + side * 3.3f, 0.005f, -0.5f},
+            SceneryProps::Solid(PrimitiveType::Cube, "Bay line", h, {x + side * 2.6f, 0.005f, -0.5f},
                                 {0.12f, 0.02f, 7.5f}, {0.96f, 0.8f, 0.15f, 1});
         SceneryProps::Solid(PrimitiveType::Cube, "Lamp", h, {x, 5.2f, 0}, {2.6f, 0.12f, 0.5f},
                             {1, 0.98f, 0.9f, 1}, {0, 0, 0}, 0.9f);
@@ -116,7 +117,7 @@ Transform* CameraRig() {
     GameObject* cam = GameObject::Create("Main Camera", &pivot->transform());
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<engine::Camera>();
-    camera->fieldOfView = 52;
+    camera->fieldOfView = 58;
     camera->farClipPlane = 200;
     cam->transform().SetLocalPosition(kCameraOffset);
     cam->transform().LookAt(kLookAt);

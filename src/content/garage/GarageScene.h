@@ -7,7 +7,7 @@ namespace content {
 class GarageScene {
   public:
     static constexpr const char* kName = "garage";
-    static constexpr float kBaySpacing = 7;
+    static constexpr float kBaySpacing = 5.6f;
 
     static void Register();
     static void Build();

@@ -41,7 +41,7 @@ using L = HudLook;
 
 namespace {
 
-constexpr float kStandYaw = 28;
+constexpr float kStandYaw = -38;  // the right side and the front towards the camera
 const Vector3 kCameraAt{3.3f, 3.4f, 7.6f};
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 
