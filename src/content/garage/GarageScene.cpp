@@ -11,6 +11,7 @@
 #include "content/purchase/SceneryProps.h"
 #include "core/GameData.h"
 #include "garage/GarageManager.h"
+#include "garage/GreenScreenControl.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
@@ -171,6 +172,11 @@ void Buttons(Transform* canvas, GarageManager* garage) {
                                        {440, 70}, 40, L::kGold);
     garage->ComingSoonText = soon->gameObject();
     L::Label(canvas, "SwipeHint", "< >", {0.5f, 0}, {0, 470}, {300, 80}, 54, Color(1, 1, 1, 0.7f));
+
+    auto* green = garage->gameObject()->AddComponent<GreenScreenControl>();
+    engine::Button* screen = L::RoundButton(canvas, "GreenScreenButton", {1, 1}, {-90, -140}, 90,
+                                            Color(0.1f, 0.75f, 0.25f, 1), "outline");
+    screen->onClick.Add(green, [green] { green->GreenControl(); });
 }
 
 }  // namespace
