@@ -24,19 +24,22 @@ bool GarageSkill::Tap(BotContext& context, const std::string& button) {
 
 bool GarageSkill::Act(BotContext& context) {
     const std::string& scene = engine::SceneManager::GetActiveSceneName();
-    if (scene == "garage") return InGarage(context);
-    if (scene == "New_Modified") return InCustomisation(context);
-    visiting_ = false;
-    return false;
-}
-
-bool GarageSkill::InGarage(BotContext& context) {
+    bool garage = scene == "garage", customisation = scene == "New_Modified";
+    if (!garage && !customisation) {
+        visiting_ = false;
+        return false;
+    }
+    // A visit lasts from the first of the two scenes to the next scene of the yard.
     if (!visiting_) {
         visiting_ = true;
         done_ = false;
         marker_ = -1;
         videoTappedAt_ = -1;
     }
+    return garage ? InGarage(context) : InCustomisation(context);
+}
+
+bool GarageSkill::InGarage(BotContext& context) {
     const char* next = !done_ && context.look.Shown("CustomizeButton") ? "CustomizeButton" : "HomeButton";
     if (!context.look.Shown(next)) return false;
     Tap(context, next);
