@@ -628,7 +628,8 @@ std::string TypeLabel(type_ModifiedData type) {
 
 }  // namespace
 
-std::vector<CarPartVariants::Spot> CarPartVariants::Build(GameObject* car, const CarModel& model) {
+std::vector<CarPartVariants::Spot> CarPartVariants::Build(GameObject* car, const CarModel& model,
+                                                          bool pictures) {
     std::vector<Spot> spots;
     if (!car) return spots;
     VariantDesigns designs(car, model);
@@ -651,7 +652,7 @@ std::vector<CarPartVariants::Spot> CarPartVariants::Build(GameObject* car, const
             if (variant.replacesStock) object->AddComponent<StockPartSwap>()->stock = StockParts(car, type);
             object->SetActive(i == 0);
             spot.names.push_back(variant.name);
-            spot.pictures.push_back(Picture(type, variant, model));
+            spot.pictures.push_back(pictures ? Picture(type, variant, model) : nullptr);
         }
         spots.push_back(std::move(spot));
     }

@@ -41,8 +41,9 @@ class CarPartVariants {
         std::vector<std::shared_ptr<engine::Sprite>> pictures;  // shop picture per variant
     };
 
-    // Adds every part type's variants under `car`, all hidden but the stock one.
-    static std::vector<Spot> Build(engine::GameObject* car, const CarModel& model);
+    // Adds every part type's variants under `car`, all hidden but the stock one. Shop pictures
+    // only when asked: a car that is only shown needs none.
+    static std::vector<Spot> Build(engine::GameObject* car, const CarModel& model, bool pictures = true);
 };
 
 }  // namespace content

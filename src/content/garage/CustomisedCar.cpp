@@ -88,7 +88,7 @@ CustomisedCar::Built CustomisedCar::Build(int model, ModifiedData& record, engin
     Built built;
     const CarModel& m = CarModelCatalog::Get(model);
     built.car = CarKit::Build(model, CarLook::Restored, parent);
-    for (const CarPartVariants::Spot& spot : CarPartVariants::Build(built.car, m)) {
+    for (const CarPartVariants::Spot& spot : CarPartVariants::Build(built.car, m, markers)) {
         GameObject* spotObject = GameObject::Create(
             std::string("Spot ") + ModifiedTypeName(static_cast<int>(spot.type)), &built.car->transform());
         spotObject->SetActive(false);  // Start sees every field set
