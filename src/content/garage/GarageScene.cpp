@@ -168,7 +168,7 @@ void Buttons(Transform* canvas, GarageManager* garage) {
     garage->VideoIcon = icon;
     garage->videoImage = icon->GetComponent<engine::Image>();
 
-    engine::Text* soon = L::Translated(canvas, "ComingSoonText", 66, "Coming soon", {0.5f, 0}, {250, 420},
+    engine::Text* soon = L::Translated(canvas, "ComingSoonText", 71, "Coming soon", {0.5f, 0}, {250, 420},
                                        {440, 70}, 40, L::kGold);
     garage->ComingSoonText = soon->gameObject();
     L::Label(canvas, "SwipeHint", "< >", {0.5f, 0}, {0, 470}, {300, 80}, 54, Color(1, 1, 1, 0.7f));

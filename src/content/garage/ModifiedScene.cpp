@@ -153,7 +153,7 @@ void ModifiedScene::TopBar(Transform* canvas, ModifiedManager* manager) {
     manager->rWinMoneyText = win;
 
     GameObject* tutorial = L::Panel(canvas, "Tutorial", {0.5f, 0}, {0, 420}, {900, 130}, L::kPanel, 44);
-    L::Translated(&tutorial->transform(), "Text", 67, "Tap a marker to customise a part", kMiddle, {0, 2},
+    L::Translated(&tutorial->transform(), "Text", 72, "Tap a marker to customise a part", kMiddle, {0, 2},
                   {860, 110}, 44);
     manager->pnl_Tutorial = tutorial;
 }
