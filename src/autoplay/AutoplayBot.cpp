@@ -6,6 +6,7 @@
 
 #include "autoplay/CableSkill.h"
 #include "autoplay/CleaningSkill.h"
+#include "autoplay/GarageSkill.h"
 #include "autoplay/GrindSkill.h"
 #include "autoplay/HammerSkill.h"
 #include "autoplay/HubSkill.h"
@@ -71,6 +72,7 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<PlateSkill>());  // before the sale, which waits behind the plate check
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
+    skills_.push_back(std::make_unique<GarageSkill>());
     skills_.push_back(std::make_unique<HubSkill>());
 }
 

@@ -5,6 +5,7 @@
 #include "content/auction/AuctionScene.h"
 #include "content/car/CarViewer.h"
 #include "content/demo/PaintDemo.h"
+#include "content/garage/GarageScenes.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/plate/LicensePlateScene.h"
@@ -29,6 +30,7 @@ void SceneCatalog::RegisterAll() {
     LevelBuilder::Register(&registerError);
     LicensePlateScene::Register();
     PlateAuctionScene::Register();
+    GarageScenes::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }

@@ -6,6 +6,8 @@
 #include "ads/RwButtonAB.h"
 #include "core/DataManager.h"
 #include "core/GameData.h"
+#include "core/ModifiedData.h"
+#include "core/ModifiedDataStore.h"
 #include "core/Money.h"
 #include "core/ValueConverter.h"
 #include "level/AudioManager.h"
@@ -67,13 +69,16 @@ void PhysicsShopManager::Start() {
         if (rwButtonABs[t]) rwButtonABs[t]->WillActivate();
 }
 
-// The special car's customisation record comes with the garage; until then the car counts as
-// not bought.
 void PhysicsShopManager::ShowSpecialCarButton() {
     if (!Instagram) return;
+    if (instagramCarData) ModifiedDataStore::Load(*instagramCarData);
     int variant = Telemetry() ? Telemetry()->instagramAB : 0;
     if (variant != 1) {
         if (variant == 0) Instagram->SetActive(false);
+        return;
+    }
+    if (instagramCarData && instagramCarData->isBuy) {
+        Instagram->SetActive(false);
         return;
     }
     if (auto* button = Instagram->GetComponent<engine::Button>()) button->interactable = true;

@@ -11,6 +11,7 @@ class RwButtonAB;
 class SettingsManager;
 struct BoolSO;
 struct GameData;
+struct ModifiedData;
 namespace engine {
 class Animator;
 class Button;
@@ -39,6 +40,7 @@ class PhysicsShopManager : public engine::Component, public ToolShopGate {
     RwButtonAB* unlockRW = nullptr;
     BoolSO* unlockInteractive = nullptr;
     engine::GameObject* Instagram = nullptr;
+    ModifiedData* instagramCarData = nullptr;         // the special car's customisation record
     std::vector<engine::GameObject*> lockUpgrade;     // in the order the reward boxes open them
     std::vector<engine::GameObject*> exclamations;    // by tool type
     std::vector<int> unlockToolLevel{2, 4, 6, 7, 8};  // tools on sale after k opened boxes

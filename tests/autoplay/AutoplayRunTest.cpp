@@ -214,3 +214,51 @@ TEST(AutoplayStuckTest, ABotWithNothingToDoSaysWhereInOneLineAndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bot in the garage with a won special car: into its customisation, one part bought with
+// money when the money above the next wreck covers one, else taken with a video, and home.
+TEST(AutoplayGarageTest, CustomisesOnePartOfTheWonCarAndGoesBackToTheYard) {
+    struct Case {
+        const char* what;
+        uint64_t money;
+        const char* ads;
+        const char* bought;  // the buy button tapped
+    };
+    const std::vector<Case> cases = {
+        {"money to spend", 30000, "finished", "BuyButton [12]"},
+        {"no money, videos finish", 900, "finished", "BuyButton 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string dir = " --data-dir " + folder.Path(), trace = folder.File("trace.jsonl");
+        const std::string data = R"({"money":)" + std::to_string(c.money) +
+                                 R"(,"offerCarInfo":[false,false,true,false,false,false]})";
+        ASSERT_EQ(RunGame("prefs set data '" + data + "'" + dir).exitCode, 0);
+        GameRun run = RunGame("--headless --autoplay --frames 900 --scene garage --ads " +
+                              std::string(c.ads) + dir + " --trace " + trace);
+        std::vector<std::string> taps;
+        for (const json& line : JsonLines(trace))
+            if (line["event"] == "autoplay") taps.push_back(line["tap"]);
+        ASSERT_GE(taps.size(), 6u) << run.out;
+        EXPECT_EQ(taps[0], "CustomizeButton");
+        EXPECT_EQ(taps[1].rfind("Marker ", 0), 0u) << taps[1];
+        EXPECT_TRUE(std::regex_match(taps[2], std::regex(c.bought))) << taps[2];
+        EXPECT_EQ(std::vector<std::string>(taps.begin() + 3, taps.begin() + 6),
+                  (std::vector<std::string>{"CloseShopButton", "ExitButton", "HomeButton"}));
+
+        json record = json::parse(RunGame("prefs get SpecialCar3Modified" + dir).out);
+        int fitted = 0;
+        for (const json& part : record["modifiedDatas"]) {
+            int selected = part["currentSelectID"];
+            if (selected == 0) continue;
+            ++fitted;
+            EXPECT_TRUE(part["isActive"][size_t(selected)].get<bool>());
+        }
+        EXPECT_EQ(fitted, 1);
+    }
+}
+
+}  // namespace

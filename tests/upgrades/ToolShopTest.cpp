@@ -4,7 +4,10 @@
 
 #include "ads/RwButtonAB.h"
 #include "core/DataManager.h"
+#include "core/ModifiedData.h"
 #include "core/Money.h"
+#include "platform/JsonRecord.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -341,6 +344,27 @@ TEST_F(ToolShopTest, TheSpecialCarButtonFollowsItsRemoteVariant) {
         EXPECT_EQ(button->transform().GetChild(0)->gameObject()->activeSelf(), variant == 0)
             << "the lock, " << variant;
     }
+}
+
+// The special car's record decides: bought, the button goes; otherwise it leads to the garage.
+TEST_F(ToolShopTest, TheSpecialCarButtonLeadsToTheGarageUntilThatCarIsBought) {
+    StartRun();
+    ZembloManager::instance->instagramAB = 1;
+    harness.Load(kScene);
+    harness.Step(2);
+    ASSERT_NE(shop->instagramCarData, nullptr);
+    const std::string key = shop->instagramCarData->saveName;
+    TapOn(shop->Instagram);
+    harness.Step(2);
+    EXPECT_EQ(Scene(), "garage");
+
+    ModifiedData bought;
+    bought.saveName = key;
+    bought.isBuy = true;
+    engine::PlayerPrefs::SetString(key, engine::JsonRecord::WriteText(bought));
+    harness.Load(kScene);
+    harness.Step(2);
+    EXPECT_FALSE(shop->Instagram->activeSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ads/RwButtonAB.h"
 #include "content/auction/AuctionArt.h"
 #include "content/auction/RewardButtonDesigns.h"
+#include "content/garage/SpecialCars.h"
 #include "content/hud/HudLook.h"
 #include "content/shop/SpendableMoneyText.h"
 #include "content/shop/ToolCard.h"
@@ -229,6 +230,9 @@ void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* s
     auto* specialButton = special->AddComponent<engine::Button>();
     specialButton->targetGraphic = face;
     specialButton->interactable = false;
+    // The special car stands in the garage.
+    OnClick(specialButton, shop, &PhysicsShopManager::GarageButton);
+    shop->instagramCarData = &SpecialCars::FreshRecord(0);
     GameObject* lock = L::Node(&special->transform(), "Lock", kMiddle, {0, 0}, {112, 112});
     auto* shade = lock->AddComponent<Image>();
     shade->sprite = engine::Sprite::Circle(56);

@@ -1,0 +1,13 @@
+#include "content/garage/GarageScenes.h"
+
+#include "content/garage/GarageScene.h"
+#include "content/garage/ModifiedScene.h"
+
+namespace content {
+
+void GarageScenes::Register() {
+    GarageScene::Register();
+    ModifiedScene::Register();
+}
+
+}  // namespace content
