@@ -356,7 +356,7 @@ void WinPanel(Context& c) {
 GameObject* Card(Transform* parent, const char* name, int title, const char* fallback) {
     GameObject* panel = L::Stretched(parent, name);
     GameObject* card =
-        L::Panel(T(panel), "Card", kBottom, {0, 330}, {920, 470}, Color(0.97f, 0.97f, 0.99f, 1), 48);
+        L::Panel(T(panel), "Card", kBottom, {0, 390}, {920, 470}, Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Icon(T(card), "Car", "Body", kTop, {-260, -90}, 150, L::kBlue);
     L::Translated(T(card), "Title", title, fallback, kTop, {90, -90}, {560, 90}, 58, L::kInk);
     return card;
