@@ -323,3 +323,38 @@ TEST_F(PurchaseWithShopTest, SwipesWaitWhileTheToolShopIsOpen) {
 
 }  // namespace
 }  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+class PurchaseArrowsTest : public PurchaseFixture {};
+
+// A click on an arrow selects as a swipe the other way would: the left arrow the previous car.
+TEST_F(PurchaseArrowsTest, TheArrowsBrowseAsASwipeDoes) {
+    struct Case {
+        const char* arrow;
+        int car, selected;
+        bool shopOpen;
+    } cases[] = {{"SwipeLeft", 10, 9, false},
+                 {"SwipeRight", 10, 11, false},
+                 {"SwipeLeft", 0, 0, false},
+                 {"SwipeRight", 10, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arrow) + " from car " + std::to_string(c.car) +
+                     (c.shopOpen ? ", shop open" : ""));
+        engine::PlayerPrefs::DeleteAll();
+        Data() = GameData();
+        Player(20, c.car, 100000);
+        PurchaseManager* hub = OpenHub();
+        ASSERT_NE(hub, nullptr);
+        if (c.shopOpen) hub->physicsMan->ready = false;
+        TapOn(harness.Find(c.arrow));
+        harness.Step(2);
+        EXPECT_EQ(hub->currentSlotIndex, c.selected);
+        EXPECT_EQ(Data().currentCarID, c.selected);
+        if (c.shopOpen) hub->physicsMan->ready = true;
+    }
+}
+
+}  // namespace
+}  // namespace game_testing

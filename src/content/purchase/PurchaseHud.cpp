@@ -50,7 +50,7 @@ Image* Picture(Transform* parent, const char* name, std::shared_ptr<engine::Spri
 }  // namespace
 
 void PurchaseHud::Build(Transform* canvas, PurchaseManager* hub, PurchaseSceneParts& parts) {
-    SwipeHints(canvas);
+    SwipeHints(canvas, hub);
     MoneyBar(canvas, hub);
     OwnedBadge(canvas, hub);
 
@@ -60,13 +60,14 @@ void PurchaseHud::Build(Transform* canvas, PurchaseManager* hub, PurchaseScenePa
     GameObject* side = L::Node(canvas, "SideButtons", {0, 0}, {110, 1340}, {160, 320});
     parts.sideButtons = T(side);
 
-    GameObject* area = L::Node(canvas, "ButtonArea", kBottom, {0, 250}, {1080, 420});
+    // Both stand clear of the advert banner along the bottom edge.
+    GameObject* area = L::Node(canvas, "ButtonArea", kBottom, {0, 310}, {1080, 420});
     SumCard(T(area), hub);
     BuyButton(T(area), hub);
     parts.buttonArea = area;
     parts.buyButton = hub->buyButton->gameObject();
 
-    GameObject* upgrade = L::Node(canvas, "UpgradeArea", {0, 0}, {150, 620}, {300, 300});
+    GameObject* upgrade = L::Node(canvas, "UpgradeArea", {0, 0}, {150, 680}, {300, 300});
     hub->UpgradeArea = upgrade;
     parts.upgradeArea = T(upgrade);
 
@@ -131,11 +132,19 @@ void PurchaseHud::OwnedBadge(Transform* canvas, PurchaseManager* hub) {
     hub->unlockImage = badge;
 }
 
-void PurchaseHud::SwipeHints(Transform* canvas) {
+// The arrows browse one car, as a swipe does.
+void PurchaseHud::SwipeHints(Transform* canvas, PurchaseManager* hub) {
     for (int side : {-1, 1}) {
         Image* chevron = Picture(canvas, side < 0 ? "SwipeLeft" : "SwipeRight", PurchaseArt::Chevron(),
-                                 kCentre, {side * 470.0f, 120}, 110, Color(1, 1, 1, 0.55f));
+                                 kCentre, {side * 460.0f, 120}, 140, Color(1, 1, 1, 0.7f));
         if (side > 0) chevron->transform().SetLocalEulerAngles({0, 0, 180});
+        chevron->raycastTarget = true;
+        auto* arrow = chevron->gameObject()->AddComponent<engine::Button>();
+        arrow->targetGraphic = chevron;
+        if (side < 0)
+            arrow->onClick.Add(hub, [hub] { hub->BrowsePrevious(); });
+        else
+            arrow->onClick.Add(hub, [hub] { hub->BrowseNext(); });
     }
     Picture(canvas, "SwipeHand", PurchaseArt::Swipe(), kCentre, {0, -260}, 120, Color(1, 1, 1, 0.5f));
 }
