@@ -5,6 +5,7 @@
 
 #include "content/auction/AuctionArt.h"
 #include "content/hud/HudLook.h"
+#include "content/purchase/LockedCarNote.h"
 #include "content/purchase/PurchaseArt.h"
 #include "content/purchase/PurchaseSceneHooks.h"
 #include "platform/GameObject.h"
@@ -53,6 +54,7 @@ void PurchaseHud::Build(Transform* canvas, PurchaseManager* hub, PurchaseScenePa
     SwipeHints(canvas, hub);
     MoneyBar(canvas, hub);
     OwnedBadge(canvas, hub);
+    LockNote(canvas, hub);
 
     GameObject* gift = L::Node(canvas, "GiftBox", {1, 1}, {-140, -300}, {220, 220});
     hub->giftBox = gift;
@@ -133,6 +135,24 @@ void PurchaseHud::OwnedBadge(Transform* canvas, PurchaseManager* hub) {
 }
 
 // The arrows browse one car, as a swipe does.
+// Where the "Owned" badge goes, for a car that cannot be bought yet.
+void PurchaseHud::LockNote(Transform* canvas, PurchaseManager* hub) {
+    GameObject* spot = L::Node(canvas, "LockedCarSpot", kCentre, {0, -120}, {800, 150});
+    GameObject* note = L::Panel(T(spot), "LockedCarNote", kCentre, {0, 0}, {800, 150}, L::kPanel, 40);
+    Picture(T(note), "Padlock", AuctionArt::Lock(), {0, 0.5f}, {70, 0}, 90);
+    auto* look = spot->AddComponent<LockedCarNote>();
+    look->hub = hub;
+    look->note = note;
+    look->price = L::Label(T(note), "Price", "", kCentre, {50, 30}, {620, 64}, 52, kMoneyGold);
+    look->restoreBefore = L::Translated(T(note), "RestoreBefore", LockedCarNote::kRestoreBeforeText,
+                                        "Restore the cars before it first", kCentre, {50, -34}, {640, 56}, 36)
+                              ->gameObject();
+    look->notEnoughMoney = L::Translated(T(note), "NotEnoughMoney", LockedCarNote::kNotEnoughMoneyText,
+                                         "Not enough money", kCentre, {50, -34}, {640, 56}, 36)
+                               ->gameObject();
+    note->SetActive(false);
+}
+
 void PurchaseHud::SwipeHints(Transform* canvas, PurchaseManager* hub) {
     for (int side : {-1, 1}) {
         Image* chevron = Picture(canvas, side < 0 ? "SwipeLeft" : "SwipeRight", PurchaseArt::Chevron(),
