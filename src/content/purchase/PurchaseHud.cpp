@@ -137,18 +137,19 @@ void PurchaseHud::OwnedBadge(Transform* canvas, PurchaseManager* hub) {
 // The arrows browse one car, as a swipe does.
 // Where the "Owned" badge goes, for a car that cannot be bought yet.
 void PurchaseHud::LockNote(Transform* canvas, PurchaseManager* hub) {
-    GameObject* spot = L::Node(canvas, "LockedCarSpot", kCentre, {0, -120}, {800, 150});
-    GameObject* note = L::Panel(T(spot), "LockedCarNote", kCentre, {0, 0}, {800, 150}, L::kPanel, 40);
-    Picture(T(note), "Padlock", AuctionArt::Lock(), {0, 0.5f}, {70, 0}, 90);
+    // Clear of the upgrade button at its lower left.
+    GameObject* spot = L::Node(canvas, "LockedCarSpot", kCentre, {40, -90}, {640, 150});
+    GameObject* note = L::Panel(T(spot), "LockedCarNote", kCentre, {0, 0}, {640, 150}, L::kPanel, 40);
+    Picture(T(note), "Padlock", AuctionArt::Lock(), {0, 0.5f}, {62, 0}, 80);
     auto* look = spot->AddComponent<LockedCarNote>();
     look->hub = hub;
     look->note = note;
-    look->price = L::Label(T(note), "Price", "", kCentre, {50, 30}, {620, 64}, 52, kMoneyGold);
+    look->price = L::Label(T(note), "Price", "", kCentre, {44, 30}, {520, 64}, 52, kMoneyGold);
     look->restoreBefore = L::Translated(T(note), "RestoreBefore", LockedCarNote::kRestoreBeforeText,
-                                        "Restore the cars before it first", kCentre, {50, -34}, {640, 56}, 36)
+                                        "Restore the cars before it first", kCentre, {44, -34}, {520, 56}, 34)
                               ->gameObject();
     look->notEnoughMoney = L::Translated(T(note), "NotEnoughMoney", LockedCarNote::kNotEnoughMoneyText,
-                                         "Not enough money", kCentre, {50, -34}, {640, 56}, 36)
+                                         "Not enough money", kCentre, {44, -34}, {520, 56}, 34)
                                ->gameObject();
     note->SetActive(false);
 }

@@ -15,6 +15,7 @@ void PriceButtonLook::Update() {
     const int32_t price = shop->gameData->physicsPrice[static_cast<int>(tool)].currentPrice;
     affordable_ = shop->Spendable() >= static_cast<uint64_t>(price < 0 ? 0 : price);
     face->color = affordable_ ? kAffordable : kUnaffordable;
+    if (shadow) shadow->color = face->color * engine::Color(0.62f, 0.62f, 0.62f, 0.9f);
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@ class PriceButtonLook : public engine::Component {
     PhysicsShopManager* shop = nullptr;
     PhysicsType tool = PhysicsType::grind;
     engine::Image* face = nullptr;
+    engine::Image* shadow = nullptr;
 
     void Update() override;
     bool affordable() const { return affordable_; }

@@ -63,6 +63,7 @@ engine::Button* Buy(engine::Transform* row, const PhysicsPrice& price, PhysicsTy
     look->shop = shop;
     look->tool = type;
     look->face = face;
+    look->shadow = root->transform().Find("Shadow")->gameObject()->GetComponent<engine::Image>();
     L::Label(&root->transform(), "Text", caption, kMiddle, {0, 2}, {150, 50}, 30);
     return button;
 }
