@@ -107,7 +107,6 @@ void AdCards::BuildCard(Transform* screen) {
     track->raycastTarget = false;
     GameObject* fill = L::Node(T(track->gameObject()), "Fill", kCentre, {0, 0}, {700, 44});
     progress_ = fill->AddComponent<Image>();
-    progress_->sprite = engine::Sprite::RoundedRect(22);
     progress_->type = Image::Type::Filled;
     progress_->fillMethod = Image::FillMethod::Horizontal;
     progress_->fillOrigin = Image::Left;
