@@ -76,9 +76,12 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     app.add_option("--data-dir", o.dataDir, "stored preferences and the writable data folder");
     app.add_option("--remote", o.remote, "a remote-configuration value KEY=INT (repeatable)");
     app.add_option("--remote-file", o.remoteFile, "remote values from a JSON object");
-    app.add_option("--ads", o.ads, "result of every rewarded video")
+    app.add_option("--ads", o.ads,
+                   "result of every rewarded video (in a window: finished pays when its card ran to its end, "
+                   "skipped can only be closed)")
         ->check(CLI::IsMember({"finished", "skipped", "failed", "none"}));
-    app.add_option("--interstitials", o.interstitials, "whether an interstitial is ready")
+    app.add_option("--interstitials", o.interstitials,
+                   "whether an interstitial is ready (in a window: whether its card is shown)")
         ->check(CLI::IsMember({"ready", "none"}));
     app.add_option("--language", o.language, "the device language");
     app.add_option("--seed", o.seed, "seeds every random draw");
