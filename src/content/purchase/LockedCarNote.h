@@ -15,7 +15,7 @@ namespace content {
 // so. Nothing shows for a car that can be bought, one already bought, or while a purchase runs.
 class LockedCarNote : public engine::Component {
   public:
-    static constexpr int kRestoreBeforeText = 66;
+    static constexpr int kRestoreBeforeText = 73;
     static constexpr int kNotEnoughMoneyText = 60;
 
     PurchaseManager* hub = nullptr;
