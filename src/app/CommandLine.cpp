@@ -100,10 +100,13 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     app.add_option("--remote", o.remote, "a remote-configuration value KEY=INT (repeatable)")
         ->type_name("KEY=INT");
     app.add_option("--remote-file", o.remoteFile, "remote values from a JSON object")->type_name("FILE");
-    app.add_option("--ads", o.ads, "result of every rewarded video")
+    app.add_option("--ads", o.ads,
+                   "result of every rewarded video (in a window: finished pays when its card ran to its end, "
+                   "skipped can only be closed)")
         ->type_name("RESULT")
         ->check(CLI::IsMember({"finished", "skipped", "failed", "none"}));
-    app.add_option("--interstitials", o.interstitials, "whether an interstitial is ready")
+    app.add_option("--interstitials", o.interstitials,
+                   "whether an interstitial is ready (in a window: whether its card is shown)")
         ->type_name("READY")
         ->check(CLI::IsMember({"ready", "none"}));
     app.add_option("--language", o.language, "the device language")->type_name("NAME");

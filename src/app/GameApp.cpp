@@ -9,6 +9,7 @@
 #include "autoplay/AutoplayBot.h"
 #include "content/GameAssets.h"
 #include "content/SceneCatalog.h"
+#include "content/ads/AdCards.h"
 #include "core/DataManager.h"
 #include "localisation/DeviceLanguage.h"
 #include "localisation/TextTranslation.h"
@@ -118,6 +119,8 @@ int GameApp::Run() {
         engine::Trace::Close();
         return 1;
     }
+    // Headless, the ad service answers from the options; a player in a window sees the adverts.
+    if (window) content::AdCards::Install();
     std::string first = options_.scene.empty() ? content::SceneCatalog::StartScene() : options_.scene;
     // A scene opened directly skips the start-up scene that loads the record; without this its
     // first save would write the first-run values over the player's own.

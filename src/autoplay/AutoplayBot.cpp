@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "autoplay/AdCardSkill.h"
 #include "autoplay/CableSkill.h"
 #include "autoplay/CleaningSkill.h"
 #include "autoplay/GarageSkill.h"
@@ -60,7 +61,8 @@ AutoplayBot::AutoplayBot(Options options)
         };
     if (!options_.complain)
         options_.complain = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
-    // Most particular first: a paint stage is also a level.
+    // Most particular first: a paint stage is also a level; an advert card covers every screen.
+    skills_.push_back(std::make_unique<AdCardSkill>());
     skills_.push_back(std::make_unique<PaintSkill>());
     skills_.push_back(std::make_unique<SeamSkill>());
     skills_.push_back(std::make_unique<HammerSkill>());

@@ -37,6 +37,9 @@ class IAdOverlay {
     // The player closes (Skipped) or watches to the end (Finished).
     virtual void ShowRewarded(std::function<void(RewardedResult)> done) = 0;
     virtual void SetBannerVisible(bool visible) {}
+    // Said before each ShowRewarded: whether this video pays when watched to its end (--ads
+    // finished) or can only be closed (--ads skipped).
+    virtual void SetRewardedPays(bool pays) {}
 };
 
 // Ad mediation service: the operations the ad manager uses. Results and the

@@ -123,6 +123,7 @@ void SimulatedAdMediation::ShowRewarded() {
     Trace::Write("rewarded", {{"request", "show"}, {"result", overlay_ ? "overlay" : "shown"}});
     if (overlay_) {
         std::weak_ptr<SimulatedAdMediation*> weak = self_;
+        overlay_->SetRewardedPays(rewardedOption_ == AdResultOption::Finished);
         overlay_->ShowRewarded([weak](RewardedResult result) {
             if (auto self = weak.lock()) (*self)->resultPending_ = result;
         });

@@ -372,6 +372,22 @@ void PurchaseManager::AfterSelection() {
     CalculateEconomy();
 }
 
+bool PurchaseManager::CanBrowse() const {
+    return isStart && !isBuy && ShopReady() && !(purchaseAB == 1 && MapOpen());
+}
+
+void PurchaseManager::BrowsePrevious() {
+    if (!CanBrowse()) return;
+    SelectPrevious();
+    AfterSelection();
+}
+
+void PurchaseManager::BrowseNext() {
+    if (!CanBrowse()) return;
+    SelectNext();
+    AfterSelection();
+}
+
 // --- camera -----------------------------------------------------------------------------------
 
 void PurchaseManager::Update() {

@@ -98,6 +98,9 @@ class PurchaseManager : public engine::Component {
     void OnDestroy() override;
 
     void BuyCarButton();
+    // The hub's arrows: one car back or on, as a swipe selects it and only when a swipe would count.
+    void BrowsePrevious();
+    void BrowseNext();
     void ClickGarageBtn();
     void Hile();
     void CrediImport();
@@ -123,6 +126,7 @@ class PurchaseManager : public engine::Component {
     // The first region (0–7) whose last car number is at or above carNumber; -1 past the last.
     int RegionOfCar(int carNumber) const;
     bool ShopReady() const;
+    bool CanBrowse() const;
 
   private:
     engine::Routine StartPurchase();

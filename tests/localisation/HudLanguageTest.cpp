@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/hud/HudLook.h"
+#include "content/hud/LanguageButtonLook.h"
 #include "content/hud/LevelHud.h"
 #include "level/LevelBar.h"
 #include "level/StageManager.h"
@@ -35,8 +40,8 @@ class HudLanguageTest : public LocalisationFixture {
         harness.Step(2);
     }
 
-    static engine::Text* Caption(engine::Button* button) {
-        return button->transform().Find("Text")->gameObject()->GetComponent<engine::Text>();
+    static engine::Text* Caption(engine::Button* button, const char* child = "Text") {
+        return button->transform().Find(child)->gameObject()->GetComponent<engine::Text>();
     }
     void TapOn(const engine::Component* widget) {
         engine::Vector3 corners[4];
@@ -85,6 +90,52 @@ TEST_F(HudLanguageTest, ChoosingALanguageInTheHudsChooserSwitchesItsTextsAndFont
     EXPECT_FALSE(parts.languagePanel->activeSelf());
     ASSERT_TRUE(engine::SceneManager::IsLoadPending());
     EXPECT_EQ(engine::SceneManager::PendingSceneName(), kScene);
+}
+
+// The list reads as a player looks for a name: the Latin-script names alphabetically down the
+// first column and on down the second, then the other scripts; the chosen one stands out alone.
+TEST_F(HudLanguageTest, TheLanguageListRunsInOrderAndMarksOnlyTheChosenLanguage) {
+    DeviceLanguage::Set("German");
+    BuildHud();
+    TapOn(parts.languageButton);
+    struct Entry {
+        float x, y;
+        std::string name;
+        content::LanguageButtonLook* look;
+    };
+    std::vector<Entry> list;
+    for (engine::Button* button : parts.languageButtons) {
+        engine::Vector3 corners[4];
+        button->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        list.push_back({corners[0].x, corners[0].y, Caption(button, "Name")->text,
+                        button->GetComponent<content::LanguageButtonLook>()});
+    }
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        return a.x != b.x ? a.x < b.x : a.y > b.y;  // down each column, left column first
+    });
+    // Letters with marks sort with their base letter.
+    auto fold = [](std::string name) {
+        for (auto [from, to] :
+             {std::pair{"Č", "C"}, {"š", "s"}, {"ç", "c"}, {"ñ", "n"}, {"ế", "e"}, {"ệ", "e"}, {"ü", "u"}})
+            for (size_t at; (at = name.find(from)) != std::string::npos;)
+                name.replace(at, std::strlen(from), to);
+        return name;
+    };
+    size_t latin = 0;
+    while (latin < list.size() && static_cast<unsigned char>(fold(list[latin].name)[0]) < 0x80) ++latin;
+    EXPECT_EQ(latin, 19u) << "every Latin-script name comes first";
+    for (size_t i = 1; i < latin; ++i)
+        EXPECT_LT(fold(list[i - 1].name), fold(list[i].name))
+            << list[i - 1].name << " before " << list[i].name;
+
+    harness.Step();
+    for (const Entry& e : list) EXPECT_EQ(e.look->chosen(), e.name == "Deutsch") << e.name;
+    TapOn(parts.languageButtons[25]);  // Русский
+    harness.Step();
+    for (const Entry& e : list) {
+        EXPECT_EQ(e.look->chosen(), e.name == "Русский") << e.name;
+        EXPECT_EQ(e.look->check->activeSelf(), e.name == "Русский") << e.name;
+    }
 }
 
 }  // namespace

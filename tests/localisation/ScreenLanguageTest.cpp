@@ -144,4 +144,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
                          });
 
+class SaleButtonSizeTest : public ScreenFixture, public ::testing::WithParamInterface<std::string> {};
+
+// The sale's two offer buttons side by side read at one size: a caption too long for its button is
+// shrunk, and a much smaller one beside its neighbour looks broken.
+TEST_P(SaleButtonSizeTest, TheOfferButtonsCaptionsKeepTheCommonSize) {
+    Open("Auction", GetParam());
+    for (const char* button : {"SellButton", "NextOfferButton"}) {
+        const engine::Text* caption =
+            harness.Find(button)->transform().Find("Text")->gameObject()->GetComponent<engine::Text>();
+        EXPECT_GE(caption->EffectiveFontSize(), caption->fontSize * 2 / 3)
+            << button << ": \"" << caption->text << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaleButtonSizeTest, ::testing::ValuesIn(GameLanguages()),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace

@@ -347,3 +347,82 @@ TEST_F(PurchaseWithShopTest, SwipesWaitWhileTheToolShopIsOpen) {
 
 }  // namespace
 }  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+class PurchaseArrowsTest : public PurchaseFixture {};
+
+// A click on an arrow selects as a swipe the other way would: the left arrow the previous car.
+TEST_F(PurchaseArrowsTest, TheArrowsBrowseAsASwipeDoes) {
+    struct Case {
+        const char* arrow;
+        int car, selected;
+        bool shopOpen;
+    } cases[] = {{"SwipeLeft", 10, 9, false},
+                 {"SwipeRight", 10, 11, false},
+                 {"SwipeLeft", 0, 0, false},
+                 {"SwipeRight", 10, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arrow) + " from car " + std::to_string(c.car) +
+                     (c.shopOpen ? ", shop open" : ""));
+        engine::PlayerPrefs::DeleteAll();
+        Data() = GameData();
+        Player(20, c.car, 100000);
+        PurchaseManager* hub = OpenHub();
+        ASSERT_NE(hub, nullptr);
+        if (c.shopOpen) hub->physicsMan->ready = false;
+        TapOn(harness.Find(c.arrow));
+        harness.Step(2);
+        EXPECT_EQ(hub->currentSlotIndex, c.selected);
+        EXPECT_EQ(Data().currentCarID, c.selected);
+        if (c.shopOpen) hub->physicsMan->ready = true;
+    }
+}
+
+}  // namespace
+}  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+class LockedCarNoteTest : public PurchaseFixture {};
+
+// Where "Buy" is dark the hub says why: a car beyond the player's level with its price and the
+// cars before it to restore, a car the money does not reach with the money it lacks.
+TEST_F(LockedCarNoteTest, ACarThatCannotBeBoughtShowsWhy) {
+    struct Case {
+        const char* name;
+        int level, car;
+        uint64_t money;
+        const char* reason;  // nullptr: no note
+    } cases[] = {{"beyond the level", 3, 5, 100000, "RestoreBefore"},
+                 {"short of money", 3, 3, 100, "NotEnoughMoney"},
+                 {"can be bought", 3, 3, 100000, nullptr},
+                 {"already bought", 3, 0, 100000, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        Data() = GameData();
+        Player(c.level, c.car, c.money);
+        if (c.car == 0) Data().carSoldInfo[0] = true;
+        PurchaseManager* hub = OpenHub();
+        ASSERT_NE(hub, nullptr);
+        harness.Step();
+        engine::GameObject* note =
+            harness.Find("LockedCarSpot")->transform().Find("LockedCarNote")->gameObject();
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(hub->buyButton->interactable, c.reason == nullptr && c.car != 0);
+        ASSERT_EQ(note->activeInHierarchy(), c.reason != nullptr);
+        if (!c.reason) continue;
+        for (const char* reason : {"RestoreBefore", "NotEnoughMoney"})
+            EXPECT_EQ(note->transform().Find(reason)->gameObject()->activeSelf(),
+                      std::string(reason) == c.reason)
+                << reason;
+        EXPECT_EQ(Text(note->transform().Find("Price")->gameObject()->GetComponent<engine::Text>()),
+                  Dollars(static_cast<uint64_t>(PurchaseManager::SlotPrice(c.car))));
+    }
+}
+
+}  // namespace
+}  // namespace game_testing

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "ads/RwButtonAB.h"
+#include "autoplay/ScreenLook.h"
+#include "content/shop/PriceButtonLook.h"
 #include "core/DataManager.h"
 #include "core/ModifiedData.h"
 #include "core/Money.h"
@@ -10,6 +12,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/BoolSO.h"
 #include "ui/ButtonEffectX.h"
@@ -365,6 +368,99 @@ TEST_F(ToolShopTest, TheSpecialCarButtonLeadsToTheGarageUntilThatCarIsBought) {
     harness.Load(kScene);
     harness.Step(2);
     EXPECT_FALSE(shop->Instagram->activeSelf());
+}
+
+}  // namespace
+}  // namespace game_testing
+
+namespace game_testing {
+namespace {
+
+class ToolShopLayoutTest : public ShopFixture {
+  protected:
+    static engine::RectTransform::Rect ScreenRect(const engine::GameObject* object) {
+        engine::Vector3 c[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+    static bool Overlap(const engine::RectTransform::Rect& a, const engine::RectTransform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    // The sheet's own pieces (cards, buttons, the open cloud) as a player sees them.
+    std::vector<engine::GameObject*> SheetPieces() {
+        std::vector<engine::GameObject*> pieces;
+        engine::Transform* sheet = shop->transform().FindDeep("Sheet");
+        for (int i = 0; i < sheet->childCount(); ++i) {
+            engine::GameObject* piece = sheet->GetChild(i)->gameObject();
+            if (!piece->activeSelf() || piece->name == "Shadow" || piece->name == "Face") continue;
+            if (piece->name == "Cards") {
+                for (int k = 0; k < piece->transform().childCount(); ++k)
+                    if (piece->transform().GetChild(k)->gameObject()->activeSelf())
+                        pieces.push_back(piece->transform().GetChild(k)->gameObject());
+            } else if (piece->name != "MoneyGain" &&
+                       (piece->name != "InfoCloud" || shop->cloudAnim->GetBool("open"))) {
+                pieces.push_back(piece);
+            }
+        }
+        return pieces;
+    }
+};
+
+// With every tool on sale, nothing on the sheet lies over anything else, with the info cloud
+// open (the tutorial opens it on early levels) or closed, and every button can be pressed.
+TEST_F(ToolShopLayoutTest, EveryCardAndButtonIsReachableWithTheCloudOpenOrClosed) {
+    Data().level = 3;
+    Data().gamePhysics.unlockPhysicCount = 4;
+    OpenShop();
+    OpenPanel();
+    for (bool cloudOpen : {true, false}) {
+        SCOPED_TRACE(cloudOpen ? "cloud open" : "cloud closed");
+        ASSERT_EQ(shop->cloudAnim->GetBool("open"), cloudOpen);
+        std::vector<engine::GameObject*> pieces = SheetPieces();
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t k = i + 1; k < pieces.size(); ++k)
+                EXPECT_FALSE(Overlap(ScreenRect(pieces[i]), ScreenRect(pieces[k])))
+                    << pieces[i]->name << " and " << pieces[k]->name;
+        const engine::Transform* sheet = shop->transform().FindDeep("Sheet");
+        for (engine::Button* button : harness.world().FindObjectsOfType<engine::Button>()) {
+            const engine::Transform* up = &button->transform();
+            while (up && up != sheet) up = up->parent();
+            if (!up || !button->IsInteractable()) continue;
+            if (!cloudOpen && button->gameObject()->name == "InfoCloud") continue;  // shrunk away
+            engine::Vector2 centre;
+            EXPECT_TRUE(autoplay::ScreenLook::IsPressable(*button, &centre)) << button->gameObject()->name;
+        }
+        // A tap on the open cloud closes it, as the info button does.
+        if (cloudOpen) TapOn(harness.Find("InfoCloud"));
+        harness.StepSeconds(0.3f);
+    }
+    EXPECT_TRUE(shop->unlockRW->gameObject()->activeSelf());
+}
+
+// A price the spendable money does not cover is greyed; the tap still answers with the error.
+TEST_F(ToolShopLayoutTest, AnUnaffordablePriceLooksUnaffordable) {
+    struct Case {
+        uint64_t spendable;
+        bool affordable;
+    } cases[] = {{100, true}, {99, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spendable);
+        Data() = GameData();
+        Data().carInfo.carBuyPrice = 850;
+        Data().money = 850 + c.spendable;
+        credi = c.spendable;
+        OpenShop();
+        OpenPanel();
+        engine::GameObject* buy = RowPiece(PhysicsType::paint, 1, "Buy");
+        auto* look = buy->GetComponent<content::PriceButtonLook>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->affordable(), c.affordable);
+        EXPECT_EQ(look->face->color, c.affordable ? content::PriceButtonLook::kAffordable
+                                                  : content::PriceButtonLook::kUnaffordable);
+        ForgetSound();
+        TapOn(buy);
+        EXPECT_EQ(ErrorPlayed(), !c.affordable);
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace {
 constexpr Vector2 kMiddle{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
-constexpr float kPanelY = 470;  // the offer panel's centre above the bottom edge
+constexpr float kPanelY = 580;  // the offer panel's centre above the bottom edge, clear of the banner
 const Color kCard{0.13f, 0.16f, 0.24f, 0.96f};
 const Color kBubble{1, 1, 1, 1};
 const Color kBubbleLower{1, 0.86f, 0.84f, 1};

@@ -8,6 +8,7 @@
 #include "content/hud/GestureHand.h"
 #include "content/hud/HudIcons.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/LanguageButtonLook.h"
 #include "content/hud/RideOfferPrompt.h"
 #include "core/GameData.h"
 #include "core/SceneSingleton.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "ui/PausesGame.h"
 
 using engine::Button;
 using engine::Color;
@@ -186,8 +188,8 @@ void SettingsBar(Context& c, Transform* inGame) {
     c.parts.settings = settings;
 }
 
-// Names as each language writes itself. They keep the HUD's own font, which draws every script,
-// whatever the current language's font lacks.
+// Names as each language writes itself, by language value from 1. They keep the HUD's own font,
+// which draws every script, whatever the current language's font lacks.
 const char* const kLanguageNames[] = {
     "Afrikaans", "العربية",    "简体中文",      "Čeština",    "Eesti",   "Suomi",   "Français",
     "Deutsch",   "한국어",     "Norsk",         "فارسی",      "Polski",  "Svenska", "ไทย",
@@ -195,29 +197,46 @@ const char* const kLanguageNames[] = {
     "Italiano",  "日本語",     "Bahasa Melayu", "Português",  "Русский", "Español", "Tiếng Việt",
 };
 
+// The list as a reader looks for a name: the Latin-script names alphabetically, then the other
+// scripts. Entries are language values.
+const int kLanguageListOrder[] = {1,  21, 24, 4,  17, 8,  5,  19, 27, 7,  22, 18, 10, 12,
+                                  25, 6,  13, 28, 15, 26, 16, 2,  11, 20, 14, 9,  23, 3};
+
+// Down the first column, then down the second.
+Vector2 LanguageListPlace(int value) {
+    constexpr int kRows = 14;
+    int place = 0;
+    while (kLanguageListOrder[place] != value) ++place;
+    return {place < kRows ? -205.0f : 205.0f, -190.0f - 82.0f * float(place % kRows)};
+}
+
 void LanguagePanel(Context& c) {
     GameObject* panel = L::Stretched(c.root, "LanguagePanel");
     L::Dim(T(panel), "Dim", 0.6f);
+    panel->AddComponent<PausesGame>();
     GameObject* card =
         L::Panel(T(panel), "Card", kCentre, {0, 0}, {900, 1380}, Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Translated(T(card), "Title", 54, "Language", kTop, {0, -80}, {700, 90}, 58, L::kInk);
-    auto normal = engine::Sprite::RoundedRect(24);
-    auto outline = HudIcons::Get("outline");
     for (int i = 0; i < 28; ++i) {
-        float x = i % 2 == 0 ? -205.0f : 205.0f;
-        float y = -190.0f - 82.0f * float(i / 2);
-        GameObject* item =
-            L::Node(T(card), std::string("Lang") + std::to_string(i + 1), kTop, {x, y}, {390, 70});
+        auto normal = engine::Sprite::RoundedRect(24);
+        auto chosen = engine::Sprite::RoundedRect(24);
+        GameObject* item = L::Node(T(card), std::string("Lang") + std::to_string(i + 1), kTop,
+                                   LanguageListPlace(i + 1), {390, 70});
         auto* image = item->AddComponent<Image>();
         image->sprite = normal;
         image->type = Image::Type::Sliced;
-        image->color = Color(0.88f, 0.9f, 0.95f, 1);
         auto* button = item->AddComponent<Button>();
-        L::Label(T(item), "Name", kLanguageNames[i], kCentre, {0, 2}, {360, 60}, 34, L::kInk);
+        auto* look = item->AddComponent<LanguageButtonLook>();
+        look->image = image;
+        look->highlight = chosen;
+        look->name = L::Label(T(item), "Name", kLanguageNames[i], kCentre, {0, 2}, {300, 60}, 34, L::kInk);
+        look->check = L::Icon(T(item), "Check", "check", {1, 0.5f}, {-36, 0}, 44, L::kWhite)->gameObject();
+        look->check->SetActive(false);
+        look->Update();
         c.parts.languageButtons.push_back(button);
         c.parts.langImg.push_back(image);
         c.parts.defaultIcon.push_back(normal);
-        c.parts.outLineIcon.push_back(outline);
+        c.parts.outLineIcon.push_back(chosen);
     }
     c.parts.languageClose = L::RoundButton(T(card), "Close", {1, 1}, {-20, -20}, 96, L::kRed, "close");
     panel->SetActive(false);
@@ -356,7 +375,7 @@ void WinPanel(Context& c) {
 GameObject* Card(Transform* parent, const char* name, int title, const char* fallback) {
     GameObject* panel = L::Stretched(parent, name);
     GameObject* card =
-        L::Panel(T(panel), "Card", kBottom, {0, 330}, {920, 470}, Color(0.97f, 0.97f, 0.99f, 1), 48);
+        L::Panel(T(panel), "Card", kBottom, {0, 390}, {920, 470}, Color(0.97f, 0.97f, 0.99f, 1), 48);
     L::Icon(T(card), "Car", "Body", kTop, {-260, -90}, 150, L::kBlue);
     L::Translated(T(card), "Title", title, fallback, kTop, {90, -90}, {560, 90}, 58, L::kInk);
     return card;

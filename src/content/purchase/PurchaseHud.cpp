@@ -5,6 +5,7 @@
 
 #include "content/auction/AuctionArt.h"
 #include "content/hud/HudLook.h"
+#include "content/purchase/LockedCarNote.h"
 #include "content/purchase/PurchaseArt.h"
 #include "content/purchase/PurchaseSceneHooks.h"
 #include "platform/GameObject.h"
@@ -50,9 +51,10 @@ Image* Picture(Transform* parent, const char* name, std::shared_ptr<engine::Spri
 }  // namespace
 
 void PurchaseHud::Build(Transform* canvas, PurchaseManager* hub, PurchaseSceneParts& parts) {
-    SwipeHints(canvas);
+    SwipeHints(canvas, hub);
     MoneyBar(canvas, hub);
     OwnedBadge(canvas, hub);
+    LockNote(canvas, hub);
 
     GameObject* gift = L::Node(canvas, "GiftBox", {1, 1}, {-140, -300}, {220, 220});
     hub->giftBox = gift;
@@ -60,13 +62,14 @@ void PurchaseHud::Build(Transform* canvas, PurchaseManager* hub, PurchaseScenePa
     GameObject* side = L::Node(canvas, "SideButtons", {0, 0}, {110, 1340}, {160, 320});
     parts.sideButtons = T(side);
 
-    GameObject* area = L::Node(canvas, "ButtonArea", kBottom, {0, 250}, {1080, 420});
+    // Both stand clear of the advert banner along the bottom edge.
+    GameObject* area = L::Node(canvas, "ButtonArea", kBottom, {0, 310}, {1080, 420});
     SumCard(T(area), hub);
     BuyButton(T(area), hub);
     parts.buttonArea = area;
     parts.buyButton = hub->buyButton->gameObject();
 
-    GameObject* upgrade = L::Node(canvas, "UpgradeArea", {0, 0}, {150, 620}, {300, 300});
+    GameObject* upgrade = L::Node(canvas, "UpgradeArea", {0, 0}, {150, 680}, {300, 300});
     hub->UpgradeArea = upgrade;
     parts.upgradeArea = T(upgrade);
 
@@ -131,11 +134,38 @@ void PurchaseHud::OwnedBadge(Transform* canvas, PurchaseManager* hub) {
     hub->unlockImage = badge;
 }
 
-void PurchaseHud::SwipeHints(Transform* canvas) {
+// The arrows browse one car, as a swipe does.
+// Where the "Owned" badge goes, for a car that cannot be bought yet.
+void PurchaseHud::LockNote(Transform* canvas, PurchaseManager* hub) {
+    // Clear of the upgrade button at its lower left.
+    GameObject* spot = L::Node(canvas, "LockedCarSpot", kCentre, {40, -90}, {640, 150});
+    GameObject* note = L::Panel(T(spot), "LockedCarNote", kCentre, {0, 0}, {640, 150}, L::kPanel, 40);
+    Picture(T(note), "Padlock", AuctionArt::Lock(), {0, 0.5f}, {62, 0}, 80);
+    auto* look = spot->AddComponent<LockedCarNote>();
+    look->hub = hub;
+    look->note = note;
+    look->price = L::Label(T(note), "Price", "", kCentre, {44, 30}, {520, 64}, 52, kMoneyGold);
+    look->restoreBefore = L::Translated(T(note), "RestoreBefore", LockedCarNote::kRestoreBeforeText,
+                                        "Restore the cars before it first", kCentre, {44, -34}, {520, 56}, 34)
+                              ->gameObject();
+    look->notEnoughMoney = L::Translated(T(note), "NotEnoughMoney", LockedCarNote::kNotEnoughMoneyText,
+                                         "Not enough money", kCentre, {44, -34}, {520, 56}, 34)
+                               ->gameObject();
+    note->SetActive(false);
+}
+
+void PurchaseHud::SwipeHints(Transform* canvas, PurchaseManager* hub) {
     for (int side : {-1, 1}) {
         Image* chevron = Picture(canvas, side < 0 ? "SwipeLeft" : "SwipeRight", PurchaseArt::Chevron(),
-                                 kCentre, {side * 470.0f, 120}, 110, Color(1, 1, 1, 0.55f));
+                                 kCentre, {side * 460.0f, 120}, 140, Color(1, 1, 1, 0.7f));
         if (side > 0) chevron->transform().SetLocalEulerAngles({0, 0, 180});
+        chevron->raycastTarget = true;
+        auto* arrow = chevron->gameObject()->AddComponent<engine::Button>();
+        arrow->targetGraphic = chevron;
+        if (side < 0)
+            arrow->onClick.Add(hub, [hub] { hub->BrowsePrevious(); });
+        else
+            arrow->onClick.Add(hub, [hub] { hub->BrowseNext(); });
     }
     Picture(canvas, "SwipeHand", PurchaseArt::Swipe(), kCentre, {0, -260}, 120, Color(1, 1, 1, 0.5f));
 }

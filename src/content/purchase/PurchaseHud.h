@@ -25,7 +25,8 @@ class PurchaseHud {
     static void SumCard(engine::Transform* area, PurchaseManager* hub);
     static void BuyButton(engine::Transform* area, PurchaseManager* hub);
     static void OwnedBadge(engine::Transform* canvas, PurchaseManager* hub);
-    static void SwipeHints(engine::Transform* canvas);
+    static void LockNote(engine::Transform* canvas, PurchaseManager* hub);
+    static void SwipeHints(engine::Transform* canvas, PurchaseManager* hub);
     static void DeveloperShortcut(engine::Transform* canvas, PurchaseManager* hub);
 };
 

@@ -6,6 +6,7 @@
 #include "content/auction/AuctionArt.h"
 #include "content/auction/RewardButtonDesigns.h"
 #include "content/hud/HudLook.h"
+#include "content/shop/PriceButtonLook.h"
 #include "core/GameData.h"
 #include "core/ValueConverter.h"
 #include "platform/GameObject.h"
@@ -49,7 +50,8 @@ void Back(engine::Transform* row, const PhysicsPrice& price, int level) {
 }
 
 // A pill with the price on it; prices are numbers, so no language text.
-engine::Button* Buy(engine::Transform* row, const PhysicsPrice& price) {
+engine::Button* Buy(engine::Transform* row, const PhysicsPrice& price, PhysicsType type,
+                    PhysicsShopManager* shop) {
     std::string caption =
         "$" + ValueConverter::Convert(static_cast<uint64_t>(price.currentPrice < 0 ? 0 : price.currentPrice));
     GameObject* root = L::Panel(row, "Buy", {1, 0.5f}, {-92, 0}, {176, 58}, L::kGreen, 29);
@@ -57,6 +59,11 @@ engine::Button* Buy(engine::Transform* row, const PhysicsPrice& price) {
     face->raycastTarget = true;
     auto* button = root->AddComponent<engine::Button>();
     button->targetGraphic = face;
+    auto* look = root->AddComponent<PriceButtonLook>();
+    look->shop = shop;
+    look->tool = type;
+    look->face = face;
+    look->shadow = root->transform().Find("Shadow")->gameObject()->GetComponent<engine::Image>();
     L::Label(&root->transform(), "Text", caption, kMiddle, {0, 2}, {150, 50}, 30);
     return button;
 }
@@ -158,7 +165,7 @@ void ToolCard::Row(engine::Transform* card, PhysicsUI* ui, PhysicsShopManager* s
     } else {
         L::Box(r, "Shade", kMiddle, {0, 0}, {kRowWidth, kRowHeight}, Color(0, 0, 0, 0.28f), 20)
             ->raycastTarget = false;
-        Buy(r, price)->onClick.Add(ui, [ui, level] { ui->NextLevel(level); });
+        Buy(r, price, ui->physicsType, shop)->onClick.Add(ui, [ui, level] { ui->NextLevel(level); });
         if (level == 2) {
             // The video unlock is a rewarded button: greyed out while the tool is still in a box.
             GameObject* video = L::Node(r, "Video", {1, 0.5f}, {-228, 0}, {58, 58});

@@ -42,6 +42,7 @@ constexpr float kSheetWidth = 1040, kSheetHeight = 1760;
 constexpr float kGridTop = -170, kRowStep = 352, kColumnX = 252;
 const Color kSheetColor{0.08f, 0.1f, 0.16f, 0.98f};
 const Color kCoverColor{0.04f, 0.05f, 0.08f, 0.9f};
+constexpr Vector2 kMoneyVideoAt{60, 110}, kMoneyVideoSize{760, 150};
 
 Vector2 CardPosition(int tool) {
     return {tool % 2 == 0 ? -kColumnX : kColumnX,
@@ -148,12 +149,12 @@ void ToolShopPanel::Covers(engine::Transform* grid, PhysicsShopManager* shop) {
 }
 
 void ToolShopPanel::MoneyVideo(engine::Transform* sheet, PhysicsShopManager* shop, GameData* data) {
-    GameObject* spot = L::Node(sheet, "RewardMoneyButton", {0.5f, 0}, {60, 110}, {760, 150});
+    GameObject* spot = L::Node(sheet, "RewardMoneyButton", {0.5f, 0}, kMoneyVideoAt, kMoneyVideoSize);
     auto* rewarded = spot->AddComponent<RwButtonAB>();
     RewardCaption().text = "+$" + ValueConverter::Convert(static_cast<uint64_t>(
                                       data->carInfo.carBuyPrice < 0 ? 0 : data->carInfo.carBuyPrice));
     // The caption is an amount, the same in every language: text number 0 keeps only the font.
-    RewardButtonDesigns::Look look{{760, 150}, L::kOrange, 0, RewardCaption().text};
+    RewardButtonDesigns::Look look{kMoneyVideoSize, L::kOrange, 0, RewardCaption().text};
     rewarded->testObjs = RewardButtonDesigns::BuildAll(&spot->transform(), look);
     for (GameObject* design : rewarded->testObjs) {
         OnClick(design->GetComponent<engine::Button>(), shop, &PhysicsShopManager::GetEarningMoney);
@@ -175,11 +176,19 @@ void ToolShopPanel::InfoCloud(engine::Transform* sheet, PhysicsShopManager* shop
     button->targetGraphic = face;
     OnClick(button, shop, &PhysicsShopManager::InfoCloud);
     L::Label(&info->transform(), "Mark", "i", kMiddle, {0, 4}, {80, 90}, 72, L::kWhite);
-    GameObject* cloud = L::Panel(sheet, "InfoCloud", {0, 0}, {440, 330}, {760, 230}, Color(1, 1, 1, 1), 46);
+    // The cloud takes the money video's place, which is hidden while the cloud is open, so it
+    // covers no card; a tap on it closes it as the info button does.
+    GameObject* cloud =
+        L::Panel(sheet, "InfoCloud", {0.5f, 0}, kMoneyVideoAt, kMoneyVideoSize, Color(1, 1, 1, 1), 46);
     engine::Transform* c = &cloud->transform();
-    L::Translated(c, "Title", 11, "Tool bonus:", kTop, {0, -50}, {700, 60}, 44, L::kInk);
+    L::Translated(c, "Title", 11, "Tool bonus:", kTop, {0, -30}, {700, 46}, 38, L::kInk);
     L::Translated(c, "Text", 63, "Every chosen tool level adds its bonus to every car you sell.", kMiddle,
-                  {0, -30}, {700, 110}, 34, L::kInk);
+                  {0, -20}, {720, 90}, 30, L::kInk);
+    Image* cloudFace = L::Face(cloud);
+    cloudFace->raycastTarget = true;
+    auto* closeCloud = cloud->AddComponent<engine::Button>();
+    closeCloud->targetGraphic = cloudFace;
+    OnClick(closeCloud, shop, &PhysicsShopManager::InfoCloud);
     auto* cloudAnim = cloud->AddComponent<engine::Animator>();
     auto scale = [cloud](float s) { cloud->transform().SetLocalScale({s, s, 1}); };
     cloudAnim->OnBool("open", true, 0.25f, [scale, cloud](float t) {
