@@ -153,6 +153,22 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
     return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
 }
 
+void PhysicsWorld::AddAction(btActionInterface* action) {
+    impl_->sim.addAction(action);
+}
+
+void PhysicsWorld::RemoveAction(btActionInterface* action) {
+    impl_->sim.removeAction(action);
+}
+
+btDynamicsWorld& PhysicsWorld::simulation() {
+    return impl_->sim;
+}
+
+btRigidBody* PhysicsWorld::BulletBody(Rigidbody& b) {
+    return b.world_ == this ? b.state_->body.get() : nullptr;
+}
+
 // ---- colliders -> Bullet -----------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms() {
@@ -365,7 +381,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     if (compound->getNumChildShapes() > 0) {
         btVector3 lo, hi;
         compound->getAabb(btTransform::getIdentity(), lo, hi);
-        center = (lo + hi) * 0.5f;
+        center = s.customCenter ? s.center : (lo + hi) * 0.5f;
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {
             btTransform child = compound->getChildTransform(i);
             child.setOrigin(child.getOrigin() - center);
