@@ -5,6 +5,7 @@
 
 #include "autoplay/CableSkill.h"
 #include "autoplay/CleaningSkill.h"
+#include "autoplay/DriveSkill.h"
 #include "autoplay/GrindSkill.h"
 #include "autoplay/HammerSkill.h"
 #include "autoplay/HubSkill.h"
@@ -67,6 +68,7 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<GrindSkill>());
     skills_.push_back(std::make_unique<CleaningSkill>());
     skills_.push_back(std::make_unique<LevelSkill>());
+    skills_.push_back(std::make_unique<DriveSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<HubSkill>());
 }

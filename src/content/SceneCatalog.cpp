@@ -5,6 +5,7 @@
 #include "content/auction/AuctionScene.h"
 #include "content/car/CarViewer.h"
 #include "content/demo/PaintDemo.h"
+#include "content/drive/FreeDriveScene.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/purchase/PurchaseScene.h"
@@ -25,6 +26,7 @@ void SceneCatalog::RegisterAll() {
     HudPreview::Register();
     PaintDemo::Register();
     LevelBuilder::Register(&registerError);
+    FreeDriveScene::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }
