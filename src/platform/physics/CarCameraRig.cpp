@@ -40,6 +40,7 @@ void CarCameraRig::Snap() {
 }
 
 void CarCameraRig::LateUpdate() {
+    if (Input::GetKeyDown(switchKey)) NextPreset();
     if (!target) return;
     const Preset& preset = activePreset();
     Vector3 now = transform().position();

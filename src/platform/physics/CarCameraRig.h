@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Input.h"
 #include "platform/MathTypes.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class CarCameraRig : public Component {
                                 {"Far", {0, 4.5f, -10}, 0.5f, 4},
                                 {"Bumper", {0, 1.1f, 2.2f}, 1.0f, 30}};
     int active = 0;
+    KeyCode switchKey = KeyCode::Tab;  // keyboards switch presets with it
 
     const Preset& activePreset() const;
     void NextPreset();
