@@ -126,6 +126,7 @@ TEST_F(FreeDriveSceneTest, TheFuelDrainsWhateverTheCarDoesAndItsEndStopsTheCar) 
     harness.StepSeconds(3);
     EXPECT_FALSE(manager->CarEngine->enabled()) << "the engine fades out";
     EXPECT_TRUE(manager->BackgroundMusic->enabled()) << "the music comes in";
+    EXPECT_TRUE(manager->BackgroundMusic->isPlaying());
     EXPECT_NEAR(manager->BackgroundMusic->volume(), 0.5f, 1e-4) << "and stops rising once past 0.46";
 }
 

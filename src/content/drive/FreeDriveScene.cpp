@@ -71,7 +71,7 @@ void FreeDriveScene::Build() {
     tune->SetClip(engine::ClipSynth::Get("music"));
     tune->SetLoop(true);
     tune->SetVolume(0);
-    tune->Play();
+    tune->playOnAwake = true;  // plays once the end of the drive switches it on
     tune->SetEnabled(false);
 
     GameObject* canvas = GameObject::Create("Canvas");
