@@ -37,7 +37,7 @@ engine::Joystick* DriveSkill::VisibleStick(Vector2* center, float* radius) {
 }
 
 // Throttle held near full, steering always to one side and swinging between half and full lock,
-// so the car drives loops round the yard instead of off into the fields.
+// so the car drives loops round the yard instead of off into the fields; then a moment in reverse.
 void DriveSkill::Stroke(BotContext& context, Vector2 center, float radius) {
     if (lean_ == 0) lean_ = context.Chance(0.5) ? 1.0f : -1.0f;
     const float lean = lean_;
@@ -49,6 +49,8 @@ void DriveSkill::Stroke(BotContext& context, Vector2 center, float radius) {
         float throttle = 0.85f + 0.15f * std::cos(t * 1.3f);
         path.push_back(center + Vector2(steer, throttle) * radius * 0.95f);
     }
+    // A short back-up with the wheel the other way, as a player gets off a tree or a fence.
+    for (int i = 0; i < kBackUpFrames; ++i) path.push_back(center + Vector2(-lean * 0.6f, -0.8f) * radius);
     context.finger.Sweep(path);
 }
 

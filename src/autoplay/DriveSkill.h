@@ -18,6 +18,7 @@ class DriveSkill : public Skill {
   public:
     static constexpr const char* kScene = "FreeDriveCarMain";
     static constexpr int kStrokeFrames = 150;
+    static constexpr int kBackUpFrames = 40;
 
     bool Act(BotContext& context) override;
     std::string Where() const override { return where_; }
