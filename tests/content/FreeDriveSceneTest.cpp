@@ -11,6 +11,7 @@
 #include "platform/RecordingAdMediation.h"
 #include "platform/Transform.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -122,12 +123,19 @@ TEST_F(FreeDriveSceneTest, TheFuelDrainsWhateverTheCarDoesAndItsEndStopsTheCar) 
     EXPECT_FALSE(manager->DriveTimePanel->activeSelf());
     harness.Step();
     EXPECT_EQ(controller->motorTorque, 0) << "the controls go dead";
+    // However it was left (the stick held it against the fence), a car rolling back gets no more
+    // drive and slows.
+    controller->carRigidbody->SetVelocity(controller->transform().forward() * -15.0f);
+    const float rolling = 15;
 
     harness.StepSeconds(3);
     EXPECT_FALSE(manager->CarEngine->enabled()) << "the engine fades out";
     EXPECT_TRUE(manager->BackgroundMusic->enabled()) << "the music comes in";
     EXPECT_TRUE(manager->BackgroundMusic->isPlaying());
     EXPECT_NEAR(manager->BackgroundMusic->volume(), 0.5f, 1e-4) << "and stops rising once past 0.46";
+    EXPECT_LT(controller->carSpeed, rolling - 1) << "the car rolls on and slows";
+    EXPECT_GT(controller->carSpeed, 5) << "rolling, not stopped by anything in its way";
+    EXPECT_EQ(controller->motorTorque, 0);
 }
 
 TEST_F(FreeDriveSceneTest, DrivingAgainTakesAFinishedVideoAndStartsTheCountdownAgain) {

@@ -181,6 +181,29 @@ TEST_F(WheelColliderTest, AHandbrakeTurnSlidesTheRearWheelsAndLeavesSkidMarks) {
     EXPECT_GT(trails->markCount(), 0);
 }
 
+TEST_F(WheelColliderTest, ControlsAreClampedAndNotANumberReadsAsNone) {
+    struct Case {
+        float steering, throttle;
+        float readSteering, readThrottle;
+    } cases[] = {{0.5f, -0.25f, 0.5f, -0.25f}, {3, -7, 1, -1}, {NAN, INFINITY, 0, 0}, {-INFINITY, NAN, 0, 0}};
+    Floor();
+    TestCar test;
+    for (const Case& c : cases) {
+        test.car->SetControls(c.steering, c.throttle, false);
+        EXPECT_EQ(test.car->steering(), c.readSteering);
+        EXPECT_EQ(test.car->throttle(), c.readThrottle);
+    }
+    test.car->SetEnabled(false);  // the wheels alone, set by hand past the car's entry
+    for (WheelCollider* wheel : test.car->wheels) {
+        wheel->motorTorque = NAN;
+        wheel->steerAngle = INFINITY;
+        wheel->brakeTorque = NAN;
+    }
+    Seconds(1);
+    EXPECT_TRUE(std::isfinite(test.position().x) && std::isfinite(test.position().y));
+    EXPECT_NEAR(test.car->speedKmh(), 0, 1);
+}
+
 TEST_F(WheelColliderTest, VelocityAngleIsMeasuredFromTheHeadingRightPositive) {
     struct Case {
         Vector3 velocity;

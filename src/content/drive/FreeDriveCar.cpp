@@ -97,7 +97,8 @@ GameObject* FreeDriveCar::Build(const CarModel& model, Transform* parent, engine
         *meshes[i] = WheelPivot(car, kitWheel->gameObject());
         *colliders[i] = Spring(car, model, hub, kCorners[i].wheel);
     }
-    car->AddComponent<engine::WheelVehicle>();
+    // Tyres on a dusty yard: a car left to roll comes to rest within the end panel's minute.
+    car->AddComponent<engine::WheelVehicle>()->rollingResistance = 0.04f;
     car->AddComponent<engine::SkidTrails>();
     return car;
 }
