@@ -90,6 +90,7 @@ TEST_F(WheelColliderTest, TheCarRestsUprightOnItsFourWheelsOnAYUpFloor) {
     Seconds(1);
     EXPECT_NEAR(test.position().y, settled, 0.01f) << "and has stopped bouncing";
     EXPECT_NEAR(test.car->speedKmh(), 0, 0.1);
+    EXPECT_LT(glm::length(test.body->velocity()), 0.02f) << "the springs' push is in the step's velocity";
 }
 
 TEST_F(WheelColliderTest, ThrottleSteeringAndBrakeMoveTheCarAsTheyMean) {

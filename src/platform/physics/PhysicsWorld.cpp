@@ -50,6 +50,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<btActionInterface*> actions;
     bool attachmentsDirty = true;
     // Nothing needs checking while no transform changed and nobody came or went since the last sync.
     bool membersChanged = true;
@@ -153,12 +154,21 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
     return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
 }
 
+// Actions run at the start of each step, before gravity and contacts: what they push (a car's
+// springs) is then part of the velocities the step leaves, as it is for any other force.
 void PhysicsWorld::AddAction(btActionInterface* action) {
-    impl_->sim.addAction(action);
+    if (std::find(impl_->actions.begin(), impl_->actions.end(), action) == impl_->actions.end())
+        impl_->actions.push_back(action);
+    impl_->sim.setInternalTickCallback(
+        [](btDynamicsWorld* world, btScalar step) {
+            for (btActionInterface* a : static_cast<Impl*>(world->getWorldUserInfo())->actions)
+                a->updateAction(world, step);
+        },
+        impl_.get(), true);
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface* action) {
-    impl_->sim.removeAction(action);
+    std::erase(impl_->actions, action);
 }
 
 btDynamicsWorld& PhysicsWorld::simulation() {

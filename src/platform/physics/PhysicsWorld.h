@@ -62,8 +62,8 @@ class PhysicsWorld : public EngineSystem {
     Rigidbody* AttachedBody(const Collider& collider);
     Bounds BoundsOf(const Collider& collider);
 
-    // For actions that run inside each simulation step (vehicles): the Bullet world they cast in
-    // and the Bullet body of a rigid body they push.
+    // For actions that run at the start of each simulation step (vehicles): the Bullet world they
+    // cast in and the Bullet body of a rigid body they push.
     void AddAction(btActionInterface* action);
     void RemoveAction(btActionInterface* action);
     btDynamicsWorld& simulation();
