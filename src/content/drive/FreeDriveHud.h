@@ -13,8 +13,8 @@ namespace content {
 // the end panel with "Drive" (after a video) and "Sell". Fills in the manager's widgets.
 class FreeDriveHud {
   public:
-    static constexpr int kGoText = 66;
-    static constexpr int kHintText = 67;
+    static constexpr int kGoText = 74;
+    static constexpr int kHintText = 75;
 
     static engine::Joystick* Build(engine::Transform* canvas, FreeDriveManager* manager);
 
