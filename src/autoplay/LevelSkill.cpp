@@ -35,6 +35,24 @@ bool LevelSkill::OneTimeOffer(BotContext& context) {
     return true;
 }
 
+// The ride offer at the level's end: the bot takes the ride (through its video when the offer
+// asks for one) and declines it when the video brings nothing, so the car still goes to the sale.
+bool LevelSkill::RideOffer(BotContext& context) {
+    if (context.Tap(kTakeRide)) return true;
+    if (!context.look.Shown(kOfferRide)) {
+        rideTappedAt_ = -1;
+        return context.Tap("NoThanks");
+    }
+    if (rideTappedAt_ < 0) {
+        if (context.Tap(kOfferRide)) rideTappedAt_ = context.now;
+        return true;
+    }
+    if (context.now - rideTappedAt_ >= kVideoPatience &&
+        (context.Tap("DenyButton") || context.Tap("NoThanks")))
+        rideTappedAt_ = -1;
+    return true;
+}
+
 bool LevelSkill::Act(BotContext& context) {
     const StageManager* runner = StageManager::instance;  // absent outside restoration levels
     if (!runner) {
@@ -53,8 +71,7 @@ bool LevelSkill::Act(BotContext& context) {
 
     if (context.Tap("StartButton")) return true;
     if (OneTimeOffer(context)) return true;
-    // The ride offers at the level's end: on to the sale instead.
-    if (context.Tap("DenyButton") || context.Tap("NoThanks")) return true;
+    if (RideOffer(context)) return true;
     if (context.now - stageSince_ >= kGiveUpAfter && (context.Tap("SkipButton") || context.Tap("NextButton")))
         stageSince_ = context.now;
     return true;

@@ -5,6 +5,7 @@
 #include "content/auction/AuctionScene.h"
 #include "content/car/CarViewer.h"
 #include "content/demo/PaintDemo.h"
+#include "content/drive/FreeDriveScene.h"
 #include "content/garage/GarageScenes.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
@@ -31,6 +32,7 @@ void SceneCatalog::RegisterAll() {
     LicensePlateScene::Register();
     PlateAuctionScene::Register();
     GarageScenes::Register();
+    FreeDriveScene::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }

@@ -262,3 +262,58 @@ TEST(AutoplayGarageTest, CustomisesOnePartOfTheWonCarAndGoesBackToTheYard) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the ride variant the bot takes the ride after every level, drives with the stick until
+// the tank is empty and goes on to sell the car it drove. The first ride is free; later ones cost a
+// video, and when the video brings nothing the bot declines and the car goes straight to the sale.
+TEST(AutoplayRideTest, TakesTheRideAfterEachLevelOrDeclinesItAndSellsEveryCar) {
+    struct Case {
+        const char* ads;
+        int rides;
+    } cases[] = {{"finished", 2}, {"skipped", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ads);
+        TempFolder folder;
+        const std::string trace = folder.Path() + "/trace.jsonl";
+        const std::string telemetry = folder.Path() + "/telemetry.jsonl";
+        GameRun run = RunGame(
+            std::string("--headless --autoplay --remote level_car_drive=1 --cars 2 --seed 11 --ads ") +
+            c.ads + " --data-dir " + folder.Path() + " --trace " + trace + " --telemetry " + telemetry);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        std::vector<std::string> scenes;
+        int drivenFrames = 0, enteredAt = -1;
+        for (const json& line : JsonLines(trace)) {
+            if (line["event"] != "scene") continue;
+            std::string name = line["name"];
+            if (!scenes.empty() && scenes.back() == "FreeDriveCarMain")
+                drivenFrames += int(line["frame"]) - enteredAt;
+            if (name == "FreeDriveCarMain") enteredAt = line["frame"];
+            scenes.push_back(name);
+        }
+        int rides = 0, sales = 0;
+        for (size_t i = 1; i + 1 < scenes.size(); ++i) {
+            sales += scenes[i] == "Auction" ? 1 : 0;
+            if (scenes[i] != "FreeDriveCarMain") continue;
+            ++rides;
+            EXPECT_EQ(scenes[i + 1], "Auction");
+            EXPECT_EQ(scenes[i - 1].rfind("Level ", 0), 0u) << scenes[i - 1];
+        }
+        EXPECT_EQ(rides, c.rides);
+        EXPECT_EQ(sales, 2);
+        // Countdown and a full tank: 4.85 s and 31.68 s at 60 frames a second.
+        EXPECT_GT(drivenFrames, c.rides * 2190);
+        std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        std::smatch money;
+        ASSERT_TRUE(std::regex_search(lines.back(), money, std::regex("money after ([0-9]+)")))
+            << lines.back();
+        long long balance = -1;
+        for (const json& record : JsonLines(telemetry))
+            if (record["kind"] == "transaction") balance = record["balance"];
+        EXPECT_EQ(std::to_string(balance), money[1].str());
+    }
+}
+
+}  // namespace

@@ -50,6 +50,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<btActionInterface*> actions;
     bool attachmentsDirty = true;
     // Nothing needs checking while no transform changed and nobody came or went since the last sync.
     bool membersChanged = true;
@@ -151,6 +152,31 @@ Bounds PhysicsWorld::BoundsOf(const Collider& c) {
     btVector3 lo, hi;
     s.shape->getAabb(s.shapeTransform, lo, hi);
     return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
+}
+
+// Actions run at the start of each step, before gravity and contacts: what they push (a car's
+// springs) is then part of the velocities the step leaves, as it is for any other force.
+void PhysicsWorld::AddAction(btActionInterface* action) {
+    if (std::find(impl_->actions.begin(), impl_->actions.end(), action) == impl_->actions.end())
+        impl_->actions.push_back(action);
+    impl_->sim.setInternalTickCallback(
+        [](btDynamicsWorld* world, btScalar step) {
+            for (btActionInterface* a : static_cast<Impl*>(world->getWorldUserInfo())->actions)
+                a->updateAction(world, step);
+        },
+        impl_.get(), true);
+}
+
+void PhysicsWorld::RemoveAction(btActionInterface* action) {
+    std::erase(impl_->actions, action);
+}
+
+btDynamicsWorld& PhysicsWorld::simulation() {
+    return impl_->sim;
+}
+
+btRigidBody* PhysicsWorld::BulletBody(Rigidbody& b) {
+    return b.world_ == this ? b.state_->body.get() : nullptr;
 }
 
 // ---- colliders -> Bullet -----------------------------------------------------------------------
@@ -365,7 +391,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& b) {
     if (compound->getNumChildShapes() > 0) {
         btVector3 lo, hi;
         compound->getAabb(btTransform::getIdentity(), lo, hi);
-        center = (lo + hi) * 0.5f;
+        center = s.customCenter ? s.center : (lo + hi) * 0.5f;
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {
             btTransform child = compound->getChildTransform(i);
             child.setOrigin(child.getOrigin() - center);

@@ -7,6 +7,10 @@
 #include "platform/MathTypes.h"
 #include "platform/render/Mesh.h"
 
+class btActionInterface;
+class btDynamicsWorld;
+class btRigidBody;
+
 namespace engine {
 
 class Collider;
@@ -57,6 +61,13 @@ class PhysicsWorld : public EngineSystem {
     void Remove(Rigidbody* body);
     Rigidbody* AttachedBody(const Collider& collider);
     Bounds BoundsOf(const Collider& collider);
+
+    // For actions that run at the start of each simulation step (vehicles): the Bullet world they
+    // cast in and the Bullet body of a rigid body they push.
+    void AddAction(btActionInterface* action);
+    void RemoveAction(btActionInterface* action);
+    btDynamicsWorld& simulation();
+    btRigidBody* BulletBody(Rigidbody& body);
 
   private:
     struct Impl;

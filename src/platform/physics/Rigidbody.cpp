@@ -99,6 +99,17 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return FromBt(state_->body->getCenterOfMassPosition());
 }
 
+Vector3 Rigidbody::centerOfMass() const {
+    return state_->customCenter ? FromBt(state_->center) : FromBt(state_->comOffset.getOrigin());
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    if (!detail::Finite(local)) return;
+    state_->customCenter = true;
+    state_->center = ToBt(local);
+    state_->compoundDirty = true;
+}
+
 bool Rigidbody::IsSleeping() const {
     return !state_->body->isActive();
 }

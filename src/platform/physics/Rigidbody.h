@@ -37,6 +37,9 @@ class Rigidbody : public Component {
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     Vector3 worldCenterOfMass() const;
+    // In the object's frame; by default the middle of the body's colliders.
+    Vector3 centerOfMass() const;
+    void SetCenterOfMass(const Vector3& local);
     bool IsSleeping() const;
     void WakeUp();
 

@@ -52,6 +52,8 @@ struct BodyState {
     std::vector<Collider*> colliders;
     std::vector<uint64_t> colliderVersions;
     btTransform comOffset = btTransform::getIdentity();
+    bool customCenter = false;  // the game placed the centre of mass (object frame)
+    btVector3 center{0, 0, 0};
 
     bool registered = false;
     bool inWorld = false;
