@@ -416,7 +416,7 @@ TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {
     sweep.rowSpacing = 110;
     sweep.speed = 26;
     sweep.margin = 30;
-    engine::GameObject* stage = paint->gameObject()->transform().parent()->gameObject();
+    engine::GameObject* stage = paint->gameObject();
     // Two passes, the second between the first one's rows, as a player goes over what is left.
     for (int pass = 0; pass < 2 && stage->activeSelf(); ++pass) {
         std::vector<engine::Vector2> path =
@@ -453,8 +453,7 @@ TEST_F(CatalogueLevel, TheGroundHoodIsPaintedOverItsBareMetal) {
     };
     GrindV2* grind = nullptr;
     PlayUntil([&] {
-        grind =
-            harness.Find("Angle Grinder") ? harness.Find("Angle Grinder")->GetComponent<GrindV2>() : nullptr;
+        grind = engine::World::current()->FindObjectOfType<GrindV2>();
         return grind && grind->started();
     });
     ASSERT_NE(grind, nullptr);
@@ -516,6 +515,34 @@ TEST_F(CatalogueLevel, FoamThenWashLeaveTheRestoredPaintOnTheSameDoors) {
         ASSERT_GT(counted, 0);
         EXPECT_LT(differing, counted / 50) << "the washed door shows the clean paint";
     }
+}
+
+// Halfway through an early level the router asks for an advert as the third segment's stage
+// begins; a paint stage there must carry its mechanic where the runner looks for it.
+TEST_F(CatalogueLevel, AnEarlyLevelAsksForTheMidLevelAdvertAtItsThirdSegmentsPaintStage) {
+    std::string scene;
+    int paintStage = -1;
+    for (int number = 2; number <= 10 && scene.empty(); ++number) {
+        const LevelEntry* level = Shipped().Find("Level " + std::to_string(number));
+        ASSERT_NE(level, nullptr);
+        for (int i = 0, segment = 0; i < int(level->stages.size()); ++i) {
+            if (!level->stages[i].bar) continue;
+            if (segment++ == 2 && level->stages[i].mechanic == "paint") {
+                scene = level->scene;
+                paintStage = i;
+            }
+        }
+    }
+    ASSERT_FALSE(scene.empty()) << "no early level paints on its third segment";
+    Remote("int_type", 1);
+    Data().level = std::stoi(scene.substr(6)) - 1;
+    Open(scene);
+    auto asked = [this] { return services.ads->Count("interstitial_ready"); };
+    PlayUntil([&] { return StageManager::instance->currentStageID == paintStage; });
+    ASSERT_EQ(StageManager::instance->currentStageID, paintStage) << scene;
+    EXPECT_EQ(asked(), 0) << "nothing asked before the paint stage";
+    PlayUntil([&] { return StageManager::instance->currentStageID > paintStage; });
+    EXPECT_GT(asked(), 0) << scene << ": the paint stage began without the advert being asked for";
 }
 
 }  // namespace
