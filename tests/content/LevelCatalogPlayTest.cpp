@@ -10,9 +10,12 @@
 #include "content/demo/SweepPath.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
+#include "content/levels/StageTutorial.h"
 #include "level/CamMove.h"
 #include "level/GameManager.h"
+#include "level/HideTutorialsOnTap.h"
 #include "level/StageManager.h"
+#include "level/UIManager.h"
 #include "mechanics/CablePhysic.h"
 #include "mechanics/CablePin.h"
 #include "mechanics/FoamV2.h"
@@ -37,6 +40,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "support/LevelFixture.h"
 
@@ -543,6 +547,47 @@ TEST_F(CatalogueLevel, AnEarlyLevelAsksForTheMidLevelAdvertAtItsThirdSegmentsPai
     EXPECT_EQ(asked(), 0) << "nothing asked before the paint stage";
     PlayUntil([&] { return StageManager::instance->currentStageID > paintStage; });
     EXPECT_GT(asked(), 0) << scene << ": the paint stage began without the advert being asked for";
+}
+
+// The first stage of each mechanic in a level teaches it; the later ones are left alone.
+TEST_F(CatalogueLevel, OnlyTheFirstStageOfEachMechanicCarriesATutorial) {
+    for (const char* scene : {"Level 2", "RewardLevel1", "Level 50"}) {
+        SCOPED_TRACE(scene);
+        const LevelEntry* entry = Shipped().Find(scene);
+        ASSERT_NE(entry, nullptr);
+        Open(scene);
+        const std::vector<engine::GameObject*>& stages = StageManager::instance->stages;
+        ASSERT_EQ(stages.size(), entry->stages.size());
+        std::set<std::string> met;
+        for (size_t i = 0; i < stages.size(); ++i) {
+            const std::string& mechanic = entry->stages[i].mechanic;
+            const bool first = content::StageTutorial::Has(mechanic) && met.insert(mechanic).second;
+            EXPECT_EQ(stages[i]->GetComponent<HideTutorialsOnTap>() != nullptr, first)
+                << "stage " << i + 1 << " (" << mechanic << ")";
+        }
+    }
+}
+
+// A first touch that lands no paint must not end the lesson: the hand stays until paint has
+// landed on the part.
+TEST_F(CatalogueLevel, ThePaintHandStaysUntilTheFirstPaintLands) {
+    Open("Level 1");
+    PaintV2* paint = nullptr;
+    PlayUntil([&] { return (paint = ReadyPaint()) != nullptr; });
+    ASSERT_NE(paint, nullptr);
+    engine::Animator& hand = *UIManager::instance->anmt_tutorialAnimator;
+    ASSERT_TRUE(hand.GetBool("TapAndHold")) << "the paint lesson is up";
+    harness.Press({20, 1900});  // far off the hood
+    for (int frame = 0; frame < 240; ++frame) harness.Step();
+    harness.Release();
+    EXPECT_TRUE(hand.GetBool("TapAndHold")) << "a touch that painted nothing keeps the hand";
+    CoverWhole(*paint);
+    int frames = 0;
+    while (hand.GetBool("TapAndHold") && frames < 600) {
+        harness.Step();
+        ++frames;
+    }
+    EXPECT_FALSE(hand.GetBool("TapAndHold")) << "the hand leaves once paint has landed";
 }
 
 }  // namespace
