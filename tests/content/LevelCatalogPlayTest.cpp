@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -568,8 +569,8 @@ TEST_F(CatalogueLevel, OnlyTheFirstStageOfEachMechanicCarriesATutorial) {
     }
 }
 
-// A first touch that lands no paint must not end the lesson: the hand stays until paint has
-// landed on the part.
+// A first touch that lands no paint must not end the lesson: the hand and its caption stay until
+// paint has landed on the part, and then leave together.
 TEST_F(CatalogueLevel, ThePaintHandStaysUntilTheFirstPaintLands) {
     Open("Level 1");
     PaintV2* paint = nullptr;
@@ -581,6 +582,9 @@ TEST_F(CatalogueLevel, ThePaintHandStaysUntilTheFirstPaintLands) {
     for (int frame = 0; frame < 240; ++frame) harness.Step();
     harness.Release();
     EXPECT_TRUE(hand.GetBool("TapAndHold")) << "a touch that painted nothing keeps the hand";
+    engine::GameObject* caption = harness.Find("CaptionPill");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->activeInHierarchy()) << "and its caption";
     CoverWhole(*paint);
     int frames = 0;
     while (hand.GetBool("TapAndHold") && frames < 600) {
@@ -588,6 +592,37 @@ TEST_F(CatalogueLevel, ThePaintHandStaysUntilTheFirstPaintLands) {
         ++frames;
     }
     EXPECT_FALSE(hand.GetBool("TapAndHold")) << "the hand leaves once paint has landed";
+    harness.Step();
+    EXPECT_FALSE(caption->activeInHierarchy()) << "the caption leaves with the hand";
+}
+
+// Each tool's stage names itself before it hands on, so the stage-finished event carries the
+// right name; the scripted stages and the cables keep whatever name came before.
+TEST_F(CatalogueLevel, EveryToolStageNamesItselfBeforeItEnds) {
+    const std::map<std::string, std::string> names = {
+        {"grind", "Grind"}, {"paint", "Paint"},   {"hammer", "Hammer"},
+        {"laser", "Laser"}, {"scrape", "Scrape"}, {"foam", "Foam"},
+        {"wash", "Wash"},   {"lever", "Lever"},   {"screw", "Screw"}};
+    std::set<std::string> seen;
+    for (const char* scene : {"Level 1", "Level 5", "Level 9", "Level 13", "Level 17", "Level 39"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        const std::vector<engine::GameObject*>& stages = StageManager::instance->stages;
+        std::vector<bool> wasOn(stages.size(), false);
+        PlayUntil([&] {
+            for (size_t i = 0; i < stages.size(); ++i) {
+                const bool on = stages[i]->activeSelf();
+                auto name = names.find(entry_->stages[i].mechanic);
+                if (wasOn[i] && !on && name != names.end()) {
+                    EXPECT_EQ(StageManager::instance->stageName, name->second) << "stage " << i + 1;
+                    seen.insert(name->first);
+                }
+                wasOn[i] = on;
+            }
+            return false;
+        });
+    }
+    EXPECT_EQ(seen.size(), names.size()) << "every tool was played";
 }
 
 }  // namespace
