@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "content/car/CarModelCatalog.h"
 #include "content/demo/SweepPath.h"
+#include "content/levels/LevelCar.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
 #include "content/levels/StageTutorial.h"
@@ -24,6 +26,7 @@
 #include "mechanics/HammerPhysicV3.h"
 #include "mechanics/LaserPhysic.h"
 #include "mechanics/LeverPhysic.h"
+#include "mechanics/ObjectPlacement.h"
 #include "mechanics/PaintV2.h"
 #include "mechanics/ScrapePhysic.h"
 #include "mechanics/ScrewPhysic.h"
@@ -318,9 +321,38 @@ class CatalogueLevel : public game_testing::LevelFixture {
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
 
+// Whether a part carried along `path` from `from` comes at the camera at `eye`: its way leads
+// within 55 degrees of the camera, or the camera ends up inside the part's reach.
+bool ComesAtTheCamera(const engine::Vector3& eye, const engine::Vector3& from, const engine::Vector3& path,
+                      const engine::Bounds& part) {
+    using engine::Vec3;
+    const float length2 = Vec3::Dot(path, path);
+    if (length2 <= 0) return false;
+    const float t = std::clamp(Vec3::Dot(eye - from, path) / length2, 0.0f, 1.0f);
+    const bool reaches = Vec3::Magnitude(eye - (from + path * t)) < Vec3::Magnitude(part.extents) + 0.1f;
+    const bool aims =
+        Vec3::Dot(Vec3::Normalized(path), Vec3::Normalized(eye - from)) > std::cos(glm::radians(55.0f));
+    return reaches || aims;
+}
+
 TEST_P(EveryCatalogueLevel, BuildsAndPlaysToItsEnd) {
     Open(GetParam());
-    PlayUntil([] { return false; });
+    std::set<engine::GameObject*> looked;
+    PlayUntil([&] {
+        // Parts taken off or put on travel clear of the camera that watches them.
+        for (engine::GameObject* stage : StageManager::instance->stages) {
+            auto* placement = stage->GetComponent<ObjectPlacement>();
+            engine::Transform* eye = stage->transform().Find("CamPos");
+            if (!placement || !eye || !stage->activeSelf() || !looked.insert(stage).second) continue;
+            for (const auto* parts : {&placement->TakeCarParts, &placement->PutCarParts})
+                for (engine::GameObject* part : *parts)
+                    EXPECT_FALSE(ComesAtTheCamera(eye->position(), part->transform().position(),
+                                                  placement->direction,
+                                                  content::LevelCar::ShownBounds(*part)))
+                        << stage->name << ": " << part->name << " comes at the camera";
+        }
+        return false;
+    });
     EXPECT_EQ(started_, int(entry_->stages.size())) << "every stage ran";
     if (entry_->reward()) {
         EXPECT_EQ(Scene(), "garage") << "a one-time offer car goes to the garage";
@@ -523,31 +555,31 @@ TEST_F(CatalogueLevel, FoamThenWashLeaveTheRestoredPaintOnTheSameDoors) {
 }
 
 // Halfway through an early level the router asks for an advert as the third segment's stage
-// begins; a paint stage there must carry its mechanic where the runner looks for it.
-TEST_F(CatalogueLevel, AnEarlyLevelAsksForTheMidLevelAdvertAtItsThirdSegmentsPaintStage) {
-    std::string scene;
-    int paintStage = -1;
-    for (int number = 2; number <= 10 && scene.empty(); ++number) {
-        const LevelEntry* level = Shipped().Find("Level " + std::to_string(number));
+// begins: each such stage must carry its mechanic where the runner looks for it, paint included.
+TEST_F(CatalogueLevel, EveryEarlyLevelAsksForTheMidLevelAdvertAtItsThirdSegment) {
+    std::set<std::string> mechanics;
+    for (int number = 2; number <= 10; ++number) {
+        const std::string scene = "Level " + std::to_string(number);
+        SCOPED_TRACE(scene);
+        const LevelEntry* level = Shipped().Find(scene);
         ASSERT_NE(level, nullptr);
-        for (int i = 0, segment = 0; i < int(level->stages.size()); ++i) {
-            if (!level->stages[i].bar) continue;
-            if (segment++ == 2 && level->stages[i].mechanic == "paint") {
-                scene = level->scene;
-                paintStage = i;
-            }
-        }
+        int third = -1;
+        for (int i = 0, segment = 0; i < int(level->stages.size()) && third < 0; ++i)
+            if (level->stages[i].bar && segment++ == 2) third = i;
+        ASSERT_GE(third, 0) << "fewer than three segments";
+        mechanics.insert(level->stages[third].mechanic);
+        Remote("int_type", 1);
+        Data().level = number - 1;
+        const int before = services.ads->Count("interstitial_ready");
+        Open(scene);
+        PlayUntil([&] { return StageManager::instance->currentStageID == third; });
+        ASSERT_EQ(StageManager::instance->currentStageID, third);
+        EXPECT_EQ(services.ads->Count("interstitial_ready"), before) << "nothing asked before";
+        PlayUntil([&] { return StageManager::instance->currentStageID > third; });
+        EXPECT_GT(services.ads->Count("interstitial_ready"), before)
+            << "the " << level->stages[third].mechanic << " stage began without the advert being asked for";
     }
-    ASSERT_FALSE(scene.empty()) << "no early level paints on its third segment";
-    Remote("int_type", 1);
-    Data().level = std::stoi(scene.substr(6)) - 1;
-    Open(scene);
-    auto asked = [this] { return services.ads->Count("interstitial_ready"); };
-    PlayUntil([&] { return StageManager::instance->currentStageID == paintStage; });
-    ASSERT_EQ(StageManager::instance->currentStageID, paintStage) << scene;
-    EXPECT_EQ(asked(), 0) << "nothing asked before the paint stage";
-    PlayUntil([&] { return StageManager::instance->currentStageID > paintStage; });
-    EXPECT_GT(asked(), 0) << scene << ": the paint stage began without the advert being asked for";
+    EXPECT_TRUE(mechanics.count("paint")) << "some early level paints on its third segment";
 }
 
 // The first stage of each mechanic in a level teaches it; the later ones are left alone.
