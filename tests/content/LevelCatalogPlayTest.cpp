@@ -589,6 +589,8 @@ TEST_F(CatalogueLevel, OnlyTheFirstStageOfEachMechanicCarriesATutorial) {
         const LevelEntry* entry = Shipped().Find(scene);
         ASSERT_NE(entry, nullptr);
         Open(scene);
+        // The offer's video ends before the next level opens, as it would for a player.
+        PlayUntil([] { return StageManager::instance->currentStageID > 0; });
         const std::vector<engine::GameObject*>& stages = StageManager::instance->stages;
         ASSERT_EQ(stages.size(), entry->stages.size());
         std::set<std::string> met;
