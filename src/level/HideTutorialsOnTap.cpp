@@ -43,11 +43,11 @@ int TutorialTextNumber(TutorialString tutorial) {
         case TutorialString::ScrapeTutorial:
             return 7;
         case TutorialString::ScrewTutorial:
-            return 66;
+            return 76;
         case TutorialString::LaserTutorial:
-            return 67;
+            return 77;
         case TutorialString::CableTutorial:
-            return 68;
+            return 78;
     }
     return 0;
 }
