@@ -38,6 +38,16 @@ int TutorialTextNumber(TutorialString tutorial) {
             return 5;
         case TutorialString::WashTutorial:
             return 6;
+        case TutorialString::LeverTutorial:
+            return 4;
+        case TutorialString::ScrapeTutorial:
+            return 7;
+        case TutorialString::ScrewTutorial:
+            return 76;
+        case TutorialString::LaserTutorial:
+            return 77;
+        case TutorialString::CableTutorial:
+            return 78;
     }
     return 0;
 }
@@ -74,6 +84,8 @@ void HideTutorialsOnTap::TypeTutorial() {
 engine::Routine HideTutorialsOnTap::Hide() {
     if (OnClickContinue)
         while (!engine::Input::GetMouseButtonDown(0)) co_await engine::NextFrame{};
+    if (shownUntil)
+        while (!shownUntil()) co_await engine::NextFrame{};
     co_await engine::RealSeconds{2};
     if (UIManager* hud = SceneSingleton::Require<UIManager>("HideTutorialsOnTap::Hide"))
         hud->AllTutorialClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -11,7 +12,12 @@ enum class TutorialString {
     PaintTutorial = 1,
     HammerTutorial = 2,
     FoamTutorial = 3,
-    WashTutorial = 4
+    WashTutorial = 4,
+    LeverTutorial = 5,
+    ScrapeTutorial = 6,
+    ScrewTutorial = 7,
+    LaserTutorial = 8,
+    CableTutorial = 9
 };
 enum class TutorialType { TapAndHold = 0, TapTap = 1, Swipe = 2, SwipeUp = 3 };
 
@@ -30,6 +36,9 @@ class HideTutorialsOnTap : public engine::Component {
     TutorialType tutorialType = TutorialType::TapAndHold;
     bool OnClickContinue = false;
     std::string SwipeString;
+    // When set, the hand stays after the first touch until this holds (the work has begun), and
+    // the 2 s count from then.
+    std::function<bool()> shownUntil;
 
     void Start() override;
     void TypeTutorial();

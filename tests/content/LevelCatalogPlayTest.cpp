@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -8,11 +10,15 @@
 
 #include "content/car/CarModelCatalog.h"
 #include "content/demo/SweepPath.h"
+#include "content/levels/LevelCar.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
+#include "content/levels/StageTutorial.h"
 #include "level/CamMove.h"
 #include "level/GameManager.h"
+#include "level/HideTutorialsOnTap.h"
 #include "level/StageManager.h"
+#include "level/UIManager.h"
 #include "mechanics/CablePhysic.h"
 #include "mechanics/CablePin.h"
 #include "mechanics/FoamV2.h"
@@ -20,6 +26,7 @@
 #include "mechanics/HammerPhysicV3.h"
 #include "mechanics/LaserPhysic.h"
 #include "mechanics/LeverPhysic.h"
+#include "mechanics/ObjectPlacement.h"
 #include "mechanics/PaintV2.h"
 #include "mechanics/ScrapePhysic.h"
 #include "mechanics/ScrewPhysic.h"
@@ -37,6 +44,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "support/LevelFixture.h"
 
@@ -313,9 +321,38 @@ class CatalogueLevel : public game_testing::LevelFixture {
 
 class EveryCatalogueLevel : public CatalogueLevel, public ::testing::WithParamInterface<std::string> {};
 
+// Whether a part carried along `path` from `from` comes at the camera at `eye`: its way leads
+// within 55 degrees of the camera, or the camera ends up inside the part's reach.
+bool ComesAtTheCamera(const engine::Vector3& eye, const engine::Vector3& from, const engine::Vector3& path,
+                      const engine::Bounds& part) {
+    using engine::Vec3;
+    const float length2 = Vec3::Dot(path, path);
+    if (length2 <= 0) return false;
+    const float t = std::clamp(Vec3::Dot(eye - from, path) / length2, 0.0f, 1.0f);
+    const bool reaches = Vec3::Magnitude(eye - (from + path * t)) < Vec3::Magnitude(part.extents) + 0.1f;
+    const bool aims =
+        Vec3::Dot(Vec3::Normalized(path), Vec3::Normalized(eye - from)) > std::cos(glm::radians(55.0f));
+    return reaches || aims;
+}
+
 TEST_P(EveryCatalogueLevel, BuildsAndPlaysToItsEnd) {
     Open(GetParam());
-    PlayUntil([] { return false; });
+    std::set<engine::GameObject*> looked;
+    PlayUntil([&] {
+        // Parts taken off or put on travel clear of the camera that watches them.
+        for (engine::GameObject* stage : StageManager::instance->stages) {
+            auto* placement = stage->GetComponent<ObjectPlacement>();
+            engine::Transform* eye = stage->transform().Find("CamPos");
+            if (!placement || !eye || !stage->activeSelf() || !looked.insert(stage).second) continue;
+            for (const auto* parts : {&placement->TakeCarParts, &placement->PutCarParts})
+                for (engine::GameObject* part : *parts)
+                    EXPECT_FALSE(ComesAtTheCamera(eye->position(), part->transform().position(),
+                                                  placement->direction,
+                                                  content::LevelCar::ShownBounds(*part)))
+                        << stage->name << ": " << part->name << " comes at the camera";
+        }
+        return false;
+    });
     EXPECT_EQ(started_, int(entry_->stages.size())) << "every stage ran";
     if (entry_->reward()) {
         EXPECT_EQ(Scene(), "garage") << "a one-time offer car goes to the garage";
@@ -416,7 +453,7 @@ TEST_P(PaintByFinger, SweepingTheCanOverThePartEndsTheStage) {
     sweep.rowSpacing = 110;
     sweep.speed = 26;
     sweep.margin = 30;
-    engine::GameObject* stage = paint->gameObject()->transform().parent()->gameObject();
+    engine::GameObject* stage = paint->gameObject();
     // Two passes, the second between the first one's rows, as a player goes over what is left.
     for (int pass = 0; pass < 2 && stage->activeSelf(); ++pass) {
         std::vector<engine::Vector2> path =
@@ -453,8 +490,7 @@ TEST_F(CatalogueLevel, TheGroundHoodIsPaintedOverItsBareMetal) {
     };
     GrindV2* grind = nullptr;
     PlayUntil([&] {
-        grind =
-            harness.Find("Angle Grinder") ? harness.Find("Angle Grinder")->GetComponent<GrindV2>() : nullptr;
+        grind = engine::World::current()->FindObjectOfType<GrindV2>();
         return grind && grind->started();
     });
     ASSERT_NE(grind, nullptr);
@@ -516,6 +552,111 @@ TEST_F(CatalogueLevel, FoamThenWashLeaveTheRestoredPaintOnTheSameDoors) {
         ASSERT_GT(counted, 0);
         EXPECT_LT(differing, counted / 50) << "the washed door shows the clean paint";
     }
+}
+
+// Halfway through an early level the router asks for an advert as the third segment's stage
+// begins: each such stage must carry its mechanic where the runner looks for it, paint included.
+TEST_F(CatalogueLevel, EveryEarlyLevelAsksForTheMidLevelAdvertAtItsThirdSegment) {
+    std::set<std::string> mechanics;
+    for (int number = 2; number <= 10; ++number) {
+        const std::string scene = "Level " + std::to_string(number);
+        SCOPED_TRACE(scene);
+        const LevelEntry* level = Shipped().Find(scene);
+        ASSERT_NE(level, nullptr);
+        int third = -1;
+        for (int i = 0, segment = 0; i < int(level->stages.size()) && third < 0; ++i)
+            if (level->stages[i].bar && segment++ == 2) third = i;
+        ASSERT_GE(third, 0) << "fewer than three segments";
+        mechanics.insert(level->stages[third].mechanic);
+        Remote("int_type", 1);
+        Data().level = number - 1;
+        const int before = services.ads->Count("interstitial_ready");
+        Open(scene);
+        PlayUntil([&] { return StageManager::instance->currentStageID == third; });
+        ASSERT_EQ(StageManager::instance->currentStageID, third);
+        EXPECT_EQ(services.ads->Count("interstitial_ready"), before) << "nothing asked before";
+        PlayUntil([&] { return StageManager::instance->currentStageID > third; });
+        EXPECT_GT(services.ads->Count("interstitial_ready"), before)
+            << "the " << level->stages[third].mechanic << " stage began without the advert being asked for";
+    }
+    EXPECT_TRUE(mechanics.count("paint")) << "some early level paints on its third segment";
+}
+
+// The first stage of each mechanic in a level teaches it; the later ones are left alone.
+TEST_F(CatalogueLevel, OnlyTheFirstStageOfEachMechanicCarriesATutorial) {
+    for (const char* scene : {"Level 2", "RewardLevel1", "Level 50"}) {
+        SCOPED_TRACE(scene);
+        const LevelEntry* entry = Shipped().Find(scene);
+        ASSERT_NE(entry, nullptr);
+        Open(scene);
+        // The offer's video ends before the next level opens, as it would for a player.
+        PlayUntil([] { return StageManager::instance->currentStageID > 0; });
+        const std::vector<engine::GameObject*>& stages = StageManager::instance->stages;
+        ASSERT_EQ(stages.size(), entry->stages.size());
+        std::set<std::string> met;
+        for (size_t i = 0; i < stages.size(); ++i) {
+            const std::string& mechanic = entry->stages[i].mechanic;
+            const bool first = content::StageTutorial::Has(mechanic) && met.insert(mechanic).second;
+            EXPECT_EQ(stages[i]->GetComponent<HideTutorialsOnTap>() != nullptr, first)
+                << "stage " << i + 1 << " (" << mechanic << ")";
+        }
+    }
+}
+
+// A first touch that lands no paint must not end the lesson: the hand and its caption stay until
+// paint has landed on the part, and then leave together.
+TEST_F(CatalogueLevel, ThePaintHandStaysUntilTheFirstPaintLands) {
+    Open("Level 1");
+    PaintV2* paint = nullptr;
+    PlayUntil([&] { return (paint = ReadyPaint()) != nullptr; });
+    ASSERT_NE(paint, nullptr);
+    engine::Animator& hand = *UIManager::instance->anmt_tutorialAnimator;
+    ASSERT_TRUE(hand.GetBool("TapAndHold")) << "the paint lesson is up";
+    harness.Press({20, 1900});  // far off the hood
+    for (int frame = 0; frame < 240; ++frame) harness.Step();
+    harness.Release();
+    EXPECT_TRUE(hand.GetBool("TapAndHold")) << "a touch that painted nothing keeps the hand";
+    engine::GameObject* caption = harness.Find("CaptionPill");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->activeInHierarchy()) << "and its caption";
+    CoverWhole(*paint);
+    int frames = 0;
+    while (hand.GetBool("TapAndHold") && frames < 600) {
+        harness.Step();
+        ++frames;
+    }
+    EXPECT_FALSE(hand.GetBool("TapAndHold")) << "the hand leaves once paint has landed";
+    harness.Step();
+    EXPECT_FALSE(caption->activeInHierarchy()) << "the caption leaves with the hand";
+}
+
+// Each tool's stage names itself before it hands on, so the stage-finished event carries the
+// right name; the scripted stages and the cables keep whatever name came before.
+TEST_F(CatalogueLevel, EveryToolStageNamesItselfBeforeItEnds) {
+    const std::map<std::string, std::string> names = {
+        {"grind", "Grind"}, {"paint", "Paint"},   {"hammer", "Hammer"},
+        {"laser", "Laser"}, {"scrape", "Scrape"}, {"foam", "Foam"},
+        {"wash", "Wash"},   {"lever", "Lever"},   {"screw", "Screw"}};
+    std::set<std::string> seen;
+    for (const char* scene : {"Level 1", "Level 5", "Level 9", "Level 13", "Level 17", "Level 39"}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        const std::vector<engine::GameObject*>& stages = StageManager::instance->stages;
+        std::vector<bool> wasOn(stages.size(), false);
+        PlayUntil([&] {
+            for (size_t i = 0; i < stages.size(); ++i) {
+                const bool on = stages[i]->activeSelf();
+                auto name = names.find(entry_->stages[i].mechanic);
+                if (wasOn[i] && !on && name != names.end()) {
+                    EXPECT_EQ(StageManager::instance->stageName, name->second) << "stage " << i + 1;
+                    seen.insert(name->first);
+                }
+                wasOn[i] = on;
+            }
+            return false;
+        });
+    }
+    EXPECT_EQ(seen.size(), names.size()) << "every tool was played";
 }
 
 }  // namespace

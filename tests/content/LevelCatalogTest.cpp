@@ -6,14 +6,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
+#include "core/stage/PhysicsType.h"
 #include "level/LoadingScene.h"
 #include "platform/FolderPackedFiles.h"
+#include "upgrades/PhysicsShopManager.h"
 
 namespace {
 
@@ -135,8 +140,11 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
         std::string mechanic = stage.at("mechanic");
         if (mechanic == "paint" || mechanic == "grind")
             return mechanic + " " + stage.at("part").get<std::string>();
-        if (mechanic == "placement")
-            return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "");
+        if (mechanic == "placement") {
+            const nlohmann::json& parts = stage.contains("take") ? stage.at("take") : stage.at("put");
+            return std::string(stage.contains("take") ? "take" : "") + (stage.contains("put") ? "put" : "") +
+                   " " + (parts.is_array() ? parts.at(0) : parts).get<std::string>();
+        }
         if (mechanic == "extra") return "stand " + stage.at("stand").get<std::string>();
         if (mechanic == "screw")
             return std::string(stage.value("fit", false) ? "nuts on " : "nuts off ") +
@@ -144,15 +152,10 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
         return mechanic;
     };
     const std::vector<std::vector<std::string>> expected = {
-        {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "grind Hood", "paint Hood", "stand half",
-         "takeput", "stand reset", "put", "nuts on Wheel FL", "nuts on Wheel RL", "stand spin"},
-        {"move", "grind Hood", "paint Hood", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put",
-         "nuts on Wheel FL", "nuts on Wheel RL", "stand half", "takeput", "stand reset", "stand spin"},
-        {"move", "stand half", "takeput", "stand reset", "nuts off Wheel FL", "nuts off Wheel RL", "take",
-         "put", "nuts on Wheel FL", "nuts on Wheel RL", "grind Hood", "paint Hood", "stand spin"},
-        {"move", "nuts off Wheel FL", "nuts off Wheel RL", "take", "put", "nuts on Wheel FL",
-         "nuts on Wheel RL", "stand half", "takeput", "stand reset", "grind Hood", "paint Hood",
-         "stand spin"},
+        {"move", "takeput Front Bumper", "grind Hood", "paint Hood", "takeput Mirror L", "stand spin"},
+        {"move", "takeput Mirror L", "takeput Front Bumper", "grind Hood", "paint Hood", "stand spin"},
+        {"move", "grind Hood", "paint Hood", "takeput Front Bumper", "takeput Mirror L", "stand spin"},
+        {"move", "grind Hood", "paint Hood", "takeput Mirror L", "takeput Front Bumper", "stand spin"},
     };
     std::vector<std::string> first;
     for (int variant = 0; variant < 4; ++variant) {
@@ -169,6 +172,65 @@ TEST(LevelCatalogTest, TheFirstLevelsVariantsOrderTheSameStagesDifferently) {
         std::sort(stages.begin(), stages.end());
         if (variant == 0) first = stages;
         EXPECT_EQ(stages, first) << "the same stages, each with the same parameters";
+    }
+}
+
+// The tool a stage's mechanic needs from the shop; none for the scripted stages and the cables.
+std::optional<PhysicsType> ToolOf(const std::string& mechanic) {
+    const std::pair<const char*, PhysicsType> tools[] = {
+        {"grind", PhysicsType::grind},   {"paint", PhysicsType::paint},   {"hammer", PhysicsType::hammer},
+        {"screw", PhysicsType::screw},   {"laser", PhysicsType::laser},   {"scrape", PhysicsType::scrape},
+        {"foam", PhysicsType::foamWash}, {"wash", PhysicsType::foamWash}, {"lever", PhysicsType::lever}};
+    for (const auto& [name, tool] : tools)
+        if (mechanic == name) return tool;
+    return std::nullopt;
+}
+
+// Sales before a level is played: "Level n" restores car n - 1; the earliest one-time offer comes
+// with the fifth sale.
+int SalesBefore(const content::LevelEntry& level) {
+    if (level.reward()) return 5;
+    const std::string number = level.scene.substr(std::string("Level ").size());
+    return std::stoi(number) - 1;
+}
+
+// The tool reward box opens every fourth sale and puts the next tools of the shop's order on sale.
+TEST(LevelCatalogTest, EveryLevelUsesOnlyToolsOnSaleWhenItIsPlayed) {
+    constexpr int kSalesPerBox = 4;
+    const std::vector<int> onSale = PhysicsShopManager().unlockToolLevel;
+    LevelCatalog catalog = LevelCatalog::Parse(ShippedText());
+    std::set<PhysicsType> used;
+    for (const content::LevelEntry& level : catalog.levels()) {
+        const int boxes = std::min(SalesBefore(level) / kSalesPerBox, int(onSale.size()) - 1);
+        for (size_t i = 0; i < level.stages.size(); ++i) {
+            std::optional<PhysicsType> tool = ToolOf(level.stages[i].mechanic);
+            if (!tool) continue;
+            used.insert(*tool);
+            EXPECT_LT(int(*tool), onSale[boxes]) << level.scene << ", stage " << i + 1 << " ("
+                                                 << level.stages[i].mechanic << "): not on sale yet";
+        }
+    }
+    EXPECT_EQ(used.size(), size_t(onSale.back())) << "every tool the shop sells is used somewhere";
+}
+
+// What a player sees of a stage: its mechanic and the parts it works on.
+std::string StageLook(const nlohmann::json& stage) {
+    std::string look = stage.at("mechanic").get<std::string>();
+    for (const char* key : {"part", "take", "put", "nuts", "screws", "targets", "stand", "fit"}) {
+        if (!stage.contains(key)) continue;
+        look.append(" ").append(key).append("=").append(stage.at(key).dump());
+    }
+    return look;
+}
+
+TEST(LevelCatalogTest, NoTwoLevelsPlayTheSameSequenceOfStages) {
+    LevelCatalog catalog = LevelCatalog::Parse(ShippedText());
+    std::map<std::vector<std::string>, std::string> seen;
+    for (const content::LevelEntry& level : catalog.levels()) {
+        std::vector<std::string> sequence;
+        for (const content::StageEntry& stage : level.stages) sequence.push_back(StageLook(stage.fields));
+        auto [it, fresh] = seen.emplace(sequence, level.scene);
+        EXPECT_TRUE(fresh) << level.scene << " plays the same stages as " << it->second;
     }
 }
 
@@ -194,7 +256,7 @@ TEST(LevelCatalogTest, TheGameRefusesToStartOnABrokenCatalogue) {
     fs::remove_all(assets);
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
-    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 5 (grind): field \"part\""),
+    EXPECT_NE(output.find("scrapyard: levels.json: \"Level 1\", stage 3 (grind): field \"part\""),
               std::string::npos)
         << output;
 }

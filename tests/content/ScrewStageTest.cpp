@@ -17,13 +17,16 @@ namespace {
 
 using engine::GameObject;
 
-// "Level 1" as the catalogue builds it: nuts off the left wheels first, new nuts on after the
-// new wheels.
+// A level that changes two wheels, as the catalogue builds it: nuts off first, new nuts on after
+// the new wheels.
 class ScrewStageTest : public game_testing::LevelFixture {
   protected:
-    std::vector<ScrewPhysic*> LoadLevel1(int screwLevel) {
+    static constexpr const char* kScene = "Level 39";
+    static constexpr int kCar = 38;
+
+    std::vector<ScrewPhysic*> LoadWheelLevel(int screwLevel) {
         Data().physicLevels.screwLevel = screwLevel;
-        harness.Load("Level 1");
+        harness.Load(kScene);
         harness.Step(2);
         std::vector<ScrewPhysic*> stages;
         for (GameObject* stage : Runner().stages)
@@ -33,9 +36,9 @@ class ScrewStageTest : public game_testing::LevelFixture {
 };
 
 TEST_F(ScrewStageTest, WheelNutsComeOffBeforeTheWheelsAndGoOnAfterInTwoRunsOfTwo) {
-    std::vector<ScrewPhysic*> stages = LoadLevel1(0);
+    std::vector<ScrewPhysic*> stages = LoadWheelLevel(0);
     ASSERT_EQ(stages.size(), 4u);
-    const int nuts = content::CarModelCatalog::Get(0).nuts;
+    const int nuts = content::CarModelCatalog::Get(kCar).nuts;
     const GameObject* mount = GameObject::Find("Car Mount");
     ASSERT_NE(mount, nullptr);
     for (size_t i = 0; i < stages.size(); ++i) {
@@ -65,7 +68,7 @@ TEST_F(ScrewStageTest, WheelNutsComeOffBeforeTheWheelsAndGoOnAfterInTwoRunsOfTwo
 TEST_F(ScrewStageTest, EachToolLevelShowsItsOwnScrewdriver) {
     std::set<std::string> shown;
     for (int level = 0; level < 3; ++level) {
-        std::vector<ScrewPhysic*> stages = LoadLevel1(level);
+        std::vector<ScrewPhysic*> stages = LoadWheelLevel(level);
         ASSERT_FALSE(stages.empty());
         const ScrewPhysic& stage = *stages[0];
         ASSERT_EQ(stage.screwLevelDatas.size(), 3u);

@@ -125,5 +125,26 @@ TEST_F(HideTutorialsOnTapTest, OnClickContinueWaitsForTheFirstTapThenTwoSeconds)
     EXPECT_EQ(Playing(), "");
 }
 
+// A first touch that only brings the tool onto the part keeps the hand until the work begins.
+TEST_F(HideTutorialsOnTapTest, AHandKeptUntilTheWorkBeginsLeavesTwoSecondsAfterIt) {
+    bool begun = false;
+    GameObject* stage = GameObject::Create("Stage");
+    stage->SetActive(false);
+    auto* tutorial = stage->AddComponent<HideTutorialsOnTap>();
+    tutorial->tutorial = TutorialString::PaintTutorial;
+    tutorial->OnClickContinue = true;
+    tutorial->shownUntil = [&begun] { return begun; };
+    stage->SetActive(true);
+    harness.Step();
+    harness.Tap({540, 900});
+    harness.StepSeconds(3);
+    EXPECT_EQ(Playing(), "TapAndHold") << "the touch began no work";
+    begun = true;
+    harness.StepSeconds(1.9f);
+    EXPECT_EQ(Playing(), "TapAndHold");
+    harness.StepSeconds(0.2f);
+    EXPECT_EQ(Playing(), "");
+}
+
 }  // namespace
 }  // namespace hud_testing

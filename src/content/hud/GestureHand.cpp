@@ -43,6 +43,7 @@ void GestureHand::Update() {
     bool visible = !gesture.empty();
     if (hand) hand->gameObject()->SetActive(visible);
     if (ripple) ripple->gameObject()->SetActive(visible);
+    if (caption) caption->SetActive(visible);
     if (!visible || !hand) return;
     clock_ += engine::Time::unscaledDeltaTime();
     Pose(gesture, clock_);

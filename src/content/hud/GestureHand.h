@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class GameObject;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -15,12 +16,13 @@ namespace content {
 
 // Plays the tutorial gesture whose animator parameter is on ("TapTap", "TapAndHold", "Swipe",
 // "SwipeUp"): a hand and a ripple under the fingertip, looping on real time. Nothing shows while
-// every parameter is off.
+// every parameter is off, the caption neither: it would outstay its stage.
 class GestureHand : public engine::Component {
   public:
     engine::Animator* animator = nullptr;
     engine::RectTransform* hand = nullptr;
     engine::Image* ripple = nullptr;
+    engine::GameObject* caption = nullptr;
     engine::Vector2 home{0, 0};
 
     void Update() override;

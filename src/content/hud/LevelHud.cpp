@@ -282,6 +282,7 @@ void Tutorial(Context& c) {
     gesture->hand = hand->GetComponent<RectTransform>();
     Image* pill = L::Box(T(panel), "CaptionPill", kBottom, {0, 560}, {940, 130}, L::kTrack, 40);
     c.ui->txt_Swipe = L::Label(T(pill->gameObject()), "Caption", "", kCentre, {0, 2}, {880, 110}, 48);
+    gesture->caption = pill->gameObject();
     FontOnly(c.ui->txt_Swipe);
     c.ui->p_tutorialPanel = panel;
 }

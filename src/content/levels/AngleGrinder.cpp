@@ -68,7 +68,7 @@ float AngleGrinder::DiscDiameter(int level) {
 
 AngleGrinder::Parts AngleGrinder::Build(engine::Transform* stage, float brushSize) {
     Parts parts;
-    parts.tool = GameObject::Create(kToolName, stage);
+    parts.tool = stage->gameObject();
     parts.eraser = parts.tool->AddComponent<engine::NearbyPainter>();
     parts.eraser->brush.blend = engine::BrushBlend::Erase;
     parts.eraser->brush.size = brushSize;

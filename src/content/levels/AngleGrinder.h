@@ -19,7 +19,6 @@ namespace content {
 class AngleGrinder {
   public:
     static constexpr int kToolLevels = 3;
-    static constexpr const char* kToolName = "Angle Grinder";
 
     struct Parts {
         engine::GameObject* tool = nullptr;
@@ -27,6 +26,8 @@ class AngleGrinder {
         std::vector<GrindLevelData> levels;
     };
 
+    // The stage object itself becomes the tool: the mechanic moves its own object, and the stage
+    // runner reads a stage's mechanic off the stage object.
     // `brushSize` is the ground spot's diameter in metres at the first tool level.
     static Parts Build(engine::Transform* stage, float brushSize);
 

@@ -94,8 +94,8 @@ void LeverStage::Build(StageKit& kit, StageFields& fields) {
 
     engine::Transform* stage = &kit.stage()->transform();
     GameObject* pivot = Hinge(door, with, fall);
-    GameObject* holder = GameObject::Create("Lever", stage);
-    auto* lever = holder->AddComponent<LeverPhysic>();
+    // On the stage object itself, where the stage runner reads a stage's mechanic.
+    auto* lever = kit.stage()->AddComponent<LeverPhysic>();
     lever->Part = pivot;
     lever->LeverPositions = Positions(door, pivot->transform().parent(), count, side);
     lever->Directions = side > 0 ? LeverDir::left : LeverDir::right;

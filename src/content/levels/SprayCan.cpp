@@ -44,7 +44,7 @@ const Look kLooks[SprayCan::kToolLevels] = {
 
 SprayCan::Parts SprayCan::Build(engine::Transform* stage, const Color& paint, float brushSize) {
     Parts parts;
-    parts.tool = GameObject::Create(kToolName, stage);
+    parts.tool = stage->gameObject();
     parts.painter = parts.tool->AddComponent<engine::NearbyPainter>();
     parts.painter->brush.size = brushSize;
     parts.painter->brush.color = paint;

@@ -22,7 +22,6 @@ namespace content {
 class SprayCan {
   public:
     static constexpr int kToolLevels = 3;
-    static constexpr const char* kToolName = "Spray Can";
 
     struct Parts {
         engine::GameObject* tool = nullptr;
@@ -31,6 +30,8 @@ class SprayCan {
         std::shared_ptr<engine::Material> band;
     };
 
+    // The stage object itself becomes the tool: the mechanic moves its own object, and the stage
+    // runner reads a stage's mechanic off the stage object.
     // `brushSize` is the sprayed spot's diameter in metres.
     static Parts Build(engine::Transform* stage, const engine::Color& paint, float brushSize);
 

@@ -1,6 +1,8 @@
 #include "content/levels/StageSequence.h"
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "content/levels/CameraFraming.h"
 #include "content/levels/LevelCar.h"
@@ -8,6 +10,7 @@
 #include "content/levels/StageFactories.h"
 #include "content/levels/StageFields.h"
 #include "content/levels/StageKit.h"
+#include "content/levels/StageTutorial.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -57,6 +60,7 @@ std::optional<CameraPose> StageCamera(StageKit& kit, StageFields& fields, const 
 StageSequence::Result StageSequence::Run(StageKit& kit, const LevelEntry& level, engine::Transform* root,
                                          const std::string& where) {
     Result result;
+    std::set<std::string> taught;
     for (size_t i = 0; i < level.stages.size(); ++i) {
         const StageEntry& entry = level.stages[i];
         std::string stageWhere = where + ", stage " + std::to_string(i + 1) + " (" + entry.mechanic + ")";
@@ -72,6 +76,7 @@ StageSequence::Result StageSequence::Run(StageKit& kit, const LevelEntry& level,
         StageFactories::Find(entry.mechanic)(kit, fields);
         fields.CheckAllRead();
         if (kit.checking()) continue;
+        StageTutorial::AddIfFirst(*stage, entry.mechanic, taught);
 
         engine::Transform* camPos = nullptr;
         if (pose) {

@@ -107,7 +107,7 @@ float WashGuns::SpotScale(int level) {
 
 WashGuns::Foam WashGuns::BuildFoam(engine::Transform* stage, float spot) {
     Foam foam;
-    foam.tool = GameObject::Create(kFoamGunName, stage);
+    foam.tool = stage->gameObject();
     foam.painter = AddPainter(*foam.tool, engine::BrushBlend::Erase, spot);
     for (int level = 0; level < kToolLevels; ++level) {
         const Look& look = kFoamLooks[level];
@@ -123,7 +123,7 @@ WashGuns::Foam WashGuns::BuildFoam(engine::Transform* stage, float spot) {
 
 WashGuns::Water WashGuns::BuildWater(engine::Transform* stage, float spot) {
     Water water;
-    water.tool = GameObject::Create(kWaterGunName, stage);
+    water.tool = stage->gameObject();
     water.painter = AddPainter(*water.tool, engine::BrushBlend::Restore, spot);
     for (int level = 0; level < kToolLevels; ++level) {
         const Look& look = kWaterLooks[level];

@@ -19,8 +19,6 @@ namespace content {
 class WashGuns {
   public:
     static constexpr int kToolLevels = 3;
-    static constexpr const char* kFoamGunName = "Foam Gun";
-    static constexpr const char* kWaterGunName = "Water Gun";
 
     struct Foam {
         engine::GameObject* tool = nullptr;
@@ -33,6 +31,8 @@ class WashGuns {
         std::vector<WashLevelData> levels;
     };
 
+    // The stage object itself becomes the tool: the mechanic moves its own object, and the stage
+    // runner reads a stage's mechanic off the stage object.
     // `spot` is the sprayed spot's diameter in metres at the first tool level.
     static Foam BuildFoam(engine::Transform* stage, float spot);
     static Water BuildWater(engine::Transform* stage, float spot);
