@@ -48,13 +48,15 @@ WindowPlacement WindowPlacement::Load(const std::string& path, std::string* warn
     } catch (const nlohmann::json::exception&) {
         return refuse("a field has the wrong type");
     }
-    if (!SideFits(p.width, kMinWidth) || !SideFits(p.height, kMinHeight)) return refuse("no window has that size");
+    if (!SideFits(p.width, kMinWidth) || !SideFits(p.height, kMinHeight))
+        return refuse("no window has that size");
     if (!PlaceFits(p.x) || !PlaceFits(p.y)) return refuse("the place is off every desktop");
     return p;
 }
 
 bool WindowPlacement::Save(const std::string& path, std::string* error) const {
-    nlohmann::ordered_json j{{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"fullscreen", fullscreen}};
+    nlohmann::ordered_json j{
+        {"x", x}, {"y", y}, {"width", width}, {"height", height}, {"fullscreen", fullscreen}};
     std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
