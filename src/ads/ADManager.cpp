@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -132,6 +133,7 @@ void ADManager::ShowRewardAds(Callback finished, Callback skipped, Callback fail
     rewardedFinished = std::move(finished);
     rewardedSkipped = std::move(skipped);
     rewardedFailed = std::move(failed);
+    rewardedSceneLoad = engine::SceneManager::loadCount();
     ads.ShowRewarded();
 }
 
@@ -140,6 +142,13 @@ void ADManager::Claim(engine::RewardedResult result) {
     Callback finished = std::move(rewardedFinished), skipped = std::move(rewardedSkipped),
              failed = std::move(rewardedFailed);
     rewardedFinished = rewardedSkipped = rewardedFailed = nullptr;
+    if (result == engine::RewardedResult::Finished) lastTime = currentTime();
+    // The scene that asked for the video has gone: its callbacks would run on destroyed objects.
+    if (engine::SceneManager::loadCount() != rewardedSceneLoad) {
+        if (finished || skipped || failed)
+            engine::Log::Info("a video's result arrived after its scene closed; nothing is paid");
+        return;
+    }
     switch (result) {
         case engine::RewardedResult::Failed:
             Run(failed);
@@ -148,7 +157,6 @@ void ADManager::Claim(engine::RewardedResult result) {
             Run(skipped);
             break;
         case engine::RewardedResult::Finished:
-            lastTime = currentTime();
             Run(finished);
             break;
     }

@@ -30,6 +30,8 @@ class ADManager : public engine::Component {
     int interstitialTime = 30;               // seconds between two interstitials
     bool isInited = false;
     Callback rewardedFinished, rewardedSkipped, rewardedFailed;
+    // The scene load the pending video's callbacks belong to: they reach into that scene's objects.
+    int rewardedSceneLoad = -1;
     // Filled from the service settings when the manager is created; never logged.
     std::string appKey;
     std::vector<std::string> bannerAdUnits, interstitialAdUnits, rewardedVideoAdUnits;

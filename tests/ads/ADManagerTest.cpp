@@ -176,6 +176,22 @@ TEST_F(ADManagerTest, ARewardedRequestWithNoVideoRunsNoCallback) {
 }
 
 // A request refused while another video plays must not take over that video's reward.
+// The objects a video's callbacks reach into go with their scene; a result that comes after the
+// scene changed must not call into them (it crashed a one-time offer opened just before a level).
+TEST_F(ADManagerTest, AResultAfterItsSceneClosedRunsNoCallbackButStillPacesInterstitials) {
+    int finished = 0;
+    ADManager::lastTime = ADManager::currentTime() - seconds(600);
+    ads->ShowRewardAds([&] { ++finished; }, [&] { ++finished; }, [&] { ++finished; });
+    harness.Load(kScene);
+    services.ads->EndRewarded(RewardedResult::Finished);
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(ads->CanShowInterstitial());
+
+    ads->ShowRewardAds([&] { ++finished; });  // asked for in the new scene: paid as usual
+    services.ads->EndRewarded(RewardedResult::Finished);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ADManagerTest, AVideosResultPaysTheRequestThatShowedIt) {
     int first = 0, second = 0;
     ads->ShowRewardAds([&] { ++first; });
