@@ -94,6 +94,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
         ->needs(shot);
     app.add_option("--scene", o.scene, "open this scene first (developer use)");
     app.add_flag("--developer", o.developer, "show the developer tools");
+    app.add_flag("--stats", o.stats,
+                 "at the end, one line: frames, game and wall time, frame times, peak memory");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

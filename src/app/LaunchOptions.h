@@ -26,6 +26,7 @@ struct LaunchOptions {
     int64_t screenshotFrame = -1;
     std::string scene;
     bool developer = false;
+    bool stats = false;
 };
 
 enum class ParseOutcome { Run, Exit };
