@@ -58,6 +58,8 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->sim.setGravity(ToBt(gravity_));
+    // Only what moves needs new bounds each step; a static collider that moves updates its own.
+    impl_->sim.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -285,6 +287,9 @@ void PhysicsWorld::SetStaticMembership(Collider& c, bool inSimulation) {
         s.staticObject.setRestitution(c.bounciness);
         impl_->sim.addCollisionObject(&s.staticObject, btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        // Asleep, as Bullet puts a static rigid body: contacts are then made only while the body
+        // touching it is awake, not for every body lying still against the car.
+        s.staticObject.forceActivationState(ISLAND_SLEEPING);
     } else {
         impl_->sim.removeCollisionObject(&s.staticObject);
     }
