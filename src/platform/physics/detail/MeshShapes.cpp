@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/TriangleTree.h"
 #include "platform/render/Mesh.h"
 
 namespace engine::detail {
@@ -106,7 +107,7 @@ std::shared_ptr<btCollisionShape> MeshShapes::Triangles() {
         interface_->addIndexedMesh(part, PHY_INTEGER);
         // Scaling the interface rather than the shape keeps Bullet's fast BVH ray path.
         interface_->setScaling(ToBt(scale_));
-        triangles_ = std::make_unique<btBvhTriangleMeshShape>(interface_.get(), true, true);
+        triangles_ = std::make_unique<TriangleTree>(interface_.get());
     }
     trianglesBuilt_ = true;
     return Share(triangles_);
