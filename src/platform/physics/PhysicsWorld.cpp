@@ -58,6 +58,8 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->sim.setGravity(ToBt(gravity_));
+    // Queries walk the tree of boxes themselves: pairs of overlapping boxes would never be read.
+    impl_->queryBroadphase.m_deferedcollide = true;
     // Only what moves needs new bounds each step; a static collider that moves updates its own.
     impl_->sim.setForceUpdateAllAabbs(false);
 }
@@ -304,7 +306,7 @@ void PhysicsWorld::OnFixedStep() {
 
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
-    SyncAll();
+    SyncTransforms();
     for (Rigidbody* b : impl_->bodies) PrepareBody(*b);
     impl_->sim.stepSimulation(seconds, 0);
     for (Rigidbody* b : impl_->bodies) WriteBack(*b);
