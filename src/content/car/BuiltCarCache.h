@@ -39,6 +39,9 @@ class BuiltCarCache {
     static constexpr size_t kBudgetBytes = size_t(192) << 20;
 
     static std::shared_ptr<const BuiltCar> Find(const CarModel& model, const CarBuildOptions& options);
+    // The same car (model, look, variant) built at any texel density: its meshes fit, its textures
+    // do not.
+    static std::shared_ptr<const BuiltCar> FindShape(const CarModel& model, const CarBuildOptions& options);
     static void Keep(const CarModel& model, const CarBuildOptions& options,
                      std::shared_ptr<const BuiltCar> car);
     static void Clear();
