@@ -52,9 +52,7 @@ std::vector<DrawItem> MeshPass::Collect(const CameraView& view) {
     return items;
 }
 
-void MeshPass::SetFrameUniforms(RenderContext& ctx, const CameraView& view) {
-    Shader& s = ctx.shaders.lit();
-    s.Use();
+void MeshPass::SetFrameUniforms(Shader& s, const CameraView& view) {
     s.Set("uViewProj", view.viewProjection);
     s.Set("uCameraPos", view.position);
     Light* light = Light::Brightest();
@@ -69,17 +67,31 @@ void MeshPass::SetFrameUniforms(RenderContext& ctx, const CameraView& view) {
 
 void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vector<DrawItem>& items) {
     if (items.empty()) return;
-    SetFrameUniforms(ctx, view);
     glActiveTexture(GL_TEXTURE0);
-    for (const DrawItem& item : items) DrawOne(ctx, item);
+    unsigned ready = 0;  // the variants that hold this view's uniforms
+    for (const DrawItem& item : items) DrawOne(ctx, view, item, ready);
     GlState::Opaque();
 }
 
-void MeshPass::DrawOne(RenderContext& ctx, const DrawItem& item) {
+Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready) {
+    unsigned features = 0;
+    if (m.IsKeywordEnabled("_ALPHATEST_ON")) features |= ShaderLibrary::kAlphaTest;
+    if (m.shader.find("Unlit") != std::string::npos) features |= ShaderLibrary::kUnlit;
+    if (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) features |= ShaderLibrary::kPremultiply;
+    Shader& s = ctx.shaders.lit(features);
+    s.Use();
+    if (!(ready & (1u << features))) {
+        SetFrameUniforms(s, view);
+        ready |= 1u << features;
+    }
+    return s;
+}
+
+void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready) {
     const GpuMesh* gpu = ctx.cache.Get(item.renderer->GetComponent<MeshFilter>()->mesh);
     if (!gpu || gpu->indexCount == 0) return;
     const Material& m = *item.material;
-    Shader& s = ctx.shaders.lit();
+    Shader& s = UseVariant(ctx, view, m, ready);
     Matrix4 model = item.renderer->transform().localToWorldMatrix();
     s.Set("uModel", model);
     s.Set("uNormalMat", NormalMatrix(model));
@@ -88,10 +100,7 @@ void MeshPass::DrawOne(RenderContext& ctx, const DrawItem& item) {
     s.Set("uEmission", Vector3(m.emission));
     s.Set("uSmoothness", m.smoothness);
     s.Set("uMetallic", m.metallic);
-    s.Set("uPremultiply", m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 1 : 0);
-    s.Set("uAlphaTest", m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0);
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
-    s.Set("uUnlit", m.shader.find("Unlit") != std::string::npos ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture));
     GlState::ApplyMaterial(m);
     glBindVertexArray(gpu->vao);

@@ -13,6 +13,8 @@ class Outline;
 
 namespace engine::detail {
 
+class Shader;
+
 // Meshes in queue order, then the outline rims.
 class MeshPass {
   public:
@@ -22,8 +24,10 @@ class MeshPass {
     static void DrawSky(RenderContext& ctx, const CameraView& view);
 
   private:
-    static void SetFrameUniforms(RenderContext& ctx, const CameraView& view);
-    static void DrawOne(RenderContext& ctx, const DrawItem& item);
+    static void SetFrameUniforms(Shader& s, const CameraView& view);
+    // The shader variant for m, switched to (with this frame's uniforms the first time).
+    static Shader& UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready);
+    static void DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready);
     static void DrawOutline(RenderContext& ctx, const CameraView& view, const Outline& outline);
 };
 
