@@ -74,6 +74,21 @@ class RenderPixelTest : public testing_support::RenderWindowTest {
     }
 };
 
+// A mesh seen from far away shows the mean of its texture, not whichever texels the pixels happen
+// to land on: a fine black and white check reads as an even grey.
+TEST_F(RenderPixelTest, AFarTexturedMeshShowsTheMeanOfItsTexels) {
+    auto check = std::make_shared<Texture>(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) check->SetPixel(x, y, ((x / 2 + y / 2) % 2) ? kWhite : kBlack);
+    auto material = Flat(kWhite);
+    material->mainTexture = check;
+    Add(Quad(0.15f), material, Vector3(0));  // about 25 pixels across for 256 texels
+    const Picture& frame = Frame();
+    for (float fx : {0.47f, 0.49f, 0.5f, 0.51f, 0.53f})
+        for (float fy : {0.49f, 0.5f, 0.51f})
+            ExpectColor(At(frame, fx, fy), Color(0.5f, 0.5f, 0.5f, 1), 0.12f, "grey");
+}
+
 TEST_F(RenderPixelTest, OpaqueRedCubeInFrontOfBlue) {
     auto lit = std::make_shared<Material>();
     lit->color = kRed;

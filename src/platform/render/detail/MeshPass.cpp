@@ -101,7 +101,7 @@ void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawIte
     s.Set("uSmoothness", m.smoothness);
     s.Set("uMetallic", m.metallic);
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
-    glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture));
+    glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
     GlState::ApplyMaterial(m);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
