@@ -1,14 +1,12 @@
 #include "content/car/CarPaintShop.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb_perlin.h>
 
+#include "content/car/BakeWorkers.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -105,10 +104,8 @@ Color Load(const uint8_t* texel) {
     return {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f};
 }
 
-// Threads for baking; other work shares the machine, so not every core.
 int Cores() {
-    static const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    return cores;
+    return BakeWorkers::Threads();
 }
 
 // Runs work(rowBegin, rowEnd) over the rows of a size x size texture, in bands on the machine's
@@ -116,10 +113,8 @@ int Cores() {
 void InBands(int size, int maxBands, const std::function<void(int, int)>& work) {
     const int bands = std::clamp(int(size_t(size) * size / kTexelsPerBand), 1, maxBands);
     if (bands == 1) return work(0, size);
-    std::vector<std::thread> threads;
-    for (int b = 1; b < bands; ++b) threads.emplace_back(work, size * b / bands, size * (b + 1) / bands);
-    work(0, size / bands);
-    for (std::thread& thread : threads) thread.join();
+    BakeWorkers::ForEach(size_t(bands),
+                         [&](size_t b) { work(size * int(b) / bands, size * int(b + 1) / bands); });
 }
 
 // One mesh triangle in texel space: which texels it covers and what it shows there.
@@ -317,17 +312,10 @@ class BakeBatch {
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return parts_[a].size > parts_[b].size; });
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t n; (n = next++) < order.size();) {
-                const Part& p = parts_[order[n]];
-                baked_[order[n]] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
-            }
-        };
-        std::vector<std::thread> threads;
-        for (int t = 1; t < std::min(Cores(), int(order.size())); ++t) threads.emplace_back(work);
-        work();
-        for (std::thread& thread : threads) thread.join();
+        BakeWorkers::ForEach(order.size(), [&](size_t n) {
+            const Part& p = parts_[order[n]];
+            baked_[order[n]] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
+        });
         parts_.clear();  // the meshes are not needed any more
     }
 
