@@ -72,6 +72,7 @@ const Color kBlackPlastic{0.07f, 0.07f, 0.075f, 1};
 float Dirt(const Vector3& p, const Vector3& n, float seed) {
     float low = Smoothstep(0.75f, 0.12f, p.y);
     float up = Smoothstep(0.5f, 0.95f, n.y) * 0.45f;
+    if (low + up == 0) return 0;  // high up on a side: no dirt, whatever the patches say
     float patchy = 0.55f + 0.45f * Fbm(p * 2.2f + seed, 3);
     return std::clamp((low + up) * patchy, 0.0f, 1.0f);
 }
@@ -84,6 +85,12 @@ float Rust(const Vector3& p, float seed) {
 
 Color RustColor(const Vector3& p) {
     return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2));
+}
+
+// c rusted by `amount` (0..1): the rust's own colour is worked out only where there is rust, and
+// Mix by 0 gives c exactly.
+Color Rusted(const Color& c, const Vector3& p, float amount) {
+    return amount > 0 ? Mix(c, RustColor(p), amount) : c;
 }
 
 constexpr int32_t kNoTriangle = -1;
@@ -399,7 +406,7 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
                 if (metal) {
                     float chips = Noise(p * 29.0f + seed) + 0.35f * Noise(p * 3.0f - seed);
                     if (chips > 0.55f) c = Mix(c, kBareMetal * 0.8f, 0.8f);  // chipped paint
-                    c = Mix(c, RustColor(p), Rust(p, seed));
+                    c = Rusted(c, p, Rust(p, seed));
                 }
                 c = Mix(c, kMud, 0.75f * Dirt(p, n, seed));
                 c.a = 1;
@@ -409,7 +416,7 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
         case CarFinish::Rim:
             if (!wreck) return [base](const Vector3&, const Vector3&) { return base; };
             return [base, seed](const Vector3& p, const Vector3& n) {
-                Color c = Mix(base * 0.7f, RustColor(p), Rust(p * 1.5f, seed) * 0.8f);
+                Color c = Rusted(base * 0.7f, p, Rust(p * 1.5f, seed) * 0.8f);
                 return Mix(c, kMud, 0.5f * Dirt(p, n, seed));
             };
         case CarFinish::Glass:
