@@ -1,4 +1,5 @@
 #include "platform/render/detail/GpuCache.h"
+#include "platform/render/detail/MeshWinding.h"
 
 #include <epoxy/gl.h>
 
@@ -106,6 +107,19 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBindVertexArray(0);
     gpu.indexCount = static_cast<int>(indices.size());
     gpu.version = mesh.version();
+    // y up and z forward keep screen winding as the world's: triangles whose cross points into the
+    // volume turn counter-clockwise on screen where their outside faces the camera.
+    switch (MeshWinding::Of(mesh.positions, indices)) {
+        case MeshWinding::Kind::Open:
+            gpu.frontFace = 0;
+            break;
+        case MeshWinding::Kind::CrossInward:
+            gpu.frontFace = GL_CCW;
+            break;
+        case MeshWinding::Kind::CrossOutward:
+            gpu.frontFace = GL_CW;
+            break;
+    }
 }
 
 void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {

@@ -15,6 +15,8 @@ struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
     uint64_t version = 0;
+    // The GL front face of a closed mesh (whose back faces may be culled); 0 for an open one.
+    unsigned frontFace = 0;
 };
 
 struct GpuTexture {

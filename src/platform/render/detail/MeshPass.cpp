@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -70,7 +72,36 @@ void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vecto
     glActiveTexture(GL_TEXTURE0);
     unsigned ready = 0;  // the variants that hold this view's uniforms
     for (const DrawItem& item : items) DrawOne(ctx, view, item, ready);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     GlState::Opaque();
+}
+
+// Back faces of a closed, opaque mesh are behind its front faces wherever the camera looks from
+// outside (near plane included), so they need no shading.
+void MeshPass::CullBackFaces(const GpuMesh& gpu, const DrawItem& item, const Matrix4& model,
+                             const CameraView& view) {
+    const Mesh& mesh = *item.renderer->GetComponent<MeshFilter>()->mesh;
+    bool cull = gpu.frontFace != 0 && item.queue < DrawOrder::kFirstTransparentQueue;
+    if (cull) {
+        Bounds around = mesh.bounds();
+        const Vector3 eye = Vector3(glm::inverse(model) * Vector4(view.position, 1));
+        const float shortest = std::min(
+            {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        // The near plane's corners lie further from the eye than its middle.
+        const float margin = 2.0f * view.camera->nearClipPlane;
+        around.extents += Vector3(shortest > 1e-12f ? margin / shortest : 1e30f);
+        cull = !around.Contains(eye);
+    }
+    if (!cull) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A mirrored object turns every triangle the other way.
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    glFrontFace(mirrored ? (gpu.frontFace == GL_CCW ? GL_CW : GL_CCW) : gpu.frontFace);
 }
 
 Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready) {
@@ -103,6 +134,7 @@ void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawIte
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
     glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
     GlState::ApplyMaterial(m);
+    CullBackFaces(*gpu, item, model, view);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

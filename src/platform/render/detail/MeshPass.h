@@ -14,6 +14,7 @@ class Outline;
 namespace engine::detail {
 
 class Shader;
+struct GpuMesh;
 
 // Meshes in queue order, then the outline rims.
 class MeshPass {
@@ -28,6 +29,8 @@ class MeshPass {
     // The shader variant for m, switched to (with this frame's uniforms the first time).
     static Shader& UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready);
     static void DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready);
+    static void CullBackFaces(const GpuMesh& gpu, const DrawItem& item, const Matrix4& model,
+                              const CameraView& view);
     static void DrawOutline(RenderContext& ctx, const CameraView& view, const Outline& outline);
 };
 
