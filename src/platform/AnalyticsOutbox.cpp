@@ -30,9 +30,11 @@ std::shared_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(std::shared_ptr<SqliteDat
 
 bool AnalyticsOutbox::Append(const std::string& line) {
     insert_.Bind(1, line);
-    if (!waitingSync_.empty()) db_->Exec("PRAGMA synchronous=NORMAL");
+    // Inside someone's transaction the level cannot change, and the commit is theirs anyway.
+    const bool ownCommit = !waitingSync_.empty() && sqlite3_get_autocommit(db_->Handle()) != 0;
+    if (ownCommit) db_->Exec("PRAGMA synchronous=NORMAL");
     const bool stored = insert_.Run();
-    if (!waitingSync_.empty()) db_->Exec("PRAGMA synchronous=" + waitingSync_);
+    if (ownCommit) db_->Exec("PRAGMA synchronous=" + waitingSync_);
     if (stored) return true;
     Log::Error("analytics outbox: cannot store a record: " + db_->LastError());
     return false;
