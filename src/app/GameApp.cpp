@@ -45,6 +45,7 @@ bool GameApp::ShouldStop(int64_t frames, double seconds) const {
 }
 
 int GameApp::Run() {
+    engine::RunStats stats;  // wall time from here: start-up is part of what a player waits for
     if (!options_.headless && !HasDisplay()) {
         options_.headless = true;
         options_.autoplay = true;
@@ -129,7 +130,6 @@ int GameApp::Run() {
         return 2;
     }
 
-    engine::RunStats stats;
     // Every way out of the loop below prints it, a failed run as much as a finished one.
     auto printStats = [&] {
         if (!options_.stats) return;
