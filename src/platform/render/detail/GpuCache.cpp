@@ -105,11 +105,14 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         offset += sizes[a] * sizeof(float);
     }
     glBindVertexArray(0);
+    const bool first = gpu.version == 0;
     gpu.indexCount = static_cast<int>(indices.size());
     gpu.version = mesh.version();
+    // A mesh changed after its first upload is being bent or cut: it is drawn from both sides
+    // rather than examined again at every change.
     // y up and z forward keep screen winding as the world's: triangles whose cross points into the
     // volume turn counter-clockwise on screen where their outside faces the camera.
-    switch (MeshWinding::Of(mesh.positions, indices)) {
+    switch (first ? MeshWinding::Of(mesh.positions, indices) : MeshWinding::Kind::Open) {
         case MeshWinding::Kind::Open:
             gpu.frontFace = 0;
             break;

@@ -79,9 +79,8 @@ void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vecto
 
 // Back faces of a closed, opaque mesh are behind its front faces wherever the camera looks from
 // outside (near plane included), so they need no shading.
-void MeshPass::CullBackFaces(const GpuMesh& gpu, const DrawItem& item, const Matrix4& model,
+void MeshPass::CullBackFaces(const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item, const Matrix4& model,
                              const CameraView& view) {
-    const Mesh& mesh = *item.renderer->GetComponent<MeshFilter>()->mesh;
     bool cull = gpu.frontFace != 0 && item.queue < DrawOrder::kFirstTransparentQueue;
     if (cull) {
         Bounds around = mesh.bounds();
@@ -119,7 +118,8 @@ Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const M
 }
 
 void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready) {
-    const GpuMesh* gpu = ctx.cache.Get(item.renderer->GetComponent<MeshFilter>()->mesh);
+    const std::shared_ptr<Mesh>& mesh = item.renderer->GetComponent<MeshFilter>()->mesh;
+    const GpuMesh* gpu = ctx.cache.Get(mesh);
     if (!gpu || gpu->indexCount == 0) return;
     const Material& m = *item.material;
     Shader& s = UseVariant(ctx, view, m, ready);
@@ -134,7 +134,7 @@ void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawIte
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
     glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
     GlState::ApplyMaterial(m);
-    CullBackFaces(*gpu, item, model, view);
+    CullBackFaces(*gpu, *mesh, item, model, view);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Material;
+class Mesh;
 class MeshRenderer;
 class Outline;
 }  // namespace engine
@@ -29,8 +30,8 @@ class MeshPass {
     // The shader variant for m, switched to (with this frame's uniforms the first time).
     static Shader& UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready);
     static void DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready);
-    static void CullBackFaces(const GpuMesh& gpu, const DrawItem& item, const Matrix4& model,
-                              const CameraView& view);
+    static void CullBackFaces(const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item,
+                              const Matrix4& model, const CameraView& view);
     static void DrawOutline(RenderContext& ctx, const CameraView& view, const Outline& outline);
 };
 
