@@ -70,8 +70,8 @@ void MeshPass::SetFrameUniforms(Shader& s, const CameraView& view) {
 void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vector<DrawItem>& items) {
     if (items.empty()) return;
     glActiveTexture(GL_TEXTURE0);
-    unsigned ready = 0;  // the variants that hold this view's uniforms
-    for (const DrawItem& item : items) DrawOne(ctx, view, item, ready);
+    PassState state;
+    for (const DrawItem& item : items) DrawOne(ctx, view, item, state);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     GlState::Opaque();
@@ -79,8 +79,8 @@ void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vecto
 
 // Back faces of a closed, opaque mesh are behind its front faces wherever the camera looks from
 // outside (near plane included), so they need no shading.
-void MeshPass::CullBackFaces(const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item, const Matrix4& model,
-                             const CameraView& view) {
+void MeshPass::CullBackFaces(PassState& state, const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item,
+                             const Matrix4& model, const CameraView& view) {
     bool cull = gpu.frontFace != 0 && item.queue < DrawOrder::kFirstTransparentQueue;
     if (cull) {
         Bounds around = mesh.bounds();
@@ -92,37 +92,44 @@ void MeshPass::CullBackFaces(const GpuMesh& gpu, const Mesh& mesh, const DrawIte
         around.extents += Vector3(shortest > 1e-12f ? margin / shortest : 1e30f);
         cull = !around.Contains(eye);
     }
-    if (!cull) {
-        glDisable(GL_CULL_FACE);
-        return;
+    unsigned front = 0;
+    if (cull) {
+        // A mirrored object turns every triangle the other way.
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        front = mirrored ? (gpu.frontFace == GL_CCW ? GL_CW : GL_CCW) : gpu.frontFace;
     }
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // A mirrored object turns every triangle the other way.
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    glFrontFace(mirrored ? (gpu.frontFace == GL_CCW ? GL_CW : GL_CCW) : gpu.frontFace);
+    if (front == state.frontFace) return;
+    if (front == 0) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        if (state.frontFace == 0) glEnable(GL_CULL_FACE);
+        glFrontFace(front);
+    }
+    state.frontFace = front;
 }
 
-Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready) {
+Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const Material& m,
+                             PassState& state) {
     unsigned features = 0;
     if (m.IsKeywordEnabled("_ALPHATEST_ON")) features |= ShaderLibrary::kAlphaTest;
     if (m.shader.find("Unlit") != std::string::npos) features |= ShaderLibrary::kUnlit;
     if (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) features |= ShaderLibrary::kPremultiply;
     Shader& s = ctx.shaders.lit(features);
-    s.Use();
-    if (!(ready & (1u << features))) {
+    if (state.shader != &s) s.Use();
+    state.shader = &s;
+    if (!(state.ready & (1u << features))) {
         SetFrameUniforms(s, view);
-        ready |= 1u << features;
+        state.ready |= 1u << features;
     }
     return s;
 }
 
-void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready) {
+void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, PassState& state) {
     const std::shared_ptr<Mesh>& mesh = item.renderer->GetComponent<MeshFilter>()->mesh;
     const GpuMesh* gpu = ctx.cache.Get(mesh);
     if (!gpu || gpu->indexCount == 0) return;
     const Material& m = *item.material;
-    Shader& s = UseVariant(ctx, view, m, ready);
+    Shader& s = UseVariant(ctx, view, m, state);
     Matrix4 model = item.renderer->transform().localToWorldMatrix();
     s.Set("uModel", model);
     s.Set("uNormalMat", NormalMatrix(model));
@@ -134,7 +141,7 @@ void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawIte
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
     glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
     GlState::ApplyMaterial(m);
-    CullBackFaces(*gpu, *mesh, item, model, view);
+    CullBackFaces(state, *gpu, *mesh, item, model, view);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

@@ -28,9 +28,16 @@ class MeshPass {
   private:
     static void SetFrameUniforms(Shader& s, const CameraView& view);
     // The shader variant for m, switched to (with this frame's uniforms the first time).
-    static Shader& UseVariant(RenderContext& ctx, const CameraView& view, const Material& m, unsigned& ready);
-    static void DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, unsigned& ready);
-    static void CullBackFaces(const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item,
+    // What the pass has set so far, so that a draw changes GL state only where it differs.
+    struct PassState {
+        unsigned ready = 0;              // the variants that hold this view's uniforms
+        const Shader* shader = nullptr;  // in use
+        unsigned frontFace = 0;          // culling back faces with this front face; 0: off
+    };
+    static Shader& UseVariant(RenderContext& ctx, const CameraView& view, const Material& m,
+                              PassState& state);
+    static void DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, PassState& state);
+    static void CullBackFaces(PassState& state, const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item,
                               const Matrix4& model, const CameraView& view);
     static void DrawOutline(RenderContext& ctx, const CameraView& view, const Outline& outline);
 };
