@@ -277,6 +277,7 @@ void BM_RenderFrame(benchmark::State& state) {
         scene->harness->Step();
         Screenshot::WritePng(scene->renderer->capture(), shot, &error);
     }
+    glFinish();  // nothing queued before (an earlier run's frames) lands in the timed frames
     for (auto _ : state) {
         scene->harness->Step();
         if (finished) glFinish();
