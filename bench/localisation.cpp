@@ -1,5 +1,6 @@
-// Language texts: TextTranslation.Read, which reads the language file on every call but parses it
-// again only when it changed, against ReadUncached, which parses it on every call.
+// Language texts: TextTranslation.Read, which reads the language file again only once its folder
+// changed and parses it again only when its content did, against ReadUncached, which reads and
+// parses it on every call.
 // The data folder is a temporary copy of the packaged files ($SCRAPYARD_BENCH_DIR, else the
 // system's temporary folder).
 #include <benchmark/benchmark.h>

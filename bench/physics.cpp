@@ -6,8 +6,11 @@
 #include "content/levels/LevelCar.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -119,6 +122,24 @@ void BM_RaycastAfterTheCarMoved(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaycastAfterTheCarMoved);
+
+// One fixed step of a level after screws and parts fell onto the car and came to rest: the car's
+// triangle meshes and the sleeping bodies on them should cost nothing until something wakes.
+void BM_FixedStepWithPartsAtRest(benchmark::State& state) {
+    CarScene scene(12);
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        GameObject* part = GameObject::Create("fallen part");
+        part->transform().SetPosition(
+            Vector3(-0.6f + 0.3f * float(i % 5), 1.6f, -0.8f + 0.4f * float(i / 5)));
+        part->AddComponent<BoxCollider>()->size = Vector3(0.08f);
+        part->AddComponent<Rigidbody>();
+    }
+    scene.h.Step(600);  // ten seconds: everything has landed and gone to sleep
+    PhysicsWorld* world = PhysicsWorld::Current();
+    for (auto _ : state) world->Step(0.02f);
+    state.counters["colliders"] = double(world->colliderCount());
+}
+BENCHMARK(BM_FixedStepWithPartsAtRest)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildCar(benchmark::State& state) {
     Harness h;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <numbers>
 
+#include <epoxy/gl.h>
+
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/VectorMath.h"
@@ -260,7 +262,10 @@ std::unique_ptr<Scene> Build(std::string* error) {
     return s;
 }
 
+// finished: wait for the GPU (llvmpipe's threads under software GL) at the end of every frame; the
+// offscreen driver's swap does not wait, so without it the figure is the main thread's alone.
 void BM_RenderFrame(benchmark::State& state) {
+    const bool finished = state.range(0) != 0;
     std::string error;
     auto scene = Build(&error);
     if (!scene) {
@@ -272,12 +277,14 @@ void BM_RenderFrame(benchmark::State& state) {
         scene->harness->Step();
         Screenshot::WritePng(scene->renderer->capture(), shot, &error);
     }
+    glFinish();  // nothing queued before (an earlier run's frames) lands in the timed frames
     for (auto _ : state) {
         scene->harness->Step();
+        if (finished) glFinish();
         scene->window->PumpEvents();
     }
     scene->harness.reset();
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -129,6 +129,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     app.add_flag("--developer", o.developer, "show the developer tools");
     app.add_option("--window", window, "open the window at WIDTHxHEIGHT (F11 or Alt+Enter: full screen)")
         ->type_name("WIDTHxHEIGHT");
+    app.add_flag("--stats", o.stats,
+                 "at the end, one line: frames, game and wall time, frame times, peak memory");
 
     app.footer(
         "\nscrapyard prefs dump|get KEY|set KEY VALUE|delete KEY|clear [--data-dir DIR]\n"

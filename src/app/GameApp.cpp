@@ -15,6 +15,7 @@
 #include "localisation/TextTranslation.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RunStats.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
@@ -45,6 +46,7 @@ bool GameApp::ShouldStop(int64_t frames, double seconds) const {
 }
 
 int GameApp::Run() {
+    engine::RunStats stats;  // wall time from here: start-up is part of what a player waits for
     if (!options_.headless && !HasDisplay()) {
         options_.headless = true;
         options_.autoplay = true;
@@ -131,14 +133,23 @@ int GameApp::Run() {
         return 2;
     }
 
+    // Every way out of the loop below prints it, a failed run as much as a finished one.
+    auto printStats = [&] {
+        if (!options_.stats) return;
+        std::printf("%s\n", stats.Line(engine::Time::unscaledTimeAsDouble()).c_str());
+        std::fflush(stdout);
+    };
     while (!engine.quitRequested() &&
            !ShouldStop(engine::Time::frameCount(), engine::Time::unscaledTimeAsDouble())) {
         if (window && !window->PumpEvents()) break;
         // A screenshot of frame N must show the same moment on every machine, so it steps fixed frames.
         bool wallClock = window && !options_.frameTime && options_.screenshotFile.empty();
+        stats.BeginFrame();
         engine.RunFrame(wallClock ? window->NextFrameTime() : -1.0f);
+        stats.EndFrame();
         if (!engine::Trace::WriteError().empty()) {
             std::fprintf(stderr, "scrapyard: %s\n", engine::Trace::WriteError().c_str());
+            printStats();
             ServiceStartup::Stop();
             engine::Trace::Close();
             return 1;
@@ -146,6 +157,7 @@ int GameApp::Run() {
         if (window && window->screenshotFinished()) {
             if (!window->screenshotError().empty()) {
                 std::fprintf(stderr, "scrapyard: %s\n", window->screenshotError().c_str());
+                printStats();
                 engine::Trace::Close();
                 return 1;
             }
@@ -155,6 +167,7 @@ int GameApp::Run() {
 
     // Closing the window or Ctrl+Q ends here as a finished run does: everything stored is kept.
     if (window) window->SavePlacement();
+    printStats();
     ServiceStartup::Stop();
     engine::Trace::Close();
     return bot ? bot->exitCode() : 0;

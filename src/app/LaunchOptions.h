@@ -29,6 +29,7 @@ struct LaunchOptions {
     // --window WIDTHxHEIGHT: this run's window size, over the remembered one.
     int windowWidth = 0;
     int windowHeight = 0;
+    bool stats = false;
 };
 
 enum class ParseOutcome { Run, Exit };

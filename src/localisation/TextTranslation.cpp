@@ -14,6 +14,7 @@
 #include "localisation/NumberText.h"
 #include "localisation/TextTable.h"
 #include "platform/DataFolder.h"
+#include "platform/FolderWatch.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -101,6 +102,15 @@ struct CachedTable {
     std::string path;
     std::string fileText;
     TextTable table;
+};
+
+// The parsed table stays good while the language asked for is the same and nothing in its folder
+// changed; only then is the file left unread.
+struct CachedLookup {
+    CachedTable cache;
+    engine::FolderWatch watch;
+    std::string language;
+    bool valid = false;
 };
 
 }  // namespace
@@ -206,7 +216,16 @@ std::string TextTranslation::ReadUncached(int value) {
 }
 
 std::string TextTranslation::Read(int value) {
-    static CachedTable cache;
+    static CachedLookup lookup;
+    std::string language = LanguageName();
+    const std::string folder = LanguagesFolder();
+    if (lookup.valid && language == lookup.language && folder == lookup.watch.folder() &&
+        !lookup.watch.Changed())
+        return lookup.cache.table.Text(value);
+    // Watched before the file is read, so a change made while it is read is heard next time.
+    lookup.valid = false;
+    const bool watched = lookup.watch.Watch(folder);
+    CachedTable& cache = lookup.cache;
     std::string path;
     std::optional<std::string> text = ReadLanguageFile(path);
     if (!text) return {};
@@ -214,6 +233,8 @@ std::string TextTranslation::Read(int value) {
         TextTable table = TextTable::Parse(*text, TextTable::kAllLines);
         cache = CachedTable{std::move(path), std::move(*text), std::move(table)};
     }
+    lookup.language = std::move(language);
+    lookup.valid = watched;
     return cache.table.Text(value);
 }
 

@@ -17,7 +17,8 @@ class TextTranslation {
     static constexpr size_t kMaxLineBytes = size_t{16} << 10;
 
     // Text number value of the current language; "" when the file has no such text. The file is
-    // read on every call, but parsed again only when its content changed.
+    // read again only once something in its folder changed, and parsed again only when its
+    // content did.
     static std::string Read(int value);
     // The same texts, parsing the file up to the line asked for on every call.
     static std::string ReadUncached(int value);

@@ -21,12 +21,21 @@ std::shared_ptr<AnalyticsOutbox> AnalyticsOutbox::Open(std::shared_ptr<SqliteDat
     std::shared_ptr<AnalyticsOutbox> outbox(new AnalyticsOutbox(db));
     outbox->insert_ = db->Prepare("INSERT INTO analytics_outbox(line) VALUES(?1)", error);
     if (!outbox->insert_.Valid()) return nullptr;
+    // 2 FULL and 3 EXTRA wait for the disk on every commit; NORMAL (1) in a WAL journal waits
+    // only at checkpoints, and keeps the file sound.
+    const std::string level = db->PragmaValue("synchronous");
+    if (level == "2" || level == "3") outbox->waitingSync_ = level;
     return outbox;
 }
 
 bool AnalyticsOutbox::Append(const std::string& line) {
     insert_.Bind(1, line);
-    if (insert_.Run()) return true;
+    // Inside someone's transaction the level cannot change, and the commit is theirs anyway.
+    const bool ownCommit = !waitingSync_.empty() && sqlite3_get_autocommit(db_->Handle()) != 0;
+    if (ownCommit) db_->Exec("PRAGMA synchronous=NORMAL");
+    const bool stored = insert_.Run();
+    if (ownCommit) db_->Exec("PRAGMA synchronous=" + waitingSync_);
+    if (stored) return true;
     Log::Error("analytics outbox: cannot store a record: " + db_->LastError());
     return false;
 }

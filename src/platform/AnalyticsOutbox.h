@@ -10,7 +10,9 @@
 namespace engine {
 
 // Analytics records waiting for delivery, one telemetry line a row, in a table beside the stored
-// preferences ("analytics_outbox" in prefs.sqlite). Each Append is committed before it returns.
+// preferences ("analytics_outbox" in prefs.sqlite). Each Append is committed before it returns but
+// does not wait for the disk: the next preference save (which does wait) or checkpoint takes the
+// rows written before it along, so a crash may lose the latest records and never a preference.
 // Nothing delivers them in this game (the service is simulated); a delivery step would read
 // Pending and Remove what was sent. At open the oldest rows beyond kMaxRows are dropped.
 class AnalyticsOutbox {
@@ -36,6 +38,7 @@ class AnalyticsOutbox {
 
     std::shared_ptr<SqliteDatabase> db_;
     SqliteStatement insert_;
+    std::string waitingSync_;  // the connection's own "synchronous" level, put back after each row
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ Vector3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const Vector3& d) {
     localRotation_ = Quat::Euler(d);
-    ++changes_;
+    stamp_ = ++changes_;
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -47,12 +47,12 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    ++changes_;
+    stamp_ = ++changes_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
-    ++changes_;
+    stamp_ = ++changes_;
 }
 
 void Transform::SetEulerAngles(const Vector3& d) {
@@ -103,7 +103,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     Quaternion q = Quat::Euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * q);
-        ++changes_;
+        stamp_ = ++changes_;
     } else {
         SetRotation(q * rotation());
     }
@@ -144,7 +144,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = owner_->activeInHierarchy();
     DetachFromParent();
     parent_ = newParent;
-    ++changes_;
+    stamp_ = ++changes_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -170,7 +170,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    ++changes_;
+    stamp_ = ++changes_;
 }
 
 Transform* Transform::root() {

@@ -26,15 +26,15 @@ class Transform {
     Vector3 localEulerAngles() const;
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
-        ++changes_;
+        stamp_ = ++changes_;
     }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = glm::normalize(q);
-        ++changes_;
+        stamp_ = ++changes_;
     }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
-        ++changes_;
+        stamp_ = ++changes_;
     }
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -88,6 +88,9 @@ class Transform {
     // Grows with every change of any transform's local pose or parent: caches of world poses
     // (the physics world's) skip their checks while it stands still.
     static uint64_t changeCount() { return changes_; }
+    // The changeCount() of this transform's own last change of local pose or parent: a pose cache
+    // compares these along the parent chain instead of the poses themselves.
+    uint64_t changeStamp() const { return stamp_; }
 
   private:
     friend class GameObject;
@@ -100,6 +103,7 @@ class Transform {
     Vector3 localPosition_{0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
+    uint64_t stamp_ = 0;
     static inline uint64_t changes_ = 0;
 };
 

@@ -251,6 +251,34 @@ TEST(CarKitTest, WrecksAreDentedAndBuildingIsRepeatable) {
     EXPECT_LT(deepest, 0.06f);
 }
 
+// The purchase row shows a wreck at a low texel density and its level builds it again at full
+// density: the second build takes the first one's meshes (the dents where they were) but bakes its
+// own, larger textures.
+TEST(CarKitTest, ACarBuiltAtAnotherDensityKeepsItsShapeAndBakesItsOwnTextures) {
+    Harness h;
+    auto build = [](float texelsPerMetre, CarLook look) {
+        CarBuildOptions options;
+        options.look = look;
+        options.wreckVariant = 1;
+        options.texelsPerMetre = texelsPerMetre;
+        return CarKit::Build(CarModelCatalog::Get(21), options);
+    };
+    for (CarLook look : {CarLook::Wreck, CarLook::Restored}) {
+        GameObject* low = build(20, look);
+        GameObject* high = build(40, look);
+        for (const char* name : {N::kBody, N::kHood, N::kDoorFL}) {
+            GameObject* a = low->transform().Find(name)->gameObject();
+            GameObject* b = high->transform().Find(name)->gameObject();
+            SCOPED_TRACE(std::string(name) + (look == CarLook::Wreck ? " wreck" : " restored"));
+            EXPECT_EQ(a->GetComponent<MeshFilter>()->mesh, b->GetComponent<MeshFilter>()->mesh);
+            EXPECT_EQ(a->transform().localPosition(), b->transform().localPosition());
+            const Texture& small = *a->GetComponent<MeshRenderer>()->sharedMaterial->mainTexture;
+            const Texture& large = *b->GetComponent<MeshRenderer>()->sharedMaterial->mainTexture;
+            EXPECT_NEAR(double(large.width()) / small.width(), 2.0, 0.25);
+        }
+    }
+}
+
 TEST(CarKitTest, TexturesCoverThePartAndLeaveTheGapsClear) {
     Harness h;
     CarBuildOptions options;

@@ -158,6 +158,43 @@ TEST_F(TextTranslationTest, TheCacheSeesAFileChangedOnDiskEvenWithTheSameSizeAnd
     EXPECT_EQ(TextTranslation::Read(1), "Bbb");
 }
 
+// Texts are kept between calls; every way a file can change under them must be seen at the next.
+TEST_F(TextTranslationTest, TheKeptTextsFollowEveryWayTheFolderChanges) {
+    struct Case {
+        const char* name;
+        void (*change)(const std::string& folder);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"rewritten",
+         [](const std::string& f) { testing_support::WriteFile(f + "/English.csv", OneText("New")); }, "New"},
+        {"replaced by a rename",
+         [](const std::string& f) {
+             testing_support::WriteFile(f + "/next.tmp", OneText("Renamed"));
+             fs::rename(f + "/next.tmp", f + "/English.csv");
+         },
+         "Renamed"},
+        {"own language file appears",
+         [](const std::string& f) { testing_support::WriteFile(f + "/German.csv", OneText("Neu")); }, "Neu"},
+        {"folder made again",
+         [](const std::string& f) {
+             fs::remove_all(f);
+             fs::create_directories(f);
+             testing_support::WriteFile(f + "/English.csv", OneText("Again"));
+         },
+         "Again"},
+        {"removed", [](const std::string& f) { fs::remove(f + "/English.csv"); }, ""},
+    };
+    DeviceLanguage::Set("German");
+    for (const Case& c : cases) {
+        fs::remove_all(LanguagesFolder());
+        WriteLanguage("English", OneText("Old"));
+        for (int i = 0; i < 2; ++i) ASSERT_EQ(TextTranslation::Read(1), "Old") << c.name;
+        c.change(LanguagesFolder());
+        EXPECT_EQ(TextTranslation::Read(1), c.expected) << c.name;
+    }
+}
+
 TEST_F(TextTranslationTest, FirstStartCopiesEveryPackagedLanguageFile) {
     TextTranslation::WriteAllLanguages();
     std::set<std::string> packaged;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <string>
 
 namespace {
@@ -32,6 +33,24 @@ int CountLines(const std::string& s) {
 TEST(AppTest, HeadlessRunStopsAfterTheFramesAsked) {
     auto r = RunGame("--headless --frames 10");
     EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+// The frame count and game time must be the run's own: 90 frames of 1/30 s are 3 game seconds.
+TEST(AppTest, StatsLineSumsUpTheRun) {
+    auto r = RunGame("--headless --frames 90 --dt 0.0333333 --stats");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        r.output, m,
+        std::regex(R"(stats: frames (\d+), game ([\d.]+) s, wall ([\d.]+) s, ratio [\d.]+x, )"
+                   R"(frame median [\d.]+ ms, p99 [\d.]+ ms, main thread median [\d.]+ ms, )"
+                   R"(peak memory ([\d.]+) MB)")))
+        << r.output;
+    EXPECT_EQ(m[1].str(), "90");
+    EXPECT_NEAR(std::stod(m[2].str()), 3.0, 0.01);
+    EXPECT_GT(std::stod(m[3].str()), 0);
+    EXPECT_GT(std::stod(m[4].str()), 1);
+    EXPECT_EQ(RunGame("--headless --frames 3").output.find("stats:"), std::string::npos);
 }
 
 TEST(AppTest, BadOptionsGiveOneLineAndANonZeroExit) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -18,6 +21,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/detail/MeshShapes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -234,6 +238,53 @@ TEST_F(PhysicsQueryTest, TextureCoordinateOfAHitOnAKnownQuad) {
         EXPECT_NEAR(hit.normal.z, 1, 1e-4);
         EXPECT_NEAR(hit.distance, 5, 1e-4);
         EXPECT_GE(hit.triangleIndex, 0);
+    }
+}
+
+// A mesh collider's triangle tree waits for the first query or body that reaches the mesh; every
+// way of reaching it must build the tree first, or the query finds nothing (or crashes).
+TEST_F(PhysicsQueryTest, AMeshTreeIsBuiltByTheFirstQueryOrBodyThatReachesIt) {
+    struct Case {
+        const char* name;
+        std::function<bool(Vector3 quad)> reach;  // true when the quad was found where it is
+    };
+    const Vector3 front(0.5f, 0.5f, -3);
+    const Case cases[] = {
+        {"raycast",
+         [&](Vector3 at) {
+             RaycastHit hit;
+             return Physics::Raycast(at + front, kForward, hit) &&
+                    std::abs(hit.textureCoord.x - 0.75f) < 1e-3f;
+         }},
+        {"raycast all", [&](Vector3 at) { return Physics::RaycastAll(at + front, kForward).size() == 1; }},
+        {"sphere cast",
+         [&](Vector3 at) { return Physics::SphereCastAll(at + front, 0.2f, kForward).size() == 1; }},
+        {"overlap",
+         [](Vector3 at) { return Physics::OverlapSphere(at + Vector3(0, 0, -0.1f), 0.2f).size() == 1; }},
+        {"falling body",
+         [this](Vector3 at) {
+             Physics::SetGravity(Vector3(0, 0, 9.81f));
+             GameObject* box = Box("falling", at + Vector3(0, 0, -1), Vector3(0.2f));
+             box->AddComponent<Rigidbody>();
+             h.StepSeconds(2);
+             Physics::SetGravity(Vector3(0, -9.81f, 0));
+             return std::abs(box->transform().position().z + 0.1f) < 0.05f;  // resting on the quad
+         }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        const Vector3 at(x += 10, 0, 0);
+        auto* quad = GameObject::Create("quad");
+        quad->transform().SetPosition(at);
+        auto mesh = Quad();
+        quad->AddComponent<MeshCollider>()->sharedMesh = mesh;
+        h.Step();
+        Physics::SyncTransforms();
+        auto tree = std::static_pointer_cast<btBvhTriangleMeshShape>(
+            detail::MeshShapes::For(mesh, Vector3(1))->Triangles());
+        EXPECT_EQ(tree->getOptimizedBvh(), nullptr) << c.name << ": built before anything reached it";
+        EXPECT_TRUE(c.reach(at)) << c.name;
+        EXPECT_NE(tree->getOptimizedBvh(), nullptr) << c.name;
     }
 }
 

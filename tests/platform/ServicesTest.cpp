@@ -249,6 +249,8 @@ TEST(AnalyticsTest, RecordsGoToADurableOutboxBesideThePreferences) {
         TelemetryAnalytics analytics({});
         analytics.SetOutbox(outbox);
         SendOneOfEachKind(analytics);
+        // Records need not wait for the disk, but every preference saved after them still must.
+        EXPECT_EQ(store->Database()->PragmaValue("synchronous"), "2");
         store->DeleteAll();  // erasing the preferences leaves the outbox alone
     }
     auto store = PrefsStore::Open(path);

@@ -16,8 +16,10 @@ struct Entry {
     std::shared_ptr<const BuiltCar> car;
 
     bool Matches(const CarModel& m, const CarBuildOptions& o) const {
-        return look == o.look && wreckVariant == o.wreckVariant && texelsPerMetre == o.texelsPerMetre &&
-               model == m;
+        return texelsPerMetre == o.texelsPerMetre && SameShape(m, o);
+    }
+    bool SameShape(const CarModel& m, const CarBuildOptions& o) const {
+        return look == o.look && wreckVariant == o.wreckVariant && model == m;
     }
 };
 
@@ -51,6 +53,13 @@ std::shared_ptr<const BuiltCar> BuiltCarCache::Find(const CarModel& model, const
             entries.splice(entries.begin(), entries, it);
             return it->car;
         }
+    return nullptr;
+}
+
+std::shared_ptr<const BuiltCar> BuiltCarCache::FindShape(const CarModel& model,
+                                                         const CarBuildOptions& options) {
+    for (const Entry& entry : Entries())
+        if (entry.SameShape(model, options)) return entry.car;
     return nullptr;
 }
 

@@ -35,10 +35,14 @@ struct BuiltCar {
 // that bends a mesh must bend its own copy).
 class BuiltCarCache {
   public:
-    // Enough for the purchase row, a level's two cars and the sale over a few rounds of the loop.
-    static constexpr size_t kBudgetBytes = size_t(192) << 20;
+    // Enough for the purchase row (its wrecks at their lower density), a level's two cars and the
+    // sale; more only held old cars and made memory grow with every car sold.
+    static constexpr size_t kBudgetBytes = size_t(64) << 20;
 
     static std::shared_ptr<const BuiltCar> Find(const CarModel& model, const CarBuildOptions& options);
+    // The same car (model, look, variant) built at any texel density: its meshes fit, its textures
+    // do not.
+    static std::shared_ptr<const BuiltCar> FindShape(const CarModel& model, const CarBuildOptions& options);
     static void Keep(const CarModel& model, const CarBuildOptions& options,
                      std::shared_ptr<const BuiltCar> car);
     static void Clear();

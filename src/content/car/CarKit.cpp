@@ -67,13 +67,15 @@ class Assembly {
           layout_(shape_),
           paint_(model, options.look, options.wreckVariant, options.texelsPerMetre),
           dice_{uint32_t(model.number + 1) * 2246822519u + uint32_t(options.wreckVariant) * 3266489917u},
-          built_(BuiltCarCache::Find(model, options)) {}
+          built_(BuiltCarCache::Find(model, options)),
+          shaped_(built_ ? nullptr : BuiltCarCache::FindShape(model, options)) {}
 
     GameObject* Build(Transform* parent) {
         root_ = GameObject::Create("Car " + std::to_string(model_.number), parent);
         if (!built_) making_ = std::make_shared<BuiltCar>();
-        screwMesh_ = built_ ? built_->screw : CarFittings::Screw();
-        nutMesh_ = built_ ? built_->nut : CarFittings::Nut();
+        const BuiltCar* before = built_ ? built_.get() : shaped_.get();
+        screwMesh_ = before ? before->screw : CarFittings::Screw();
+        nutMesh_ = before ? before->nut : CarFittings::Nut();
         steel_ = paint_.Shared(CarFinish::Steel);
         AddShell();
         for (const PanelPlan& plan : layout_.panels()) AddPanel(plan);
@@ -124,10 +126,15 @@ class Assembly {
 
     using MeshMaker = std::function<std::shared_ptr<Mesh>()>;
 
-    // The part's mesh (made, or the one this car was built with before) with its origin moved
-    // to its middle; the part object stands there.
+    // The part's mesh (made, or the one this car was built with before at any density) with its
+    // origin moved to its middle; the part object stands there.
     BuiltPart Part(const MeshMaker& make) {
         if (built_) return built_->parts.at(nextPart_++);
+        if (shaped_) {
+            BuiltPart part = shaped_->parts.at(nextPart_++);
+            part.texture = nullptr;  // baked for another density
+            return part;
+        }
         BuiltPart part;
         part.mesh = make();
         part.center = part.mesh->bounds().center;
@@ -274,8 +281,9 @@ class Assembly {
     CarLayout layout_;
     CarPaintShop paint_;
     Dice dice_;
-    std::shared_ptr<const BuiltCar> built_;  // this car as built before, if it was
-    std::shared_ptr<BuiltCar> making_;       // what this build makes, for the next time
+    std::shared_ptr<const BuiltCar> built_;   // this car as built before, if it was
+    std::shared_ptr<const BuiltCar> shaped_;  // else its meshes, made for another texel density
+    std::shared_ptr<BuiltCar> making_;        // what this build makes, for the next time
     std::vector<std::pair<size_t, std::shared_ptr<engine::Material>>>
         baking_;  // parts waiting for their texture
     size_t nextPart_ = 0;

@@ -1,14 +1,12 @@
 #include "content/car/CarPaintShop.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb_perlin.h>
 
+#include "content/car/BakeWorkers.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -73,6 +72,7 @@ const Color kBlackPlastic{0.07f, 0.07f, 0.075f, 1};
 float Dirt(const Vector3& p, const Vector3& n, float seed) {
     float low = Smoothstep(0.75f, 0.12f, p.y);
     float up = Smoothstep(0.5f, 0.95f, n.y) * 0.45f;
+    if (low + up == 0) return 0;  // high up on a side: no dirt, whatever the patches say
     float patchy = 0.55f + 0.45f * Fbm(p * 2.2f + seed, 3);
     return std::clamp((low + up) * patchy, 0.0f, 1.0f);
 }
@@ -85,6 +85,12 @@ float Rust(const Vector3& p, float seed) {
 
 Color RustColor(const Vector3& p) {
     return Mix(kRustLight, kRustDark, 0.5f + 0.5f * Fbm(p * 9.0f, 2));
+}
+
+// c rusted by `amount` (0..1): the rust's own colour is worked out only where there is rust, and
+// Mix by 0 gives c exactly.
+Color Rusted(const Color& c, const Vector3& p, float amount) {
+    return amount > 0 ? Mix(c, RustColor(p), amount) : c;
 }
 
 constexpr int32_t kNoTriangle = -1;
@@ -105,10 +111,8 @@ Color Load(const uint8_t* texel) {
     return {texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f};
 }
 
-// Threads for baking; other work shares the machine, so not every core.
 int Cores() {
-    static const int cores = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    return cores;
+    return BakeWorkers::Threads();
 }
 
 // Runs work(rowBegin, rowEnd) over the rows of a size x size texture, in bands on the machine's
@@ -116,10 +120,8 @@ int Cores() {
 void InBands(int size, int maxBands, const std::function<void(int, int)>& work) {
     const int bands = std::clamp(int(size_t(size) * size / kTexelsPerBand), 1, maxBands);
     if (bands == 1) return work(0, size);
-    std::vector<std::thread> threads;
-    for (int b = 1; b < bands; ++b) threads.emplace_back(work, size * b / bands, size * (b + 1) / bands);
-    work(0, size / bands);
-    for (std::thread& thread : threads) thread.join();
+    BakeWorkers::ForEach(size_t(bands),
+                         [&](size_t b) { work(size * int(b) / bands, size * int(b + 1) / bands); });
 }
 
 // One mesh triangle in texel space: which texels it covers and what it shows there.
@@ -317,17 +319,10 @@ class BakeBatch {
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return parts_[a].size > parts_[b].size; });
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t n; (n = next++) < order.size();) {
-                const Part& p = parts_[order[n]];
-                baked_[order[n]] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
-            }
-        };
-        std::vector<std::thread> threads;
-        for (int t = 1; t < std::min(Cores(), int(order.size())); ++t) threads.emplace_back(work);
-        work();
-        for (std::thread& thread : threads) thread.join();
+        BakeWorkers::ForEach(order.size(), [&](size_t n) {
+            const Part& p = parts_[order[n]];
+            baked_[order[n]] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
+        });
         parts_.clear();  // the meshes are not needed any more
     }
 
@@ -411,7 +406,7 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
                 if (metal) {
                     float chips = Noise(p * 29.0f + seed) + 0.35f * Noise(p * 3.0f - seed);
                     if (chips > 0.55f) c = Mix(c, kBareMetal * 0.8f, 0.8f);  // chipped paint
-                    c = Mix(c, RustColor(p), Rust(p, seed));
+                    c = Rusted(c, p, Rust(p, seed));
                 }
                 c = Mix(c, kMud, 0.75f * Dirt(p, n, seed));
                 c.a = 1;
@@ -421,7 +416,7 @@ CarPaintShop::Shader CarPaintShop::ShaderFor(CarFinish finish) const {
         case CarFinish::Rim:
             if (!wreck) return [base](const Vector3&, const Vector3&) { return base; };
             return [base, seed](const Vector3& p, const Vector3& n) {
-                Color c = Mix(base * 0.7f, RustColor(p), Rust(p * 1.5f, seed) * 0.8f);
+                Color c = Rusted(base * 0.7f, p, Rust(p * 1.5f, seed) * 0.8f);
                 return Mix(c, kMud, 0.5f * Dirt(p, n, seed));
             };
         case CarFinish::Glass:

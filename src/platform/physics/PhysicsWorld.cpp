@@ -59,6 +59,10 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->sim.setGravity(ToBt(gravity_));
+    // Queries walk the tree of boxes themselves: pairs of overlapping boxes would never be read.
+    impl_->queryBroadphase.m_deferedcollide = true;
+    // Only what moves needs new bounds each step; a static collider that moves updates its own.
+    impl_->sim.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -311,6 +315,9 @@ void PhysicsWorld::SetStaticMembership(Collider& c, bool inSimulation) {
         s.staticObject.setRestitution(c.bounciness);
         impl_->sim.addCollisionObject(&s.staticObject, btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        // Asleep, as Bullet puts a static rigid body: contacts are then made only while the body
+        // touching it is awake, not for every body lying still against the car.
+        s.staticObject.forceActivationState(ISLAND_SLEEPING);
     } else {
         impl_->sim.removeCollisionObject(&s.staticObject);
     }
@@ -325,7 +332,7 @@ void PhysicsWorld::OnFixedStep() {
 
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
-    SyncAll();
+    SyncTransforms();
     for (Rigidbody* b : impl_->bodies) PrepareBody(*b);
     impl_->sim.stepSimulation(seconds, 0);
     for (Rigidbody* b : impl_->bodies) WriteBack(*b);

@@ -74,6 +74,50 @@ class RenderPixelTest : public testing_support::RenderWindowTest {
     }
 };
 
+// A mesh seen from far away shows the mean of its texture, not whichever texels the pixels happen
+// to land on: a fine black and white check reads as an even grey.
+TEST_F(RenderPixelTest, AFarTexturedMeshShowsTheMeanOfItsTexels) {
+    auto check = std::make_shared<Texture>(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) check->SetPixel(x, y, ((x / 2 + y / 2) % 2) ? kWhite : kBlack);
+    auto material = Flat(kWhite);
+    material->mainTexture = check;
+    Add(Quad(0.15f), material, Vector3(0));  // about 25 pixels across for 256 texels
+    const Picture& frame = Frame();
+    for (float fx : {0.47f, 0.49f, 0.5f, 0.51f, 0.53f})
+        for (float fy : {0.49f, 0.5f, 0.51f})
+            ExpectColor(At(frame, fx, fy), Color(0.5f, 0.5f, 0.5f, 1), 0.12f, "grey");
+}
+
+// Closed meshes lose their back faces, which must never show: what a closed red box holds stays
+// hidden, also when the box is mirrored; from inside a box its walls still show; an open quad is
+// seen from behind as from the front.
+TEST_F(RenderPixelTest, OnlyTheHiddenSideOfAClosedMeshIsLeftOut) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vector3 scale;
+        Vector3 eulerDegrees;
+        bool greenInside;
+    };
+    const Case cases[] = {
+        {"closed box", Cube(1), Vector3(1), Vector3(0), true},
+        {"mirrored closed box", Cube(1), Vector3(-1, 1, 1), Vector3(0), true},
+        {"camera inside a closed box", Cube(10), Vector3(1), Vector3(0), false},
+        {"open quad from behind", Quad(1), Vector3(1), Vector3(0, 180, 0), false},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* outer = Add(c.mesh, Flat(kRed), Vector3(0));
+        outer->transform().SetLocalScale(c.scale);
+        outer->transform().SetLocalEulerAngles(c.eulerDegrees);
+        MeshRenderer* inner = c.greenInside ? Add(Cube(0.3f), Flat(kGreen), Vector3(0)) : nullptr;
+        ExpectColor(At(Frame(), 0.5f, 0.5f), kRed, 0.05f, c.name);
+        GameObject::Destroy(outer->gameObject());
+        if (inner) GameObject::Destroy(inner->gameObject());
+        h->Step();
+    }
+}
+
 TEST_F(RenderPixelTest, OpaqueRedCubeInFrontOfBlue) {
     auto lit = std::make_shared<Material>();
     lit->color = kRed;

@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/TriangleTree.h"
 #include "platform/render/Mesh.h"
 
 namespace engine::detail {
@@ -106,7 +107,19 @@ std::shared_ptr<btCollisionShape> MeshShapes::Triangles() {
         interface_->addIndexedMesh(part, PHY_INTEGER);
         // Scaling the interface rather than the shape keeps Bullet's fast BVH ray path.
         interface_->setScaling(ToBt(scale_));
-        triangles_ = std::make_unique<btBvhTriangleMeshShape>(interface_.get(), true, true);
+        // The box of the scaled corners used, which Bullet would otherwise find with six walks
+        // over every triangle.
+        btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+        const btVector3 scaling = ToBt(scale_);
+        for (int index : indices) {
+            const btVector3 p = btVector3(vertices[size_t(index) * 3], vertices[size_t(index) * 3 + 1],
+                                          vertices[size_t(index) * 3 + 2]) *
+                                scaling;
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+        interface_->setPremadeAabb(lo, hi);
+        triangles_ = std::make_unique<TriangleTree>(interface_.get());
     }
     trianglesBuilt_ = true;
     return Share(triangles_);

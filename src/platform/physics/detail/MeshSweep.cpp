@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/TriangleTree.h"
 
 namespace engine::detail {
 namespace {
@@ -140,6 +141,7 @@ bool MeshSweep::Sweep(const btCollisionObject& object, const Vector3& from, cons
                       Contact& out) {
     auto* mesh = dynamic_cast<const btBvhTriangleMeshShape*>(object.getCollisionShape());
     if (!mesh) return false;
+    TriangleTree::EnsureBuilt(mesh);
     const btTransform& pose = object.getWorldTransform();
     btTransform inverse = pose.inverse();
     Vector3 localFrom = FromBt(inverse * ToBt(from)), localTo = FromBt(inverse * ToBt(to));

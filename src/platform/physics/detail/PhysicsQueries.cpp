@@ -11,6 +11,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/MeshSweep.h"
+#include "platform/physics/detail/TriangleTree.h"
 
 namespace engine::detail {
 namespace {
@@ -117,7 +118,12 @@ struct AllRays : btCollisionWorld::RayResultCallback {
         : filter(f), origin(o), direction(d), start(t0), length(len) {
         m_flags = kRayFlags;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyAccepted(proxy, filter); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ProxyAccepted(proxy, filter)) return false;
+        TriangleTree::EnsureBuilt(
+            static_cast<const btCollisionObject*>(proxy->m_clientObject)->getCollisionShape());
+        return true;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
         m_collisionObject = r.m_collisionObject;
         float distance = start + r.m_hitFraction * length;
@@ -222,6 +228,7 @@ bool PhysicsQueries::Closest(const Vector3& origin, const Vector3& direction, fl
         float reach = std::min(best + 1e-4f, box.exit + 1e-3f);
         ClosestRay cb(filter_);
         const btTransform toT(btQuaternion::getIdentity(), ToBt(from + direction * reach));
+        TriangleTree::EnsureBuilt(box.object->getCollisionShape());
         btCollisionWorld::rayTestSingle(fromT, toT, box.object, box.object->getCollisionShape(),
                                         box.object->getWorldTransform(), cb);
         if (!cb.hasHit()) continue;

@@ -18,6 +18,8 @@ PoseTracker::Change PoseTracker::Update(const Transform& t) {
     for (; cur && i < chain_.size(); cur = cur->parent(), ++i) {
         Link& link = chain_[i];
         if (link.transform != cur) break;
+        if (cur->changeStamp() == link.stamp) continue;
+        link.stamp = cur->changeStamp();
         if (!SameLink(*cur, link.position, link.rotation, link.scale)) {
             poseChanged = true;
             link.position = cur->localPosition();
@@ -30,7 +32,8 @@ PoseTracker::Change PoseTracker::Update(const Transform& t) {
     bool wasEmpty = chain_.empty();
     chain_.clear();
     for (cur = &t; cur; cur = cur->parent())
-        chain_.push_back({cur, cur->localPosition(), cur->localRotation(), cur->localScale()});
+        chain_.push_back(
+            {cur, cur->changeStamp(), cur->localPosition(), cur->localRotation(), cur->localScale()});
     return wasEmpty ? Change::Pose : Change::Parents;
 }
 

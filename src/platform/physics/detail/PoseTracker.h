@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/MathTypes.h"
@@ -11,7 +12,8 @@ class Transform;
 namespace engine::detail {
 
 // Remembers the local pose of a transform and of every ancestor, so that a change anywhere up the
-// chain (including a new parent) is seen without a notification from Transform.
+// chain (including a new parent) is seen without a notification from Transform. A link whose
+// change stamp stands still is not compared at all.
 class PoseTracker {
   public:
     enum class Change { None, Pose, Parents };
@@ -23,6 +25,7 @@ class PoseTracker {
   private:
     struct Link {
         const Transform* transform;
+        uint64_t stamp;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;

@@ -1,4 +1,5 @@
 #include "platform/render/detail/GpuCache.h"
+#include "platform/render/detail/MeshWinding.h"
 
 #include <epoxy/gl.h>
 
@@ -29,7 +30,7 @@ const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
     return &e.gpu;
 }
 
-unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture) {
+unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture, bool withMips) {
     if (!texture) return WhiteTexture();
     auto& e = textures_[texture.get()];
     if (e.source.lock() != texture) {
@@ -38,7 +39,7 @@ unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture) {
     }
     if (e.gpu.version != texture->version() || e.gpu.linear != texture->filterLinear ||
         e.gpu.repeat != texture->repeat)
-        Upload(*texture, e.gpu);
+        Upload(*texture, e.gpu, withMips);
     return e.gpu.id;
 }
 
@@ -104,11 +105,27 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         offset += sizes[a] * sizeof(float);
     }
     glBindVertexArray(0);
+    const bool first = gpu.version == 0;
     gpu.indexCount = static_cast<int>(indices.size());
     gpu.version = mesh.version();
+    // A mesh changed after its first upload is being bent or cut: it is drawn from both sides
+    // rather than examined again at every change.
+    // y up and z forward keep screen winding as the world's: triangles whose cross points into the
+    // volume turn counter-clockwise on screen where their outside faces the camera.
+    switch (first ? MeshWinding::Of(mesh.positions, indices) : MeshWinding::Kind::Open) {
+        case MeshWinding::Kind::Open:
+            gpu.frontFace = 0;
+            break;
+        case MeshWinding::Kind::CrossInward:
+            gpu.frontFace = GL_CCW;
+            break;
+        case MeshWinding::Kind::CrossOutward:
+            gpu.frontFace = GL_CW;
+            break;
+    }
 }
 
-void GpuCache::Upload(Texture& texture, GpuTexture& gpu) {
+void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
     if (!gpu.id) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -119,7 +136,10 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu) {
                      GL_UNSIGNED_BYTE, texture.pixels());
         gpu.width = texture.width();
         gpu.height = texture.height();
+        gpu.mipmapped = withMips && texture.filterLinear;
+        if (gpu.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     } else if (!dirty.empty()) {
+        gpu.mipmapped = false;
         glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
         const uint8_t* start = texture.pixels() + (size_t(dirty.y) * texture.width() + dirty.x) * 4;
         glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x, dirty.y, dirty.w, dirty.h, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -129,7 +149,8 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu) {
     texture.ClearDirty();
     GLint filter = texture.filterLinear ? GL_LINEAR : GL_NEAREST;
     GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gpu.mipmapped = gpu.mipmapped && texture.filterLinear;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gpu.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -15,6 +15,8 @@ struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
     uint64_t version = 0;
+    // The GL front face of a closed mesh (whose back faces may be culled); 0 for an open one.
+    unsigned frontFace = 0;
 };
 
 struct GpuTexture {
@@ -22,6 +24,9 @@ struct GpuTexture {
     int width = 0, height = 0;
     uint64_t version = 0;
     bool linear = true, repeat = false;
+    // Mip levels are made when the whole texture is uploaded; a texture that is then painted in
+    // parts samples its top level only, rather than making them again for every stroke.
+    bool mipmapped = false;
 };
 
 // GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
@@ -34,7 +39,8 @@ class GpuCache {
     ~GpuCache();
 
     const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
-    unsigned Get(const std::shared_ptr<Texture>& texture);
+    // withMips: the texture covers surfaces seen at any distance (meshes), not screen-sized sprites.
+    unsigned Get(const std::shared_ptr<Texture>& texture, bool withMips = false);
     unsigned WhiteTexture();
     // Frees the copies of objects that no longer exist.
     void Sweep();
@@ -49,7 +55,7 @@ class GpuCache {
         GpuTexture gpu;
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
-    static void Upload(Texture& texture, GpuTexture& gpu);
+    static void Upload(Texture& texture, GpuTexture& gpu, bool withMips);
     static void Release(GpuMesh& gpu);
     static void Release(GpuTexture& gpu);
 

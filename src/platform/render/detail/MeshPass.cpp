@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
@@ -52,9 +54,7 @@ std::vector<DrawItem> MeshPass::Collect(const CameraView& view) {
     return items;
 }
 
-void MeshPass::SetFrameUniforms(RenderContext& ctx, const CameraView& view) {
-    Shader& s = ctx.shaders.lit();
-    s.Use();
+void MeshPass::SetFrameUniforms(Shader& s, const CameraView& view) {
     s.Set("uViewProj", view.viewProjection);
     s.Set("uCameraPos", view.position);
     Light* light = Light::Brightest();
@@ -69,17 +69,67 @@ void MeshPass::SetFrameUniforms(RenderContext& ctx, const CameraView& view) {
 
 void MeshPass::Draw(RenderContext& ctx, const CameraView& view, const std::vector<DrawItem>& items) {
     if (items.empty()) return;
-    SetFrameUniforms(ctx, view);
     glActiveTexture(GL_TEXTURE0);
-    for (const DrawItem& item : items) DrawOne(ctx, item);
+    PassState state;
+    for (const DrawItem& item : items) DrawOne(ctx, view, item, state);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     GlState::Opaque();
 }
 
-void MeshPass::DrawOne(RenderContext& ctx, const DrawItem& item) {
-    const GpuMesh* gpu = ctx.cache.Get(item.renderer->GetComponent<MeshFilter>()->mesh);
+// Back faces of a closed, opaque mesh are behind its front faces wherever the camera looks from
+// outside (near plane included), so they need no shading.
+void MeshPass::CullBackFaces(PassState& state, const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item,
+                             const Matrix4& model, const CameraView& view) {
+    bool cull = gpu.frontFace != 0 && item.queue < DrawOrder::kFirstTransparentQueue;
+    if (cull) {
+        Bounds around = mesh.bounds();
+        const Vector3 eye = Vector3(glm::inverse(model) * Vector4(view.position, 1));
+        const float shortest = std::min(
+            {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+        // The near plane's corners lie further from the eye than its middle.
+        const float margin = 2.0f * view.camera->nearClipPlane;
+        around.extents += Vector3(shortest > 1e-12f ? margin / shortest : 1e30f);
+        cull = !around.Contains(eye);
+    }
+    unsigned front = 0;
+    if (cull) {
+        // A mirrored object turns every triangle the other way.
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        front = mirrored ? (gpu.frontFace == GL_CCW ? GL_CW : GL_CCW) : gpu.frontFace;
+    }
+    if (front == state.frontFace) return;
+    if (front == 0) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        if (state.frontFace == 0) glEnable(GL_CULL_FACE);
+        glFrontFace(front);
+    }
+    state.frontFace = front;
+}
+
+Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const Material& m,
+                             PassState& state) {
+    unsigned features = 0;
+    if (m.IsKeywordEnabled("_ALPHATEST_ON")) features |= ShaderLibrary::kAlphaTest;
+    if (m.shader.find("Unlit") != std::string::npos) features |= ShaderLibrary::kUnlit;
+    if (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) features |= ShaderLibrary::kPremultiply;
+    Shader& s = ctx.shaders.lit(features);
+    if (state.shader != &s) s.Use();
+    state.shader = &s;
+    if (!(state.ready & (1u << features))) {
+        SetFrameUniforms(s, view);
+        state.ready |= 1u << features;
+    }
+    return s;
+}
+
+void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, PassState& state) {
+    const std::shared_ptr<Mesh>& mesh = item.renderer->GetComponent<MeshFilter>()->mesh;
+    const GpuMesh* gpu = ctx.cache.Get(mesh);
     if (!gpu || gpu->indexCount == 0) return;
     const Material& m = *item.material;
-    Shader& s = ctx.shaders.lit();
+    Shader& s = UseVariant(ctx, view, m, state);
     Matrix4 model = item.renderer->transform().localToWorldMatrix();
     s.Set("uModel", model);
     s.Set("uNormalMat", NormalMatrix(model));
@@ -88,12 +138,10 @@ void MeshPass::DrawOne(RenderContext& ctx, const DrawItem& item) {
     s.Set("uEmission", Vector3(m.emission));
     s.Set("uSmoothness", m.smoothness);
     s.Set("uMetallic", m.metallic);
-    s.Set("uPremultiply", m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") ? 1 : 0);
-    s.Set("uAlphaTest", m.IsKeywordEnabled("_ALPHATEST_ON") ? 1 : 0);
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
-    s.Set("uUnlit", m.shader.find("Unlit") != std::string::npos ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture));
+    glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
     GlState::ApplyMaterial(m);
+    CullBackFaces(state, *gpu, *mesh, item, model, view);
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

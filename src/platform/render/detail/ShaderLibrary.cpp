@@ -1,5 +1,7 @@
 #include "platform/render/detail/ShaderLibrary.h"
 
+#include <string>
+
 namespace engine::detail {
 namespace {
 
@@ -26,7 +28,9 @@ void main() {
 }
 )";
 
-const char* kLitFs = R"(#version 330 core
+// Built in variants (see LitFeature): a material pays only for what it uses, and a variant that
+// never discards lets the rasteriser test depth before shading.
+const char* kLitFs = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
@@ -42,33 +46,34 @@ uniform vec3 uEmission;
 uniform float uSmoothness;
 uniform float uMetallic;
 uniform float uCutoff;
-uniform int uPremultiply;
-uniform int uAlphaTest;
-uniform int uUnlit;
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
-    if (uAlphaTest != 0 && albedo.a < uCutoff) discard;
+#ifdef ALPHA_TEST
+    if (albedo.a < uCutoff) discard;
+#endif
     vec3 rgb = albedo.rgb;
-    if (uUnlit == 0) {
-        vec3 v = normalize(uCameraPos - vWorldPos);
-        vec3 n = normalize(vNormal);
-        // Meshes are drawn two-sided: light the side we look at.
-        if (dot(n, v) < 0.0) n = -n;
-        vec3 l = -uLightDir;
-        float wrapped = max((dot(n, l) + 0.35) / 1.35, 0.0);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 diffuse = albedo.rgb * (1.0 - uMetallic * 0.8);
-        vec3 h = normalize(l + v);
-        float shininess = exp2(10.0 * uSmoothness + 1.0);
-        float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * uSmoothness;
-        vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
-        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSmoothness * 0.25;
-        rgb = diffuse * (ambient + uLightColor * wrapped) + uLightColor * specColor * specular * step(0.0, dot(n, l))
-            + ambient * fresnel;
-    }
+#ifndef UNLIT
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    vec3 n = normalize(vNormal);
+    // Meshes are drawn two-sided: light the side we look at.
+    if (dot(n, v) < 0.0) n = -n;
+    vec3 l = -uLightDir;
+    float wrapped = max((dot(n, l) + 0.35) / 1.35, 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 diffuse = albedo.rgb * (1.0 - uMetallic * 0.8);
+    vec3 h = normalize(l + v);
+    float shininess = exp2(10.0 * uSmoothness + 1.0);
+    float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * uSmoothness;
+    vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSmoothness * 0.25;
+    rgb = diffuse * (ambient + uLightColor * wrapped) + uLightColor * specColor * specular * step(0.0, dot(n, l))
+        + ambient * fresnel;
+#endif
     rgb += uEmission;
-    if (uPremultiply != 0) rgb *= albedo.a;
+#ifdef PREMULTIPLY
+    rgb *= albedo.a;
+#endif
     fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -152,9 +157,18 @@ void main() { fragColor = uColor; }
 
 }  // namespace
 
-Shader& ShaderLibrary::lit() {
-    if (!lit_) lit_ = std::make_unique<Shader>(kLitVs, kLitFs, "lit");
-    return *lit_;
+Shader& ShaderLibrary::lit(unsigned features) {
+    features &= kLitVariants - 1;
+    std::unique_ptr<Shader>& variant = lit_[features];
+    if (!variant) {
+        std::string fs = "#version 330 core\n";
+        if (features & kAlphaTest) fs += "#define ALPHA_TEST\n";
+        if (features & kUnlit) fs += "#define UNLIT\n";
+        if (features & kPremultiply) fs += "#define PREMULTIPLY\n";
+        fs += kLitFs;
+        variant = std::make_unique<Shader>(kLitVs, fs.c_str(), "lit " + std::to_string(features));
+    }
+    return *variant;
 }
 
 Shader& ShaderLibrary::sky() {

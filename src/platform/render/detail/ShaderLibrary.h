@@ -9,13 +9,18 @@ namespace engine::detail {
 // The handful of programs the renderer draws with, built on first use.
 class ShaderLibrary {
   public:
-    Shader& lit();      // meshes: hemisphere ambient, wrapped diffuse, Blinn-Phong highlight
+    // What a material asks of the mesh shader beyond plain lit shading; each mix is its own program.
+    enum LitFeature : unsigned { kAlphaTest = 1, kUnlit = 2, kPremultiply = 4 };
+    static constexpr unsigned kLitVariants = 8;
+
+    // meshes: hemisphere ambient, wrapped diffuse, Blinn-Phong highlight
+    Shader& lit(unsigned features = 0);
     Shader& sky();      // full-screen gradient behind everything
     Shader& sprite();   // textured, vertex-coloured: UI, particles, lines
     Shader& outline();  // normals pushed out by a width in pixels, flat colour
 
   private:
-    std::unique_ptr<Shader> lit_, sky_, sprite_, outline_;
+    std::unique_ptr<Shader> lit_[kLitVariants], sky_, sprite_, outline_;
 };
 
 }  // namespace engine::detail
