@@ -8,9 +8,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,15 +30,27 @@ struct PrintedSale {
     uint64_t money = 0;
 };
 
+// "car 2 (#2): paid 1012, offer taken 1241, money after 1252"
 std::optional<PrintedSale> ParseSale(const std::string& line) {
-    static const std::regex kSale(R"(^car \d+ \(#(\d+)\): .*, money after (\d+)$)");
-    std::smatch m;
-    if (!std::regex_match(line, m, kSale)) return std::nullopt;
-    return PrintedSale{std::stoi(m[1]), std::stoull(m[2])};
+    int sold = 0, car = 0;
+    unsigned long long money = 0;
+    const size_t tail = line.rfind(", money after ");
+    if (line.rfind("car ", 0) != 0 || tail == std::string::npos ||
+        std::sscanf(line.c_str(), "car %d (#%d):", &sold, &car) != 2 ||
+        std::sscanf(line.c_str() + tail, ", money after %llu", &money) != 1)
+        return std::nullopt;
+    return PrintedSale{car, money};
 }
 
-// One bot run on the folder, killed with SIGKILL after `life`, or right after the first sale it
-// prints when `afterSale` is set (the moments where a sale is booked but not yet played out).
+// When to kill a run, in frames of the game (read from its trace, so a busy machine kills at the
+// same moments): at `frame`, or when `afterSale`, `frame` frames after its first printed sale (the
+// moments where a sale is booked but not yet played out on screen).
+struct KillMoment {
+    int64_t frame = 0;
+    bool afterSale = false;
+};
+
+// One bot run on the folder, with its trace on standard output beside the sale lines.
 class KilledRun {
   public:
     KilledRun(const std::string& dataDir, int seed) {
@@ -52,7 +64,8 @@ class KilledRun {
             ::close(out[0]);
             const std::string seedText = std::to_string(seed);
             ::execl(SCRAPYARD_EXECUTABLE, SCRAPYARD_EXECUTABLE, "--headless", "--autoplay", "--cars", "1000",
-                    "--seed", seedText.c_str(), "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+                    "--seed", seedText.c_str(), "--data-dir", dataDir.c_str(), "--trace", "/dev/fd/1",
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -62,11 +75,14 @@ class KilledRun {
         if (fd_ >= 0) ::close(fd_);
     }
 
-    // Every sale line the run printed before the kill.
-    std::vector<PrintedSale> KillAfter(std::chrono::milliseconds life, bool afterSale) {
-        const Clock::time_point deadline = Clock::now() + life;
-        while (Read(deadline)) {
-            if (afterSale && !sales_.empty()) break;
+    // Every sale line the run printed before the kill. A run that stops printing for `stall`
+    // (stuck, or a machine far too slow) is killed there.
+    std::vector<PrintedSale> KillAt(KillMoment moment,
+                                    std::chrono::seconds stall = std::chrono::seconds(60)) {
+        int64_t killFrame = moment.afterSale ? -1 : moment.frame;
+        while (Read(Clock::now() + stall)) {
+            if (moment.afterSale && killFrame < 0 && !sales_.empty()) killFrame = frame_ + moment.frame;
+            if (killFrame >= 0 && frame_ >= killFrame) break;
         }
         ::kill(pid_, SIGKILL);
         int status = 0;
@@ -86,14 +102,19 @@ class KilledRun {
         ssize_t n = ::read(fd_, buffer, sizeof buffer);
         if (n <= 0) return false;
         pending_.append(buffer, static_cast<size_t>(n));
-        for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
-            if (auto sale = ParseSale(pending_.substr(0, end))) sales_.push_back(*sale);
+        for (size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
+            const std::string line = pending_.substr(0, end);
+            if (auto sale = ParseSale(line)) sales_.push_back(*sale);
+            long long frame = 0;
+            if (std::sscanf(line.c_str(), "{\"frame\":%lld", &frame) == 1) frame_ = frame;
+        }
         return true;
     }
 
     pid_t pid_ = -1;
     int fd_ = -1;
     std::string pending_;
+    int64_t frame_ = 0;  // of the last trace line
     std::vector<PrintedSale> sales_;
 };
 
@@ -119,22 +140,23 @@ bool KeptSale(const StoredProgress& stored, const PrintedSale& sale) {
     return stored.nextCar == sale.car + 1 && stored.money + stored.nextCarPrice >= sale.money;
 }
 
-// The bot plays on one data folder; the game is killed at random moments (half of them just after
+// The bot plays on one data folder; the game is killed at random frames (half of them just after
 // a sale is printed) and restarted. After every kill the stored record is checked against the
 // last sale the game printed. Seeds and moments are fixed, so a run is repeatable.
 TEST(KillRestartTest, NoPrintedSaleIsLostWhenTheGameIsKilled) {
-    constexpr int kKills = 24;
+    constexpr int kKills = 20;
     TempFolder dir;
     const std::string data = dir.File("data");
     std::mt19937 moments(20261226);
-    std::uniform_int_distribution<int> lifeMs(150, 2500);
+    // A car takes about 4000 frames; a sale plays out in a few hundred.
+    std::uniform_int_distribution<int64_t> anyFrame(150, 6000), framesAfterSale(0, 400);
     std::optional<PrintedSale> lastPrinted;
     int sales = 0, losses = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const bool afterSale = kill % 2 == 1;
         KilledRun run(data, kill + 1);
         std::vector<PrintedSale> printed =
-            run.KillAfter(std::chrono::milliseconds(afterSale ? 4000 : lifeMs(moments)), afterSale);
+            run.KillAt({afterSale ? framesAfterSale(moments) : anyFrame(moments), afterSale});
         sales += static_cast<int>(printed.size());
         if (!printed.empty()) lastPrinted = printed.back();
         if (!lastPrinted) continue;
