@@ -29,7 +29,9 @@ done
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$scratch/$target"
-  build/fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+  dict=tests/fuzz/json.dict
+  [ "$target" = LanguageFile ] && dict=tests/fuzz/csv.dict
+  build/fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 -dict="$dict" \
     -artifact_prefix="$scratch/$target-" "$scratch/$target" "tests/fuzz/$target" \
     > "$scratch/$target.log" 2>&1 &
   pids+=($!)
