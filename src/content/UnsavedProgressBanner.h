@@ -13,7 +13,7 @@ namespace content {
 // every touch through, and goes away once writes reach the file again.
 class UnsavedProgressBanner : public engine::Component {
   public:
-    static constexpr int kTextNumber = 66;
+    static constexpr int kTextNumber = 79;
     static constexpr const char* kFallback = "Progress is not being saved: the storage cannot be written";
     static UnsavedProgressBanner* instance;
 
