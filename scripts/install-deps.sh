@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
+  clang libclang-rt-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev
   libsqlite3-dev nlohmann-json3-dev libstb-dev libharfbuzz-dev libfribidi-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -4,6 +4,7 @@
 #include "content/AnalyticsStartScene.h"
 #include "content/GameAssets.h"
 #include "content/StartupSplash.h"
+#include "content/UnsavedProgressBanner.h"
 #include "core/GameDataManager.h"
 #include "level/LevelManager.h"
 #include "level/LoadZembloScene.h"
@@ -57,6 +58,7 @@ void StartupScenes::CreateRunSingletons() {
     CreateLocalizationSettings();  // after the record is loaded: it may store the device language
     if (!LevelManager::instance) GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     if (!ADManager::instance) GameObject::Create("ADManager")->AddComponent<ADManager>();
+    UnsavedProgressBanner::Create();
 }
 
 void StartupScenes::CreateLocalizationSettings() {

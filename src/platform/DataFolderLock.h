@@ -10,7 +10,7 @@ namespace engine {
 class DataFolderLock {
   public:
     // False, with a one-line reason, when another process holds the folder or the lock file
-    // cannot be made.
+    // cannot be made. A read-only folder without a lock file needs none: nothing can save there.
     static bool Acquire(const std::string& folder, std::string* error);
     static void Release();
 

@@ -51,37 +51,52 @@ std::string MoveAside(const std::string& path, std::string* error) {
     return target;
 }
 
+// Why a file could not be used. Only a file SQLite finds damaged (or that is not a store at all)
+// may be moved aside: a sound store on a full disk or read-only media fails with I/O, read-only or
+// cannot-open codes, and moving it would lose the player's progress.
+struct OpenFault {
+    int code = SQLITE_OK;
+    bool damaged = false;
+    std::string reason;
+};
+
+bool IsDamageCode(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // Sets the connection up for durable single-statement commits and checks that the file is sound.
-// Returns false with a reason (and the SQLite code) when it is not usable.
-bool CheckAndConfigure(SqliteDatabase& db, std::string* reason, int* code) {
+// Returns false with the fault when it is not usable.
+bool CheckAndConfigure(SqliteDatabase& db, OpenFault* fault) {
+    auto failed = [&](std::string reason) {
+        fault->code = db.LastErrorCode();
+        fault->damaged = fault->damaged || IsDamageCode(fault->code);
+        fault->reason = std::move(reason);
+        return false;
+    };
     db.SetBusyTimeout(kBusyTimeoutMs);
-    if (!db.QuickCheck(reason)) {
-        *code = db.LastErrorCode();
-        return false;
-    }
+    std::string reason;
+    if (!db.QuickCheck(&reason, &fault->damaged)) return failed(reason);
     std::string version = db.PragmaValue("user_version");
-    if (version.empty()) {
-        *code = db.LastErrorCode();
-        *reason = db.LastError();
-        return false;
-    }
+    if (version.empty()) return failed(db.LastError());
     int v = std::atoi(version.c_str());
     if (v > PrefsStore::kSchemaVersion) {
-        *code = SQLITE_ERROR;
-        *reason = "written by a newer version of the game (schema " + version + ")";
+        fault->code = SQLITE_ERROR;
+        fault->damaged = true;  // not this game's to read or write
+        fault->reason = "written by a newer version of the game (schema " + version + ")";
+        return false;
+    }
+    // A write-protected file opens for reading only; nothing below could change it.
+    if (db.ReadOnly()) {
+        fault->code = SQLITE_READONLY;
+        fault->reason = "the file is read-only";
         return false;
     }
     // Only now is the file changed at all (the WAL switch rewrites its header). Pragmas are per
     // connection: set them every time the file is opened.
-    if (db.PragmaValue("journal_mode=WAL") != "wal" && db.Path() != ":memory:") {
-        *code = db.LastErrorCode();
-        *reason = "cannot switch to the WAL journal: " + db.LastError();
-        return false;
-    }
-    if (!db.Exec("PRAGMA synchronous=FULL", reason)) {
-        *code = db.LastErrorCode();
-        return false;
-    }
+    if (db.PragmaValue("journal_mode=WAL") != "wal" && db.Path() != ":memory:")
+        return failed("cannot switch to the WAL journal: " + db.LastError());
+    if (!db.Exec("PRAGMA synchronous=FULL", &reason)) return failed(reason);
     // Version 0 is a new file (or one from before versions): make the schema. A current file is
     // only read here, so opening never waits for another program's write lock.
     if (v < PrefsStore::kSchemaVersion &&
@@ -89,12 +104,17 @@ bool CheckAndConfigure(SqliteDatabase& db, std::string* reason, int* code) {
                  "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
                  "PRAGMA user_version = 1;"
                  "COMMIT;",
-                 reason)) {
-        *code = db.LastErrorCode();
+                 &reason)) {
+        failed(reason);
         db.Exec("ROLLBACK");
         return false;
     }
     return true;
+}
+
+bool IsNotAFile(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec) && !fs::is_regular_file(path, ec);
 }
 
 }  // namespace
@@ -146,10 +166,41 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     std::string error;
     auto db = SqliteDatabase::Open(":memory:", &error);
-    int code = 0;
-    if (db && CheckAndConfigure(*db, &error, &code) && store->Prepare(db, &error)) return store;
+    OpenFault fault;
+    if (db && CheckAndConfigure(*db, &fault) && store->Prepare(db, &error)) return store;
     // An in-memory database only fails without memory; keep working on the map alone.
-    Log::Error("stored preferences: cannot create an in-memory store: " + error);
+    Log::Error("stored preferences: cannot create an in-memory store: " +
+               (error.empty() ? fault.reason : error));
+    return store;
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemoryWithLine(PrefsOpenReport& out, std::string message) {
+    out.outcome = PrefsOpenReport::Outcome::InMemory;
+    out.message = std::move(message);
+    Log::Error(out.message);
+    std::unique_ptr<PrefsStore> store = OpenInMemory();
+    store->notSaving_ = out.message;
+    return store;
+}
+
+// The store's values are read once and played on in memory; the file is left exactly as it was,
+// so a later run with space or write access again finds the progress.
+std::unique_ptr<PrefsStore> PrefsStore::OpenUnwritable(const std::string& path, const std::string& why,
+                                                       PrefsOpenReport& out) {
+    std::string error;
+    auto db = SqliteDatabase::OpenReadOnly(path, &error);
+    std::unique_ptr<PrefsStore> read(new PrefsStore());
+    if (!db || !read->Prepare(db, &error))
+        return InMemoryWithLine(
+            out, "stored preferences: " + path + " cannot be written (" + why + ") nor read (" + error +
+                     "); starting with empty preferences, and progress is not being saved");
+    std::unique_ptr<PrefsStore> store = OpenInMemory();
+    for (const auto& [key, value] : read->Entries()) store->Write(key, value);
+    out.outcome = PrefsOpenReport::Outcome::ReadOnly;
+    out.message = "stored preferences: " + path + " cannot be written (" + why +
+                  "); playing on with what it holds, but progress is not being saved";
+    Log::Error(out.message);
+    store->notSaving_ = out.message;
     return store;
 }
 
@@ -160,33 +211,27 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefsOpenR
 
     std::error_code existsError;
     const bool existed = fs::exists(path, existsError);
-    std::string reason;
-    int code = SQLITE_OK;
+    OpenFault fault;
     {
         std::unique_ptr<PrefsStore> store(new PrefsStore());
-        auto db = SqliteDatabase::Open(path, &reason);
-        if (!db) code = SQLITE_CANTOPEN;
-        if (db && CheckAndConfigure(*db, &reason, &code) && store->Prepare(db, &reason)) {
+        auto db = SqliteDatabase::Open(path, &fault.reason);
+        if (!db) fault.code = SQLITE_CANTOPEN;
+        if (db && CheckAndConfigure(*db, &fault) && store->Prepare(db, &fault.reason)) {
             store->path_ = path;
             return store;
         }
-        if (db && code == SQLITE_OK) code = db->LastErrorCode();
+        if (db && fault.code == SQLITE_OK) fault.code = db->LastErrorCode();
+        fault.damaged = fault.damaged || IsDamageCode(fault.code);
     }  // the connection to the bad file is closed here, before the file is moved
+    const std::string& reason = fault.reason;
 
-    if (!existed) {
-        out.outcome = PrefsOpenReport::Outcome::InMemory;
-        out.message = "stored preferences: cannot create " + path + " (" + reason +
-                      "); starting with empty preferences that will not be kept";
-        Log::Error(out.message);
-        return OpenInMemory();
-    }
-    if (IsBusy(code)) {
-        out.outcome = PrefsOpenReport::Outcome::InMemory;
-        out.message = "stored preferences: " + path + " is in use by another program (" + reason +
-                      "); starting with empty preferences that will not be kept";
-        Log::Error(out.message);
-        return OpenInMemory();
-    }
+    if (!existed)
+        return InMemoryWithLine(out, "stored preferences: cannot create " + path + " (" + reason +
+                                         "); starting with empty preferences that will not be kept");
+    if (IsBusy(fault.code))
+        return InMemoryWithLine(out, "stored preferences: " + path + " is in use by another program (" +
+                                         reason + "); starting with empty preferences that will not be kept");
+    if (!fault.damaged && !IsNotAFile(path)) return OpenUnwritable(path, reason, out);
 
     std::string moveError;
     std::string keptAs = MoveAside(path, &moveError);
@@ -194,8 +239,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefsOpenR
         std::string freshError;
         std::unique_ptr<PrefsStore> fresh(new PrefsStore());
         auto db = SqliteDatabase::Open(path, &freshError);
-        int freshCode = 0;
-        if (db && CheckAndConfigure(*db, &freshError, &freshCode) && fresh->Prepare(db, &freshError)) {
+        OpenFault freshFault;
+        if (db && CheckAndConfigure(*db, &freshFault) && fresh->Prepare(db, &freshError)) {
             fresh->path_ = path;
             out.outcome = PrefsOpenReport::Outcome::Recovered;
             out.keptAs = keptAs;
@@ -204,20 +249,16 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, PrefsOpenR
             Log::Error(out.message);
             return fresh;
         }
-        out.outcome = PrefsOpenReport::Outcome::InMemory;
+        if (freshError.empty()) freshError = freshFault.reason;
         out.keptAs = keptAs;
-        out.message = "stored preferences: " + path + " is damaged or unreadable (" + reason +
-                      "); kept it as " + keptAs + ", but a new file cannot be created (" + freshError +
-                      "); starting with empty preferences that will not be kept";
-        Log::Error(out.message);
-        return OpenInMemory();
+        return InMemoryWithLine(out, "stored preferences: " + path + " is damaged or unreadable (" + reason +
+                                         "); kept it as " + keptAs + ", but a new file cannot be created (" +
+                                         freshError +
+                                         "); starting with empty preferences that will not be kept");
     }
-    out.outcome = PrefsOpenReport::Outcome::InMemory;
-    out.message = "stored preferences: " + path + " is damaged or unreadable (" + reason +
-                  ") and cannot be moved aside (" + moveError +
-                  "); starting with empty preferences that will not be kept";
-    Log::Error(out.message);
-    return OpenInMemory();
+    return InMemoryWithLine(out, "stored preferences: " + path + " is damaged or unreadable (" + reason +
+                                     ") and cannot be moved aside (" + moveError +
+                                     "); starting with empty preferences that will not be kept");
 }
 
 const PrefsValue* PrefsStore::Find(std::string_view key) const {
@@ -244,14 +285,36 @@ bool PrefsStore::HasKey(std::string_view key) const {
 }
 
 void PrefsStore::ReportWriteFailure(std::string_view what) {
-    Log::Error("stored preferences: cannot " + std::string(what) + " in " +
-               (path_.empty() ? ":memory:" : path_) + ": " +
-               (db_ ? db_->LastError() : std::string("no database")));
+    std::string line = "stored preferences: cannot " + std::string(what) + " in " +
+                       (path_.empty() ? ":memory:" : path_) + ": " +
+                       (db_ ? db_->LastError() : std::string("no database"));
+    // The first failure of a run of them says what it means for the player; the rest only log.
+    if (unsaved_.empty()) line += "; progress is not being saved";
+    Log::Error(line);
+}
+
+void PrefsStore::Track(std::string_view key, bool stored) {
+    if (stored) {
+        if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+    } else {
+        unsaved_.emplace(key);
+    }
+}
+
+bool PrefsStore::Saving() const {
+    return notSaving_.empty() && unsaved_.empty();
+}
+
+std::string PrefsStore::NotSavingLine() const {
+    if (!notSaving_.empty()) return notSaving_;
+    if (unsaved_.empty()) return {};
+    return "stored preferences: " + path_ + " cannot be written: progress is not being saved";
 }
 
 bool PrefsStore::Write(std::string_view key, const PrefsValue& value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return true;  // already stored: spare a commit
+    // Already stored: spare a commit (a value that failed to reach the file is tried again).
+    if (it != values_.end() && it->second == value && !unsaved_.contains(key)) return true;
     bool ok = true;
     if (db_) {
         upsert_.Bind(1, key);
@@ -261,6 +324,7 @@ bool PrefsStore::Write(std::string_view key, const PrefsValue& value) {
             upsert_.Bind(2, value.text);
         ok = upsert_.Run();
         if (!ok) ReportWriteFailure("store the key \"" + std::string(key) + "\"");
+        Track(key, ok);
     }
     if (it != values_.end())
         it->second = value;
@@ -291,6 +355,7 @@ bool PrefsStore::DeleteKey(std::string_view key) {
         erase_.Bind(1, key);
         ok = erase_.Run();
         if (!ok) ReportWriteFailure("delete the key \"" + std::string(key) + "\"");
+        Track(key, ok);
     }
     values_.erase(it);
     return ok;
@@ -301,6 +366,10 @@ bool PrefsStore::DeleteAll() {
     if (db_) {
         ok = eraseAll_.Run();
         if (!ok) ReportWriteFailure("delete all preferences");
+        if (ok)
+            unsaved_.clear();
+        else
+            unsaved_.emplace("");  // the file still holds every key
     }
     values_.clear();
     return ok;

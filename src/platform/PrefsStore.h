@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,15 @@ struct PrefsValue {
     bool operator==(const PrefsValue&) const = default;
 };
 
-// What opening a store found. A damaged or unreadable file is never replaced silently: it is
-// renamed aside (keptAs), the one-line message says why, and the store starts empty.
+// What opening a store found. A file SQLite finds damaged is never replaced silently: it is
+// renamed aside (keptAs), the one-line message says why, and the store starts empty. A sound file
+// that cannot be written (full disk, read-only media or file) is never moved: its values are used
+// and nothing is saved.
 struct PrefsOpenReport {
     enum class Outcome {
         Opened,     // the file was sound (or new)
         Recovered,  // the file was damaged or unreadable: kept aside, a new empty file is in use
+        ReadOnly,   // the file cannot be written: its values are in use, kept only for the run
         InMemory,   // no file could be used (in use by another program, folder not writable...):
                     // the store is empty and nothing is kept after the run
     };
@@ -69,6 +73,12 @@ class PrefsStore {
     // Every entry, ordered by key.
     const std::map<std::string, PrefsValue, std::less<>>& Entries() const { return values_; }
 
+    // False while progress is not reaching the file: the file could not be written at open, or
+    // the last write of some key failed (a full disk); true again once every such key is stored.
+    bool Saving() const;
+    // One line for the player saying that progress is not being saved, and why; "" while saving.
+    std::string NotSavingLine() const;
+
     // "" for an in-memory store.
     const std::string& Path() const { return path_; }
     bool Persistent() const { return !path_.empty(); }
@@ -80,11 +90,17 @@ class PrefsStore {
     bool Prepare(std::shared_ptr<SqliteDatabase> db, std::string* error);
     bool Write(std::string_view key, const PrefsValue& value);
     void ReportWriteFailure(std::string_view what);
+    void Track(std::string_view key, bool stored);
+    static std::unique_ptr<PrefsStore> InMemoryWithLine(PrefsOpenReport& out, std::string message);
+    static std::unique_ptr<PrefsStore> OpenUnwritable(const std::string& path, const std::string& why,
+                                                      PrefsOpenReport& out);
 
     std::shared_ptr<SqliteDatabase> db_;
     SqliteStatement upsert_, erase_, eraseAll_;
     std::string path_;
     std::map<std::string, PrefsValue, std::less<>> values_;
+    std::set<std::string, std::less<>> unsaved_;  // keys whose value in memory is not in the file
+    std::string notSaving_;                       // why nothing reaches a file, for the whole run
 };
 
 }  // namespace engine

@@ -76,7 +76,8 @@ int PrefsTool::Run(const std::vector<std::string>& argsIn, const std::string& da
         out << all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         return 0;
     }
-    if (verb == "clear") return store->DeleteAll() ? 0 : 1;
+    // A change that only lives in memory (the file cannot be written) is a failure for the tool.
+    if (verb == "clear") return store->DeleteAll() && store->Saving() ? 0 : 1;
     const std::string& key = operands[0];
     if (verb == "get") {
         const PrefsValue* value = store->Find(key);
@@ -95,14 +96,14 @@ int PrefsTool::Run(const std::vector<std::string>& argsIn, const std::string& da
             err << "prefs delete: no stored preference \"" << key << "\"\n";
             return 1;
         }
-        return store->DeleteKey(key) ? 0 : 1;
+        return store->DeleteKey(key) && store->Saving() ? 0 : 1;
     }
     // set
     const std::string& text = operands[1];
     int number = 0;
     bool ok =
         !asString && ParseInt32(text, &number) ? store->SetInt(key, number) : store->SetString(key, text);
-    return ok ? 0 : 1;
+    return ok && store->Saving() ? 0 : 1;
 }
 
 }  // namespace engine

@@ -89,6 +89,50 @@ std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, st
     return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(db, path));
 }
 
+namespace {
+
+// A file name as an SQLite URI path: the characters a URI gives a meaning are escaped.
+std::string UriPath(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenReadOnly(const std::string& path, std::string* error) {
+    std::string firstError;
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2((UriPath(path) + query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        // Opening is lazy: only a first read shows whether the file can be read this way.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            return std::shared_ptr<SqliteDatabase>(new SqliteDatabase(db, path));
+        }
+        if (firstError.empty()) firstError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+    }
+    if (error) *error = firstError;
+    return nullptr;
+}
+
+bool SqliteDatabase::ReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
+
 SqliteDatabase::~SqliteDatabase() {
     // Statements are owned by their users; close_v2 defers the close until the last one goes.
     if (db_) sqlite3_close_v2(db_);
@@ -130,7 +174,8 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql, std::string* error
     return SqliteStatement(stmt, db_);
 }
 
-bool SqliteDatabase::QuickCheck(std::string* reason) {
+bool SqliteDatabase::QuickCheck(std::string* reason, bool* damaged) {
+    if (damaged) *damaged = false;
     std::string error;
     SqliteStatement check = Prepare("PRAGMA quick_check", &error);
     if (!check.Valid()) {
@@ -152,6 +197,7 @@ bool SqliteDatabase::QuickCheck(std::string* reason) {
     }
     if (!problems.empty()) {
         if (reason) *reason = problems;
+        if (damaged) *damaged = true;
         return false;
     }
     return true;

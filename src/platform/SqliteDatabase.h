@@ -56,6 +56,10 @@ class SqliteDatabase {
     // Opens (creating when missing) a database file, or ":memory:". nullptr and an error text when
     // the file cannot be opened at all; a file that opens but is damaged is found by QuickCheck.
     static std::shared_ptr<SqliteDatabase> Open(const std::string& path, std::string* error);
+    // Opens an existing file for reading only, changing nothing on disk. A file on read-only media
+    // or a full disk, where even the WAL's shared-memory file cannot be made, is read without it
+    // (what a killed run left in the WAL is then not seen, but stays on disk for a later run).
+    static std::shared_ptr<SqliteDatabase> OpenReadOnly(const std::string& path, std::string* error);
 
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -67,14 +71,17 @@ class SqliteDatabase {
     // Extended result code of the last failed call (SQLITE_BUSY, SQLITE_NOTADB...).
     int LastErrorCode() const;
     void SetBusyTimeout(int milliseconds);
+    // True when SQLite opened the file for reading only (a write-protected file).
+    bool ReadOnly() const;
 
     // Runs one or more statements without results.
     bool Exec(std::string_view sql, std::string* error = nullptr);
     // An invalid statement and an error text when the SQL does not prepare.
     SqliteStatement Prepare(std::string_view sql, std::string* error = nullptr);
 
-    // "PRAGMA quick_check": true when the file is a sound database. reason gets SQLite's words.
-    bool QuickCheck(std::string* reason);
+    // "PRAGMA quick_check": true when the file is a sound database. reason gets SQLite's words;
+    // damaged tells a check that found faults in the file from one that could not run.
+    bool QuickCheck(std::string* reason, bool* damaged = nullptr);
     // Reads a one-value pragma (journal_mode, user_version...) as text; empty on failure.
     std::string PragmaValue(std::string_view pragma);
 

@@ -39,6 +39,16 @@ struct ZembloEvent {
     std::array<Param, kMaxParams> params{};
     std::size_t paramCount = 0;
 
+    // Defined before its first use: clang cannot call a member template in a constant expression
+    // ahead of its definition.
+    template <std::size_t N>
+    static constexpr ZembloEvent WithParams(ZembloEvent event, const Param (&params)[N]) {
+        static_assert(N <= kMaxParams, "raise kMaxParams");
+        for (std::size_t i = 0; i < N; ++i) event.params[i] = params[i];
+        event.paramCount = N;
+        return event;
+    }
+
     static constexpr ZembloEvent Custom(const char* name, Level level) {
         return {.kind = Kind::Custom, .name = name, .level = level};
     }
@@ -54,14 +64,5 @@ struct ZembloEvent {
     template <std::size_t N>
     static constexpr ZembloEvent LevelRecord(Kind kind, Level level, const Param (&params)[N]) {
         return WithParams({.kind = kind, .level = level}, params);
-    }
-
-  private:
-    template <std::size_t N>
-    static constexpr ZembloEvent WithParams(ZembloEvent event, const Param (&params)[N]) {
-        static_assert(N <= kMaxParams, "raise kMaxParams");
-        for (std::size_t i = 0; i < N; ++i) event.params[i] = params[i];
-        event.paramCount = N;
-        return event;
     }
 };

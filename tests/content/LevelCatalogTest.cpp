@@ -109,6 +109,12 @@ TEST(LevelCatalogTest, AFaultyEntryNamesItsLevelAndField) {
          OneLevel(R"({"mechanic": "laser", "part": "Hood"}, {"mechanic": "extra", "stand": "half"}, )"
                   R"({"mechanic": "scrape"})"),
          {"\"Level 2\"", "stage 3 (scrape)"}},
+        {"car model beyond what an integer holds",
+         OneLevel(R"({"mechanic": "extra", "stand": "half"})", R"("scene": "Level 2", "car": 1e30)"),
+         {"\"Level 2\"", "\"car\"", "1e+30"}},
+        {"count beyond what an integer holds",
+         OneLevel(R"({"mechanic": "hammer", "part": "Hood", "strikes": 1e12})"),
+         {"\"Level 2\"", "stage 1 (hammer)", "\"strikes\""}},
         {"number beyond what a double holds",
          OneLevel(R"({"mechanic": "move", "from": [0, 0, -7], "speed": 1e309})"),
          {"not valid JSON", "1e309"}},

@@ -50,6 +50,8 @@ class AudioManagerTest : public HudTest {
 };
 
 using Operation = void (AudioManager::*)();
+// Member-pointer calls go through a local pointer: on a fixture member GCC 12's vptr check
+// miscompiles the call (a garbage object pointer under -fsanitize=undefined).
 
 TEST_F(AudioManagerTest, WithSoundOffNoEffectPlaysButTheMusicStillDoes) {
     PlayerPrefs::SetInt(PrefKeys::sound, 0);
@@ -62,7 +64,8 @@ TEST_F(AudioManagerTest, WithSoundOffNoEffectPlaysButTheMusicStillDoes) {
         &AudioManager::WheelOn,    &AudioManager::WheelOff,
         &AudioManager::GlowAudio,  &AudioManager::GrindParticleSound,
     };
-    for (Operation op : operations) (audio->*op)();
+    AudioManager* const manager = audio;
+    for (Operation op : operations) (manager->*op)();
     harness.Step(3);
     EXPECT_FALSE(effects().isPlaying());
     EXPECT_FALSE(second().isPlaying());
@@ -139,11 +142,12 @@ TEST_F(AudioManagerTest, AFollowUpClipPlaysWhenTheFirstEnds) {
 
 TEST_F(AudioManagerTest, AToolStopCancelsThePendingFollowUp) {
     const Operation stops[] = {&AudioManager::GrindStop, &AudioManager::SprayStop};
+    AudioManager* const manager = audio;
     for (Operation stop : stops) {
         audio->first = false;
         audio->ScrewAudio();
         ASSERT_EQ(Name(effects()), "physic14");
-        (audio->*stop)();
+        (manager->*stop)();
         harness.StepSeconds(1);
         EXPECT_NE(Name(effects()), "physic15");
     }

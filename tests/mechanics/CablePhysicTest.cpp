@@ -163,10 +163,13 @@ TEST_F(CablePhysicTest, AWrongPinSmokesUntilPutRightThenTheStageEndsAfterSevenTe
     harness.StepSeconds(1);
     EXPECT_FALSE(Ended());
 
-    Head(1).gameObject()->SetLayer(0);  // under head 3 on the same socket: the finger takes the top one
+    // Held by their transforms: once every head is right the stage takes the heads' pins off.
+    Transform& firstHead = Head(1);
+    Transform& thirdHead = Head(3);
+    firstHead.gameObject()->SetLayer(0);  // under head 3 on the same socket: the finger takes the top one
     DragTo(3, Screen(Socket(3)));
-    Head(1).gameObject()->SetLayer(kHeadLayer);
-    EXPECT_EQ(Status(3), CablePinStatus::PinnedCorrect);
+    firstHead.gameObject()->SetLayer(kHeadLayer);
+    EXPECT_EQ(thirdHead.gameObject()->GetComponent<CablePin>(), nullptr) << "every head pinned right";
     const double pinned = engine::Time::timeAsDouble();
     EXPECT_FALSE(cable->smokePs->isPlaying());
     ASSERT_GT(FramesUntil([] { return Ended(); }, 120), 0);

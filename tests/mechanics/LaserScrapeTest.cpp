@@ -243,6 +243,7 @@ class ScrapePhysicTest : public mechanics_testing::ScriptedStageFixture {
             stage->SetActive(false);
             GameObject* tool = GameObject::Create("Scraper", &stage->transform());
             if (plain) {
+                scrape = nullptr;  // a scraper of an earlier load went with its scene
                 stage->AddComponent<ScrapePhysicV2>()->targetMesh = &tool->transform();
             } else {
                 scrape = stage->AddComponent<ScrapePhysic>();

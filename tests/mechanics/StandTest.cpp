@@ -75,7 +75,9 @@ TEST_P(StandEaseTest, StopsTheSpinAndEasesToItsOrientationThenLetsGo) {
     h.StepSeconds(10);
     const Quaternion before = Rotation();
 
-    (stand->*c.turn)();
+    // Through a local pointer: on a fixture member GCC 12's vptr check miscompiles the call.
+    Stand* const turned = stand;
+    (turned->*c.turn)();
     EXPECT_FALSE(stand->rotateStand);
     EXPECT_TRUE(Quat::Approximately(Rotation(), Quat::Lerp(before, target, c.rate * kFrame)))
         << "the first step is taken at the call";

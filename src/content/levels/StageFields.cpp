@@ -1,5 +1,7 @@
 #include "content/levels/StageFields.h"
 
+#include <cmath>
+
 namespace content {
 
 StageFields::StageFields(const nlohmann::json& stage, std::string where)
@@ -36,7 +38,13 @@ std::string StageFields::Text(const char* key, const std::string& fallback) {
 float StageFields::Number(const char* key) {
     const nlohmann::json& value = Need(key);
     if (!value.is_number()) Fail(key, "must be a number");
-    return value.get<float>();
+    // No field of a stage is near this large; beyond it a count or a car model turned into an
+    // integer would not fit one.
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= kLargestNumber))
+        Fail(key, "must be between -" + std::to_string(int(kLargestNumber)) + " and " +
+                      std::to_string(int(kLargestNumber)) + ", not " + value.dump());
+    return static_cast<float>(number);
 }
 
 float StageFields::Number(const char* key, float fallback) {

@@ -27,6 +27,8 @@ class StageFields {
     bool Has(const char* key) const;
     std::string Text(const char* key);
     std::string Text(const char* key, const std::string& fallback);
+    static constexpr double kLargestNumber = 1e6;
+    // A number within ±kLargestNumber.
     float Number(const char* key);
     float Number(const char* key, float fallback);
     bool Flag(const char* key, bool fallback);

@@ -5,6 +5,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/window/LoadedLibraries.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     std::unique_ptr<Window> w(new Window());
+    const LoadedLibraries beforeDriver = LoadedLibraries::Now();
     Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     bool placed = OnSomeDisplay(options.x, options.y, options.width);
@@ -98,6 +100,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         if (error) *error = SdlError("cannot create an OpenGL 3.3 core context");
         return nullptr;  // the destructor closes the window
     }
+    LoadedLibraries::KeepLoadedSince(beforeDriver);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         Log::Warning("vsync is not available; frames are not paced by the display");
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
