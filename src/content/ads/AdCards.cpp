@@ -26,7 +26,7 @@ using L = content::HudLook;
 namespace content {
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kTop{0.5f, 1};
+constexpr Vector2 kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr int kAboveEveryScene = 1000;
 const Color kBannerColor{0.96f, 0.96f, 0.98f, 1};
 const Color kCardColor{0.12f, 0.13f, 0.18f, 1};
