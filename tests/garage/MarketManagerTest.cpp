@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/garage/MarketCars.h"
+#include "content/garage/OwnedBadge.h"
 #include "core/DataManager.h"
 #include "core/PrefKeys.h"
 #include "garage/MarketManager.h"
@@ -46,6 +47,10 @@ class MarketManagerTest : public SaleFixture {
         harness.Step(2);
     }
     static bool Usable(engine::Button* button) { return button && button->interactable; }
+    static bool SignSaysOwned(MarketManager* market, int car) {
+        auto* badge = market->cars[size_t(car)]->GetComponentInChildren<content::OwnedBadge>();
+        return badge && badge->ribbon->activeSelf();
+    }
     static bool ShownOnScreen(engine::Button* button) { return button && button->gameObject()->activeSelf(); }
 };
 
@@ -111,6 +116,8 @@ TEST_F(MarketManagerTest, APurchaseIsStoredReportedAndShowsTheOwnedCarAfterARest
     EXPECT_EQ(market->currentSlotIndex, 1);
     EXPECT_TRUE(market->Owned(1));
     EXPECT_FALSE(market->Owned(0));
+    EXPECT_TRUE(SignSaysOwned(market, 1));
+    EXPECT_FALSE(SignSaysOwned(market, 0));
     // Owned: customise and drive, never buy, whatever the money.
     EXPECT_FALSE(ShownOnScreen(market->btn_BuyCar));
     EXPECT_TRUE(Usable(market->btn_Modified));

@@ -7,6 +7,7 @@
 #include "content/StartupScenes.h"
 #include "content/garage/CustomisedCar.h"
 #include "content/garage/MarketCars.h"
+#include "content/garage/OwnedBadge.h"
 #include "content/hud/HudLook.h"
 #include "content/purchase/SceneryProps.h"
 #include "core/GameData.h"
@@ -85,7 +86,7 @@ void Showroom() {
 
 // The price sign over a car: a board in the world carrying a screen-space canvas, so the price
 // stays crisp ("PriceTag" → "Canvas" → "PriceText").
-engine::Text* PriceSign(Transform* car) {
+engine::Text* PriceSign(Transform* car, D_ModifiedCarReferences* reference) {
     GameObject* tag = GameObject::Create("PriceTag", car);
     tag->transform().SetLocalPosition({0, 2.5f, 0});
     GameObject* canvasObject = GameObject::Create("Canvas", &tag->transform());
@@ -98,7 +99,19 @@ engine::Text* PriceSign(Transform* car) {
     GameObject* board =
         L::Panel(&canvasObject->transform(), "Board", kMiddle, {0, 0}, {320, 104}, L::kPanel, 30);
     for (engine::Image* image : board->GetComponentsInChildren<engine::Image>()) image->raycastTarget = false;
-    return L::Label(&board->transform(), "PriceText", "$0", kMiddle, {0, 2}, {300, 90}, 56, L::kGold);
+    engine::Text* price =
+        L::Label(&board->transform(), "PriceText", "$0", kMiddle, {0, 2}, {300, 90}, 56, L::kGold);
+    GameObject* ribbon =
+        L::Panel(&canvasObject->transform(), "OwnedRibbon", kMiddle, {0, -86}, {260, 70}, L::kGreen, 30);
+    L::Icon(&ribbon->transform(), "Check", "check", kMiddle, {-86, 0}, 44, L::kWhite);
+    L::Translated(&ribbon->transform(), "Text", 35, "Owned", kMiddle, {26, 2}, {180, 60}, 38);
+    for (engine::Image* image : ribbon->GetComponentsInChildren<engine::Image>())
+        image->raycastTarget = false;
+    ribbon->SetActive(false);
+    auto* badge = tag->AddComponent<OwnedBadge>();
+    badge->car = reference;
+    badge->ribbon = ribbon;
+    return price;
 }
 
 GameObject* Car(int index) {
@@ -109,7 +122,7 @@ GameObject* Car(int index) {
     CustomisedCar::Build(MarketCars::Model(index), record, &holder->transform(), false);
     auto* reference = holder->AddComponent<D_ModifiedCarReferences>();
     reference->modifiedData = &record;
-    reference->priceText = PriceSign(&holder->transform());
+    reference->priceText = PriceSign(&holder->transform(), reference);
     return holder;
 }
 
@@ -191,7 +204,8 @@ void Buttons(Transform* canvas, MarketManager* market) {
     engine::Text* soon = L::Translated(canvas, "ComingSoonText", 71, "Coming soon", {0.5f, 0}, {250, 420},
                                        {440, 70}, 40, L::kGold);
     market->drive_ComingSoon = soon->gameObject();
-    L::Label(canvas, "SwipeHint", "< >", {0.5f, 0}, {0, 470}, {300, 80}, 54, Color(1, 1, 1, 0.7f));
+    L::Label(canvas, "SwipeHint", "< >", {0.5f, 0}, {0, 470}, {300, 80}, 54,
+             Color(0.15f, 0.18f, 0.25f, 0.8f));
     market->winEffect = WinEffect(canvas);
 }
 
