@@ -14,6 +14,7 @@
 #include "autoplay/HubSkill.h"
 #include "autoplay/LevelSkill.h"
 #include "autoplay/LeverSkill.h"
+#include "autoplay/MarketSkill.h"
 #include "autoplay/PaintSkill.h"
 #include "autoplay/PlateSkill.h"
 #include "autoplay/SaleSkill.h"
@@ -77,6 +78,7 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<DriveSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<GarageSkill>());
+    skills_.push_back(std::make_unique<MarketSkill>());  // before the hub, whose wreck it may visit first
     skills_.push_back(std::make_unique<HubSkill>());
 }
 

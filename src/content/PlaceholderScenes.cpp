@@ -19,14 +19,11 @@ std::vector<std::string> PlaceholderScenes::LevelNames() {
 }
 
 std::vector<std::string> PlaceholderScenes::HubNames() {
-    return {"LicensePlateTest", "Auction",      "PlateAuction",     "garage",
-            "Marketplace",      "New_Modified", "FreeDriveCarMain", "FreeDriveV2"};
+    return {"FreeDriveV2"};
 }
 
 void PlaceholderScenes::Register() {
-    std::vector<std::string> names = LevelNames();
-    for (std::string& hub : HubNames()) names.push_back(std::move(hub));
-    for (const std::string& name : names)
+    for (const std::string& name : HubNames())
         if (!engine::SceneManager::Has(name)) engine::SceneManager::Register(name, [name] { Build(name); });
 }
 

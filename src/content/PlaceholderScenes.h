@@ -5,9 +5,9 @@
 
 namespace content {
 
-// Plain named scenes for every routing target that is not built yet: the restoration levels and
-// the hub, sale, garage and driving scenes. A name that already has a builder is left alone, and a
-// real builder registered later replaces the placeholder.
+// Plain named scenes for the routing targets that are not built yet (HubNames), and the names of
+// the restoration levels the level catalogue must hold. A name that already has a builder is left
+// alone, and a real builder registered later replaces the placeholder.
 class PlaceholderScenes {
   public:
     static void Register();

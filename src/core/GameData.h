@@ -18,6 +18,8 @@ struct GameData {
     static constexpr int kToolCount = 8;       // indexed by the tool type
     static constexpr int kOfferCarCount = 6;   // one-time offer cars ("RewardLevel1" ...)
     static constexpr int kLanguageCount = 28;  // selectLanguage values after 0, not chosen
+    // Marketplace cars, numbered after the offer cars.
+    static constexpr int kPersonalCarCount = 5;
 
     CarInf carInfo;
     uint64_t money = 0;

@@ -92,7 +92,8 @@ void CheckOfferCars(Checker& c, const GameData& d) {
     c.Size("firstOpenOfferCarsID", d.firstOpenOfferCarsID.size(), 0, kFirstNamedCars);
     c.Ints("firstOpenOfferCarsID", d.firstOpenOfferCarsID, 0, GameData::kOfferCarCount - 1);
     c.Size("firstOpenPersonalCarsID", d.firstOpenPersonalCarsID.size(), 0, kFirstNamedCars);
-    c.Ints("firstOpenPersonalCarsID", d.firstOpenPersonalCarsID, kFirstPersonalCar, kNoLimit);
+    c.Ints("firstOpenPersonalCarsID", d.firstOpenPersonalCarsID, kFirstPersonalCar,
+           kFirstPersonalCar + GameData::kPersonalCarCount - 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <regex>
@@ -313,6 +314,48 @@ TEST(AutoplayRideTest, TakesTheRideAfterEachLevelOrDeclinesItAndSellsEveryCar) {
         for (const json& record : JsonLines(telemetry))
             if (record["kind"] == "transaction") balance = record["balance"];
         EXPECT_EQ(std::to_string(balance), money[1].str());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// From the yard the bot looks in the marketplace: with money to spare it buys the car it can
+// afford, customises it, takes it for a drive and goes back to restoring; without, it looks along
+// the row and goes home.
+TEST(AutoplayMarketTest, BuysCustomisesAndDrivesACarItCanAffordThenRestoresTheNextWreck) {
+    struct Case {
+        const char* what;
+        uint64_t money;
+        bool buys;
+    };
+    for (const Case& c : {Case{"money to spare", 20000, true}, Case{"a new player's money", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string dir = " --data-dir " + folder.Path(), trace = folder.File("trace.jsonl");
+        const std::string data = R"({"money":)" + std::to_string(c.money) + "}";
+        ASSERT_EQ(RunGame("prefs set data '" + data + "'" + dir).exitCode, 0);
+        GameRun run = RunGame("--headless --autoplay --cars 2 --seed 5 --remote marketplace=1" + dir +
+                              " --trace " + trace);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        std::vector<std::string> scenes, taps;
+        for (const json& line : JsonLines(trace)) {
+            if (line["event"] == "scene") scenes.push_back(line["name"]);
+            if (line["event"] == "autoplay" && line.contains("tap")) taps.push_back(line["tap"]);
+        }
+        // The first car is sold before the yard opens.
+        std::vector<std::string> visit = {"PurchaseScene", "Marketplace",   "New_Modified", "Marketplace",
+                                          "FreeDriveV2",   "PurchaseScene", "Level 2"};
+        if (!c.buys) visit = {"PurchaseScene", "Marketplace", "PurchaseScene", "Level 2"};
+        auto yard = std::find(scenes.begin(), scenes.end(), "PurchaseScene");
+        ASSERT_GE(scenes.end() - yard, long(visit.size()));
+        EXPECT_EQ(std::vector<std::string>(yard, yard + long(visit.size())), visit);
+        EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Auction"), 2)
+            << "the car after the visit is sold too";
+        EXPECT_EQ(std::count(taps.begin(), taps.end(), "BuyCarButton"), c.buys ? 1 : 0);
+        json record = json::parse(RunGame("prefs get PersonalCar1Modified" + dir).out);
+        EXPECT_EQ(record["isBuy"].get<bool>(), c.buys);
     }
 }
 

@@ -123,6 +123,13 @@ const std::vector<FieldCase>& Cases() {
              d.firstOpenPersonalCarsID = {6, 7};
          },
          [](GameData& d) { d.firstOpenPersonalCarsID = {5}; }},
+        {"firstOpenPersonalCarsID",
+         [](GameData& d) {
+             d.firstOpenPersonalCarsID = {GameData::kOfferCarCount + GameData::kPersonalCarCount - 1};
+         },
+         [](GameData& d) {
+             d.firstOpenPersonalCarsID = {GameData::kOfferCarCount + GameData::kPersonalCarCount};
+         }},
         {"selectLanguage", [](GameData& d) { d.selectLanguage = GameData::kLanguageCount; },
          [](GameData& d) { d.selectLanguage = GameData::kLanguageCount + 1; }},
         {"selectLanguage", [](GameData&) {}, [](GameData& d) { d.selectLanguage = -1; }},

@@ -1,6 +1,7 @@
 #include "content/garage/GarageScenes.h"
 
 #include "content/garage/GarageScene.h"
+#include "content/garage/MarketplaceScene.h"
 #include "content/garage/ModifiedScene.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 void GarageScenes::Register() {
     GarageScene::Register();
     ModifiedScene::Register();
+    MarketplaceScene::Register();
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/SceneAudio.h"
 #include "content/StartupScenes.h"
 #include "content/garage/CustomisedCar.h"
+#include "content/garage/MarketCars.h"
 #include "content/garage/SpecialCars.h"
 #include "content/hud/HudLook.h"
 #include "content/purchase/SceneryProps.h"
@@ -197,13 +198,20 @@ void ModifiedScene::Build() {
     auto* manager = managerObject->AddComponent<ModifiedManager>();
     manager->gameData = &data;
     manager->audioManager = audio;
-    manager->modifiedPriceData = &SpecialCars::Prices();
     manager->stand = Stand();
 
-    int car = std::clamp(engine::PlayerPrefs::GetInt(PrefKeys::modifiedcarinfo), 0, SpecialCars::kCount - 1);
-    manager->cars.assign(SpecialCars::kCount, nullptr);
+    // Numbers 0-5 are the offer cars, the marketplace cars follow.
+    constexpr int kCars = SpecialCars::kCount + MarketCars::kCount;
+    int car = std::clamp(engine::PlayerPrefs::GetInt(PrefKeys::modifiedcarinfo), 0, kCars - 1);
+    bool market = car >= SpecialCars::kCount;
+    int index = market ? car - SpecialCars::kCount : car;
+    manager->modifiedPriceData = market ? &MarketCars::Prices() : &SpecialCars::Prices();
+    manager->cars.assign(kCars, nullptr);
     CustomisedCar::Built built =
-        CustomisedCar::Build(SpecialCars::Model(car), SpecialCars::FreshRecord(car), manager->stand, true);
+        market ? CustomisedCar::Build(MarketCars::Model(index), MarketCars::FreshRecord(index),
+                                      manager->stand, true)
+               : CustomisedCar::Build(SpecialCars::Model(index), SpecialCars::FreshRecord(index),
+                                      manager->stand, true);
     built.car->SetActive(false);  // the manager shows the car it is given
     manager->cars[size_t(car)] = built.car;
 

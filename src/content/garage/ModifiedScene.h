@@ -8,7 +8,7 @@ class ModifiedManager;
 
 namespace content {
 
-// "New_Modified": one special car on a turning stand in a photo studio, a marker on each
+// "New_Modified": one special or marketplace car on a turning stand in a photo studio, a marker on each
 // customisable spot, and the shop sheet of seven variants that a marker opens.
 class ModifiedScene {
   public:
