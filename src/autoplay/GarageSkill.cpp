@@ -25,6 +25,8 @@ bool GarageSkill::Tap(BotContext& context, const std::string& button) {
 bool GarageSkill::Act(BotContext& context) {
     const std::string& scene = engine::SceneManager::GetActiveSceneName();
     bool garage = scene == "garage", customisation = scene == "New_Modified";
+    // A drive from the garage belongs to the visit: back from it, the bot goes home.
+    if (scene == "FreeDriveV2") return false;
     if (!garage && !customisation) {
         visiting_ = false;
         return false;
@@ -33,6 +35,7 @@ bool GarageSkill::Act(BotContext& context) {
     if (!visiting_) {
         visiting_ = true;
         done_ = false;
+        driven_ = false;
         marker_ = -1;
         videoTappedAt_ = -1;
     }
@@ -40,6 +43,11 @@ bool GarageSkill::Act(BotContext& context) {
 }
 
 bool GarageSkill::InGarage(BotContext& context) {
+    if (done_ && !driven_ && context.look.Shown("DriveButton")) {
+        driven_ = true;
+        Tap(context, "DriveButton");
+        return true;
+    }
     const char* next = !done_ && context.look.Shown("CustomizeButton") ? "CustomizeButton" : "HomeButton";
     if (!context.look.Shown(next)) return false;
     Tap(context, next);

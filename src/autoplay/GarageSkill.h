@@ -24,6 +24,7 @@ class GarageSkill : public Skill {
 
     bool visiting_ = false;  // between entering the garage and leaving it for the yard
     bool done_ = false;      // one part customised (or given up on) this visit
+    bool driven_ = false;    // the car taken out for its drive this visit
     int marker_ = -1;        // the marker chosen this visit
     double videoTappedAt_ = -1;
     std::string where_ = "the garage";
