@@ -39,14 +39,21 @@ bool GarageSkill::Act(BotContext& context) {
         marker_ = -1;
         videoTappedAt_ = -1;
     }
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        garageSince_ = context.now;
+    }
     return garage ? InGarage(context) : InCustomisation(context);
 }
 
 bool GarageSkill::InGarage(BotContext& context) {
-    if (done_ && !driven_ && context.look.Shown("DriveButton")) {
-        driven_ = true;
-        Tap(context, "DriveButton");
-        return true;
+    if (done_ && !driven_) {
+        if (context.look.Shown("DriveButton")) {
+            if (Tap(context, "DriveButton")) driven_ = true;
+            return true;
+        }
+        // The car's buttons wake once the camera has reached it.
+        if (context.now - garageSince_ < kDrivePatience) return true;
     }
     const char* next = !done_ && context.look.Shown("CustomizeButton") ? "CustomizeButton" : "HomeButton";
     if (!context.look.Shown(next)) return false;

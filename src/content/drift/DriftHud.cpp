@@ -139,7 +139,7 @@ void DriftHud::EndPanel(Transform* canvas, FreeDriveUIManager* ui) {
     GameObject* panel = L::Stretched(canvas, "RideCompletePanel");
     L::Dim(T(panel), "Dim", 0.5f);
     engine::Image* glow =
-        L::Box(T(panel), "LightEffect", kCentre, {0, 520}, {700, 700}, Color(1, 0.85f, 0.3f, 0.16f), 120);
+        L::Icon(T(panel), "LightEffect", "star", kCentre, {0, 560}, 900, Color(1, 0.85f, 0.3f, 0.3f));
     ui->LightEffect = glow->gameObject()->GetComponent<engine::RectTransform>();
     GameObject* card =
         L::Panel(T(panel), "Card", kCentre, {0, -40}, {920, 1000}, Color(0.97f, 0.97f, 0.99f, 1), 48);
