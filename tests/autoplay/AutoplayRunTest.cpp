@@ -253,6 +253,8 @@ TEST(AutoplayGarageTest, CustomisesOnePartOfTheWonCarAndGoesBackToTheYard) {
         EXPECT_EQ(std::vector<std::string>(taps.begin() + 3, taps.begin() + 6),
                   (std::vector<std::string>{"CloseShopButton", "ExitButton", "DriveButton"}));
         EXPECT_EQ(taps.back(), "HomeButton") << "home once back from the drive";
+        EXPECT_TRUE(std::regex_match(taps[taps.size() - 2], std::regex("NextButton|RwButton")))
+            << "the drift money claimed: " << taps[taps.size() - 2];
         EXPECT_EQ(
             std::vector<std::string>(scenes.begin() + 1, scenes.begin() + 6),
             (std::vector<std::string>{"New_Modified", "garage", "FreeDriveV2", "garage", "PurchaseScene"}));

@@ -114,6 +114,29 @@ TEST_F(DriftSceneTest, TheTripledClaimNeedsAFinishedVideoAndGoesWhereThePlayerCa
     }
 }
 
+TEST_F(DriftSceneTest, FullLockUnderPowerSlidesAndScoresWhileACalmDriveScoresNothing) {
+    struct Case {
+        engine::Vector2 stick;  // share of the stick's reach: steering, throttle
+        bool scores;
+    } cases[] = {{{0.75f, 0.7f}, true}, {{0, 0.35f}, false}};
+    const engine::Vector2 centre{540, 420};
+    for (const Case& c : cases) {
+        Open(0);
+        harness.StepSeconds(0.5f);
+        harness.Press(centre);
+        harness.Step();
+        harness.MoveTo(centre + c.stick * 200.0f);
+        bool driftFlag = false;
+        for (int frame = 0; frame < 60 * 15; ++frame) {
+            harness.Step();
+            driftFlag = driftFlag || DriftCarController::DriftMode;
+        }
+        harness.Release();
+        EXPECT_EQ(drift->DriftScore > 0, c.scores) << c.stick.x << "," << c.stick.y;
+        EXPECT_EQ(driftFlag, c.scores);
+    }
+}
+
 TEST_F(DriftSceneTest, TheClockCountsDownInWholeSecondsAndTurnsRedUnderTen) {
     Open(0);
     ui->TimeValue = 10.6f;
