@@ -187,11 +187,16 @@ TEST_F(DriftSceneTest, TheCarWearsTheVariantsItsRecordHasFitted) {
 }
 
 TEST_F(DriftSceneTest, ACarNumberWithoutACarHereIsLoggedAndLeadsBack) {
-    for (int car : {9, -1}) {
-        Open(car);
+    struct Case {
+        int car, fromMarketplace;
+        const char* back;
+    } cases[] = {{9, 0, "garage"}, {-1, 0, "garage"}, {7, 1, "Marketplace"}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt(PrefKeys::StageNameLeadingToGarage, c.fromMarketplace);
+        Open(c.car);
         harness.Step(2);
-        EXPECT_EQ(Scene(), "garage") << car;
-        EXPECT_TRUE(engine::Log::Contains(DriftManager::kNoCarLine + std::to_string(car))) << car;
+        EXPECT_EQ(Scene(), c.back) << c.car;
+        EXPECT_TRUE(engine::Log::Contains(DriftManager::kNoCarLine + std::to_string(c.car))) << c.car;
     }
 }
 
