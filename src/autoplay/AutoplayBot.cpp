@@ -7,6 +7,7 @@
 #include "autoplay/AdCardSkill.h"
 #include "autoplay/CableSkill.h"
 #include "autoplay/CleaningSkill.h"
+#include "autoplay/DriftSkill.h"
 #include "autoplay/DriveSkill.h"
 #include "autoplay/GarageSkill.h"
 #include "autoplay/GrindSkill.h"
@@ -76,6 +77,7 @@ AutoplayBot::AutoplayBot(Options options)
     skills_.push_back(std::make_unique<LevelSkill>());
     skills_.push_back(std::make_unique<PlateSkill>());  // before the sale, which waits behind the plate check
     skills_.push_back(std::make_unique<DriveSkill>());
+    skills_.push_back(std::make_unique<DriftSkill>());
     skills_.push_back(std::make_unique<SaleSkill>([this](const SaleRecord& record) { Sold(record); }));
     skills_.push_back(std::make_unique<GarageSkill>());
     skills_.push_back(std::make_unique<MarketSkill>());  // before the hub, whose wreck it may visit first

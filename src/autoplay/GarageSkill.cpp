@@ -25,6 +25,8 @@ bool GarageSkill::Tap(BotContext& context, const std::string& button) {
 bool GarageSkill::Act(BotContext& context) {
     const std::string& scene = engine::SceneManager::GetActiveSceneName();
     bool garage = scene == "garage", customisation = scene == "New_Modified";
+    // A drive from the garage belongs to the visit: back from it, the bot goes home.
+    if (scene == "FreeDriveV2") return false;
     if (!garage && !customisation) {
         visiting_ = false;
         return false;
@@ -33,13 +35,26 @@ bool GarageSkill::Act(BotContext& context) {
     if (!visiting_) {
         visiting_ = true;
         done_ = false;
+        driven_ = false;
         marker_ = -1;
         videoTappedAt_ = -1;
+    }
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        garageSince_ = context.now;
     }
     return garage ? InGarage(context) : InCustomisation(context);
 }
 
 bool GarageSkill::InGarage(BotContext& context) {
+    if (done_ && !driven_) {
+        if (context.look.Shown("DriveButton")) {
+            if (Tap(context, "DriveButton")) driven_ = true;
+            return true;
+        }
+        // The car's buttons wake once the camera has reached it.
+        if (context.now - garageSince_ < kDrivePatience) return true;
+    }
     const char* next = !done_ && context.look.Shown("CustomizeButton") ? "CustomizeButton" : "HomeButton";
     if (!context.look.Shown(next)) return false;
     Tap(context, next);

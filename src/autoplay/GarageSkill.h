@@ -12,6 +12,7 @@ namespace autoplay {
 class GarageSkill : public Skill {
   public:
     static constexpr double kVideoPatience = 4;  // seconds before a video that changed nothing is given up
+    static constexpr double kDrivePatience = 4;  // seconds to wait for the drive button
 
     bool Act(BotContext& context) override;
     std::string Where() const override { return where_; }
@@ -24,7 +25,10 @@ class GarageSkill : public Skill {
 
     bool visiting_ = false;  // between entering the garage and leaving it for the yard
     bool done_ = false;      // one part customised (or given up on) this visit
-    int marker_ = -1;        // the marker chosen this visit
+    bool driven_ = false;    // the car taken out for its drive this visit
+    std::string lastScene_;
+    double garageSince_ = 0;  // when the current scene of the visit opened
+    int marker_ = -1;         // the marker chosen this visit
     double videoTappedAt_ = -1;
     std::string where_ = "the garage";
 };

@@ -5,6 +5,7 @@
 #include "content/auction/AuctionScene.h"
 #include "content/car/CarViewer.h"
 #include "content/demo/PaintDemo.h"
+#include "content/drift/DriftScene.h"
 #include "content/drive/FreeDriveScene.h"
 #include "content/garage/GarageScenes.h"
 #include "content/hud/HudPreview.h"
@@ -33,6 +34,7 @@ void SceneCatalog::RegisterAll() {
     PlateAuctionScene::Register();
     GarageScenes::Register();
     FreeDriveScene::Register();
+    DriftScene::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
 }

@@ -219,7 +219,8 @@ TEST(AutoplayStuckTest, ABotWithNothingToDoSaysWhereInOneLineAndFails) {
 namespace {
 
 // The bot in the garage with a won special car: into its customisation, one part bought with
-// money when the money above the next wreck covers one, else taken with a video, and home.
+// money when the money above the next wreck covers one, else taken with a video, a drift run in
+// the car, and home.
 TEST(AutoplayGarageTest, CustomisesOnePartOfTheWonCarAndGoesBackToTheYard) {
     struct Case {
         const char* what;
@@ -238,17 +239,26 @@ TEST(AutoplayGarageTest, CustomisesOnePartOfTheWonCarAndGoesBackToTheYard) {
         const std::string data = R"({"money":)" + std::to_string(c.money) +
                                  R"(,"offerCarInfo":[false,false,true,false,false,false]})";
         ASSERT_EQ(RunGame("prefs set data '" + data + "'" + dir).exitCode, 0);
-        GameRun run = RunGame("--headless --autoplay --frames 900 --scene garage --ads " +
+        GameRun run = RunGame("--headless --autoplay --frames 6000 --scene garage --ads " +
                               std::string(c.ads) + dir + " --trace " + trace);
-        std::vector<std::string> taps;
-        for (const json& line : JsonLines(trace))
+        std::vector<std::string> taps, scenes;
+        for (const json& line : JsonLines(trace)) {
             if (line["event"] == "autoplay") taps.push_back(line["tap"]);
-        ASSERT_GE(taps.size(), 6u) << run.out;
+            if (line["event"] == "scene") scenes.push_back(line["name"]);
+        }
+        ASSERT_GE(taps.size(), 7u) << run.out;
+        ASSERT_GE(scenes.size(), 6u) << run.out;
         EXPECT_EQ(taps[0], "CustomizeButton");
         EXPECT_EQ(taps[1].rfind("Marker ", 0), 0u) << taps[1];
         EXPECT_TRUE(std::regex_match(taps[2], std::regex(c.bought))) << taps[2];
         EXPECT_EQ(std::vector<std::string>(taps.begin() + 3, taps.begin() + 6),
-                  (std::vector<std::string>{"CloseShopButton", "ExitButton", "HomeButton"}));
+                  (std::vector<std::string>{"CloseShopButton", "ExitButton", "DriveButton"}));
+        EXPECT_EQ(taps.back(), "HomeButton") << "home once back from the drive";
+        EXPECT_TRUE(std::regex_match(taps[taps.size() - 2], std::regex("NextButton|RwButton")))
+            << "the drift money claimed: " << taps[taps.size() - 2];
+        EXPECT_EQ(
+            std::vector<std::string>(scenes.begin() + 1, scenes.begin() + 6),
+            (std::vector<std::string>{"New_Modified", "garage", "FreeDriveV2", "garage", "PurchaseScene"}));
 
         json record = json::parse(RunGame("prefs get SpecialCar3Modified" + dir).out);
         int fitted = 0;

@@ -181,6 +181,7 @@ TEST_F(RouterTest, APlainTargetSceneLeadsBackToThePurchaseHubOfTheFlow) {
     // not to itself.
     engine::SceneManager::Register("LicensePlateTest",
                                    [] { content::PlaceholderScenes::Build("LicensePlateTest"); });
+    engine::SceneManager::Register("FreeDriveV2", [] { content::PlaceholderScenes::Build("FreeDriveV2"); });
     content::GameAssets::Data().currentCarID = 2;
     for (BackCase c : {BackCase{0, "FreeDriveV2", "PurchaseScene"},
                        {1, "FreeDriveV2", "LicensePlateTest"},
