@@ -19,7 +19,7 @@ std::vector<std::string> PlaceholderScenes::LevelNames() {
 }
 
 std::vector<std::string> PlaceholderScenes::HubNames() {
-    return {"FreeDriveV2"};
+    return {};  // every hub scene is built; a name added to the hubs before its scene goes here
 }
 
 void PlaceholderScenes::Register() {

@@ -190,7 +190,7 @@ TEST_F(DriftSceneTest, ACarNumberWithoutACarHereIsLoggedAndLeadsBack) {
     struct Case {
         int car, fromMarketplace;
         const char* back;
-    } cases[] = {{9, 0, "garage"}, {-1, 0, "garage"}, {7, 1, "Marketplace"}};
+    } cases[] = {{11, 0, "garage"}, {-1, 0, "garage"}, {1000, 1, "Marketplace"}};
     for (const Case& c : cases) {
         PlayerPrefs::SetInt(PrefKeys::StageNameLeadingToGarage, c.fromMarketplace);
         Open(c.car);
@@ -198,6 +198,17 @@ TEST_F(DriftSceneTest, ACarNumberWithoutACarHereIsLoggedAndLeadsBack) {
         EXPECT_EQ(Scene(), c.back) << c.car;
         EXPECT_TRUE(engine::Log::Contains(DriftManager::kNoCarLine + std::to_string(c.car))) << c.car;
     }
+}
+
+// A marketplace car comes as 6 + its number, with its own stored parts.
+TEST_F(DriftSceneTest, AMarketplaceCarIsDrivenInTheLot) {
+    PlayerPrefs::SetInt(PrefKeys::StageNameLeadingToGarage, 1);
+    Open(6 + 1);
+    harness.Step(2);
+    EXPECT_EQ(Scene(), DriftManager::kSceneName);
+    ASSERT_NE(drift, nullptr);
+    EXPECT_TRUE(drift->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(engine::Log::Contains(DriftManager::kNoCarLine + std::to_string(7)));
 }
 
 TEST_F(DriftSceneTest, TheRideVariantDrivesTheCarForTwentyFiveSecondsOnFittedWheels) {

@@ -24,7 +24,7 @@ class HubScenesTest : public SaleFixture {
 TEST_F(HubScenesTest, EveryRoutedSceneIsBuilt) {
     StartRun();
     for (const char* name : {"PurchaseScene", "LicensePlateTest", "Auction", "PlateAuction", "garage",
-                             "New_Modified", "Marketplace", "FreeDriveCarMain"}) {
+                             "New_Modified", "Marketplace", "FreeDriveCarMain", "FreeDriveV2"}) {
         harness.Load(name);
         harness.Step(2);
         EXPECT_EQ(Scene(), name);
@@ -32,7 +32,6 @@ TEST_F(HubScenesTest, EveryRoutedSceneIsBuilt) {
     }
     for (const std::string& level : content::PlaceholderScenes::LevelNames())
         EXPECT_TRUE(engine::SceneManager::Has(level)) << level;
-    EXPECT_TRUE(engine::SceneManager::Has("FreeDriveV2"));
 }
 
 TEST_F(HubScenesTest, ASceneNobodyBuiltLeavesTheOneLogLineAndThePlayerWhereTheyWere) {

@@ -11,6 +11,7 @@
 #include "content/drift/DriftCar.h"
 #include "content/drift/DriftHud.h"
 #include "content/drive/FreeDriveYard.h"
+#include "content/garage/MarketCars.h"
 #include "content/garage/SpecialCars.h"
 #include "core/ModifiedData.h"
 #include "core/ModifiedDataStore.h"
@@ -69,16 +70,19 @@ GameObject* Camera(GameObject* parent) {
     return cam;
 }
 
-// The garage's six offer cars; a number beyond them (a marketplace car) has no car here yet.
+// The garage's six offer cars, then the marketplace's cars as 6 + their number; only the picked one
+// is built.
 std::vector<GameObject*> Cars(int picked, engine::Joystick* stick, bool drift) {
-    std::vector<GameObject*> cars(SpecialCars::kCount, nullptr);
-    if (picked < 0 || picked >= SpecialCars::kCount) return cars;
+    std::vector<GameObject*> cars(SpecialCars::kCount + MarketCars::kCount, nullptr);
+    if (picked < 0 || picked >= static_cast<int>(cars.size())) return cars;
+    const bool special = picked < SpecialCars::kCount;
+    const int market = picked - SpecialCars::kCount;
     GameObject* lot = GameObject::Create("Cars");
     lot->transform().SetPosition(kStart);
-    ModifiedData& record = SpecialCars::FreshRecord(picked);
+    ModifiedData& record = special ? SpecialCars::FreshRecord(picked) : MarketCars::FreshRecord(market);
     ModifiedDataStore::Load(record);
-    cars[size_t(picked)] =
-        DriftCar::Build(SpecialCars::Model(picked), record, &lot->transform(), stick, drift);
+    const int model = special ? SpecialCars::Model(picked) : MarketCars::Model(market);
+    cars[size_t(picked)] = DriftCar::Build(model, record, &lot->transform(), stick, drift);
     cars[size_t(picked)]->SetActive(false);
     return cars;
 }
