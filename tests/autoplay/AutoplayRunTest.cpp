@@ -355,8 +355,9 @@ TEST(AutoplayMarketTest, BuysCustomisesAndDrivesACarItCanAffordThenRestoresTheNe
             if (line["event"] == "autoplay" && line.contains("tap")) taps.push_back(line["tap"]);
         }
         // The first car is sold before the yard opens.
-        std::vector<std::string> visit = {"PurchaseScene", "Marketplace",   "New_Modified", "Marketplace",
-                                          "FreeDriveV2",   "PurchaseScene", "Level 2"};
+        // The drive ends back in the marketplace, and home from there.
+        std::vector<std::string> visit = {"PurchaseScene", "Marketplace", "New_Modified",  "Marketplace",
+                                          "FreeDriveV2",   "Marketplace", "PurchaseScene", "Level 2"};
         if (!c.buys) visit = {"PurchaseScene", "Marketplace", "PurchaseScene", "Level 2"};
         auto yard = std::find(scenes.begin(), scenes.end(), "PurchaseScene");
         ASSERT_GE(scenes.end() - yard, long(visit.size()));
