@@ -14,13 +14,8 @@ using L = content::HudLook;
 namespace content {
 
 void StartupSplash::Build() {
-    GameObject* canvas = GameObject::Create("Splash");
     // Sized now: the widgets below are placed before the canvas wakes.
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = HudLook::ScreenCanvas("Splash");
     engine::Transform* root = &canvas->transform();
 
     L::Stretched(root, "Background")->AddComponent<engine::Image>()->color = L::kInk;

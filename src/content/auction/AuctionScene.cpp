@@ -154,12 +154,7 @@ void AuctionScene::Build() {
     finish->transform().SetPosition({14, 0.12f, 1.5f});
     finish->transform().SetEulerAngles({0, 90, 0});
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas");
 
     GameObject* saleObject = GameObject::Create("AuctionManager");
     auto* sale = saleObject->AddComponent<AuctionManager>();

@@ -93,13 +93,8 @@ void CarViewer::BuildScene(int model, CarLook look) {
 
 // The name on top, the browsing buttons along the bottom, thumb-sized for a portrait screen.
 void CarViewer::BuildControls() {
-    GameObject* canvas = GameObject::Create("Viewer UI");
     // The canvas sizes itself only once the scene is built; its widgets need the size now.
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    GameObject* canvas = HudLook::ScreenCanvas("Viewer UI", 10);
 
     GameObject* header = L::Panel(T(canvas), "Header", {0.5f, 1}, {0, -150}, {980, 210}, L::kPanel, 44);
     title = L::Label(T(header), "Title", "", {0.5f, 0.5f}, {0, 38}, {900, 90}, 64);

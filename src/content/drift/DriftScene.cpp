@@ -1,4 +1,5 @@
 #include "content/drift/DriftScene.h"
+#include "content/hud/HudLook.h"
 
 #include <cmath>
 #include <memory>
@@ -51,12 +52,7 @@ namespace {
 const Vector3 kStart{0, 0.05f, -42};
 
 engine::Transform* CanvasRoot() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas");
     return &canvas->transform();
 }
 

@@ -1,4 +1,5 @@
 #include "content/drive/FreeDriveScene.h"
+#include "content/hud/HudLook.h"
 
 #include <string>
 
@@ -74,12 +75,7 @@ void FreeDriveScene::Build() {
     tune->playOnAwake = true;  // plays once the end of the drive switches it on
     tune->SetEnabled(false);
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas");
 
     GameObject* managerObject = GameObject::Create("FreeDriveManager");
     auto* manager = managerObject->AddComponent<FreeDriveManager>();

@@ -6,6 +6,7 @@
 #include "content/SceneAudio.h"
 #include "content/StartupScenes.h"
 #include "content/garage/CustomisedCar.h"
+#include "content/garage/ShowroomKit.h"
 #include "content/garage/SpecialCars.h"
 #include "content/hud/HudLook.h"
 #include "content/purchase/SceneryProps.h"
@@ -113,32 +114,9 @@ GameObject* Car(int index, bool won) {
     return holder;
 }
 
-Transform* CameraRig() {
-    GameObject* pivot = GameObject::Create("CamPivot");
-    GameObject* cam = GameObject::Create("Main Camera", &pivot->transform());
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->fieldOfView = 58;
-    camera->farClipPlane = 200;
-    cam->transform().SetLocalPosition(kCameraOffset);
-    cam->transform().LookAt(kLookAt);
-    return &pivot->transform();
-}
-
 Transform* Canvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas");
     return &canvas->transform();
-}
-
-GameObject* Underline(Transform* button, float width) {
-    engine::Image* line = L::Box(button, "WhiteLine", {0.5f, 0}, {0, -18}, {width, 8}, L::kWhite, 4);
-    line->raycastTarget = false;
-    return line->gameObject();
 }
 
 void Buttons(Transform* canvas, GarageManager* garage) {
@@ -155,7 +133,7 @@ void Buttons(Transform* canvas, GarageManager* garage) {
     garage->UpgradeButton = customise;
     garage->CustomizationText =
         customise->transform().Find("Text")->gameObject()->GetComponent<engine::Text>();
-    garage->CustomizationWhiteLine = Underline(&customise->transform(), 300);
+    garage->CustomizationWhiteLine = ShowroomKit::Underline(&customise->transform(), 300);
 
     engine::Button* drive = L::PillButton(canvas, "DriveButton", {0.5f, 0}, {250, 260}, {440, 150}, L::kGreen,
                                           56, "Drive", "video");
@@ -163,7 +141,7 @@ void Buttons(Transform* canvas, GarageManager* garage) {
     garage->garageDriveButton = drive;
     garage->garageDriveInteractive = &DriveInteractive();
     garage->DriveText = drive->transform().Find("Text")->gameObject()->GetComponent<engine::Text>();
-    garage->DriveWhiteLine = Underline(&drive->transform(), 300);
+    garage->DriveWhiteLine = ShowroomKit::Underline(&drive->transform(), 300);
     GameObject* icon = drive->transform().Find("Icon")->gameObject();
     garage->VideoIcon = icon;
     garage->videoImage = icon->GetComponent<engine::Image>();
@@ -189,7 +167,7 @@ void GarageScene::Build() {
     GameData& data = GameAssets::Data();
     StartupScenes::CreateRunSingletons();
     Hall();
-    Transform* pivot = CameraRig();
+    Transform* pivot = ShowroomKit::CameraRig(kCameraOffset, kLookAt);
     AudioManager* audio = SceneAudio::Build();
 
     GameObject* managerObject = GameObject::Create("GarageManager");

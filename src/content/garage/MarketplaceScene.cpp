@@ -8,6 +8,7 @@
 #include "content/garage/CustomisedCar.h"
 #include "content/garage/MarketCars.h"
 #include "content/garage/OwnedBadge.h"
+#include "content/garage/ShowroomKit.h"
 #include "content/hud/HudLook.h"
 #include "content/purchase/SceneryProps.h"
 #include "core/GameData.h"
@@ -126,32 +127,9 @@ GameObject* Car(int index) {
     return holder;
 }
 
-Transform* CameraRig() {
-    GameObject* pivot = GameObject::Create("CamPivot");
-    GameObject* cam = GameObject::Create("Main Camera", &pivot->transform());
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->fieldOfView = 58;
-    camera->farClipPlane = 200;
-    cam->transform().SetLocalPosition(kCameraOffset);
-    cam->transform().LookAt(kLookAt);
-    return &pivot->transform();
-}
-
 Transform* Canvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas", 5);
     return &canvas->transform();
-}
-
-GameObject* Underline(Transform* button, float width) {
-    engine::Image* line = L::Box(button, "WhiteLine", {0.5f, 0}, {0, -18}, {width, 8}, L::kWhite, 4);
-    line->raycastTarget = false;
-    return line->gameObject();
 }
 
 engine::Text* Caption(engine::Button* button) {
@@ -184,13 +162,13 @@ void Buttons(Transform* canvas, MarketManager* market) {
         L::PillButton(canvas, "BuyCarButton", {0.5f, 0}, {0, 260}, {520, 160}, L::kGreen, 34, "Buy", "check");
     market->btn_BuyCar = buy;
     market->BuyText = Caption(buy);
-    market->BuyButtonWhiteLine = Underline(&buy->transform(), 340);
+    market->BuyButtonWhiteLine = ShowroomKit::Underline(&buy->transform(), 340);
 
     engine::Button* customise = L::PillButton(canvas, "CustomizeButton", {0.5f, 0}, {-250, 260}, {440, 150},
                                               L::kOrange, 26, "Customize", "Body");
     market->btn_Modified = customise;
     market->CustomizationText = Caption(customise);
-    market->CustomizationWhiteLine = Underline(&customise->transform(), 300);
+    market->CustomizationWhiteLine = ShowroomKit::Underline(&customise->transform(), 300);
 
     engine::Button* drive = L::PillButton(canvas, "DriveButton", {0.5f, 0}, {250, 260}, {440, 150}, L::kGreen,
                                           56, "Drive", "video");
@@ -199,7 +177,7 @@ void Buttons(Transform* canvas, MarketManager* market) {
     market->driveButs = drive;
     market->driveButInt = &DriveInteractive();
     market->DriveText = Caption(drive);
-    market->DriveWhiteLine = Underline(&drive->transform(), 300);
+    market->DriveWhiteLine = ShowroomKit::Underline(&drive->transform(), 300);
 
     engine::Text* soon = L::Translated(canvas, "ComingSoonText", 71, "Coming soon", {0.5f, 0}, {250, 420},
                                        {440, 70}, 40, L::kGold);
@@ -219,7 +197,7 @@ void MarketplaceScene::Build() {
     GameData& data = GameAssets::Data();
     StartupScenes::CreateRunSingletons();
     Showroom();
-    Transform* pivot = CameraRig();
+    Transform* pivot = ShowroomKit::CameraRig(kCameraOffset, kLookAt);
     AudioManager* audio = SceneAudio::Build();
 
     GameObject* managerObject = GameObject::Create("MarketManager");

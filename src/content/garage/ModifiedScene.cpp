@@ -85,12 +85,7 @@ void Camera() {
 }
 
 Transform* Canvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas", 5);
     return &canvas->transform();
 }
 

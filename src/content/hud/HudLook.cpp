@@ -4,7 +4,9 @@
 #include "localisation/ChangeText.h"
 #include "localisation/TextTranslation.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -176,6 +178,16 @@ Image* HudLook::Dim(Transform* parent, const std::string& name, float alpha) {
     auto* image = object->AddComponent<Image>();
     image->color = Color(0.02f, 0.03f, 0.06f, alpha);
     return image;
+}
+
+GameObject* HudLook::ScreenCanvas(const std::string& name, int sortingOrder) {
+    GameObject* canvas = GameObject::Create(name);
+    auto* screen = canvas->AddComponent<engine::RectTransform>();
+    screen->SetSizeDelta(
+        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+    screen->SetAnchoredPosition({0, 0});
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return canvas;
 }
 
 }  // namespace content

@@ -63,6 +63,9 @@ class HudLook {
                                        engine::Color color, const std::string& icon);
     // A full-screen dimming layer that also keeps touches from the game below.
     static engine::Image* Dim(engine::Transform* parent, const std::string& name, float alpha);
+    // A canvas over the whole logical screen, sized at once: the widgets placed under it during the
+    // scene build need its size before the canvas wakes.
+    static engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder = 0);
 };
 
 }  // namespace content

@@ -436,13 +436,8 @@ LevelHud::Parts LevelHud::Build(const Options& options) {
     parts.audio = options.audio ? options.audio : SceneAudio::Build();
     parts.haptics = GameObject::Create("HapticManager")->AddComponent<HapticManager>();
 
-    GameObject* canvas = GameObject::Create("HUD");
     // The canvas sizes itself only once the scene is built; its widgets need the size now.
-    auto* screen = canvas->AddComponent<RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    GameObject* canvas = HudLook::ScreenCanvas("HUD", 10);
     parts.canvas = canvas;
     UIManager* ui = canvas->AddComponent<UIManager>();
     ui->gameData = options.data;

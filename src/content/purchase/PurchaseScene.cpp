@@ -1,4 +1,5 @@
 #include "content/purchase/PurchaseScene.h"
+#include "content/hud/HudLook.h"
 
 #include "content/GameAssets.h"
 #include "content/SceneAudio.h"
@@ -80,12 +81,7 @@ void PurchaseScene::Build() {
     AudioManager* audio = SceneAudio::Build();
     PurchaseScenery::Built scenery = PurchaseScenery::Build(kMaximumLevelCount);
 
-    GameObject* canvas = GameObject::Create("Canvas");
-    auto* screen = canvas->AddComponent<engine::RectTransform>();
-    screen->SetSizeDelta(
-        {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
-    screen->SetAnchoredPosition({0, 0});
-    canvas->AddComponent<engine::Canvas>();
+    GameObject* canvas = HudLook::ScreenCanvas("Canvas");
 
     PurchaseSceneParts parts;
     parts.canvas = &canvas->transform();
