@@ -6,6 +6,7 @@
 #include "content/car/CarModelCatalog.h"
 #include "content/car/CarPartNames.h"
 #include "content/car/CarPartVariants.h"
+#include "content/drive/DrivenCarBody.h"
 #include "driving/CarSoundController.h"
 #include "driving/DriftCarController.h"
 #include "driving/ModifiedCarRideOstra.h"
@@ -34,9 +35,6 @@ using engine::Vector3;
 namespace content {
 namespace {
 
-constexpr float kSuspension = 0.25f;
-constexpr float kRestDrop = 0.12f;  // the wheel at rest sits about half its travel down
-
 constexpr const char* kCorners[4] = {CarPartNames::kWheelFL, CarPartNames::kWheelFR, CarPartNames::kWheelRL,
                                      CarPartNames::kWheelRR};
 
@@ -45,16 +43,10 @@ void Corner(GameObject* object, int corner) {
 }
 
 engine::WheelCollider* Spring(GameObject* car, const CarModel& model, Vector3 hub, int corner) {
-    GameObject* object = GameObject::Create(std::string(kCorners[corner]) + " Collider", &car->transform());
-    object->transform().SetLocalPosition(hub + Vector3(0, kSuspension - kRestDrop, 0));
-    auto* wheel = object->AddComponent<engine::WheelCollider>();
-    wheel->radius = model.wheelRadius;
-    wheel->suspensionDistance = kSuspension;
-    wheel->spring = 30000;
-    wheel->damper = 4000;
     // Rear tyres that let go before the front ones: the tail swings out under power.
-    wheel->grip = corner < 2 ? 1.6f : 1.1f;
-    Corner(object, corner);
+    engine::WheelCollider* wheel =
+        DrivenCarBody::Spring(car, model, hub, kCorners[corner], corner < 2 ? 1.6f : 1.1f);
+    Corner(wheel->gameObject(), corner);
     return wheel;
 }
 
@@ -72,14 +64,7 @@ GameObject* DriftCar::Build(int model, ModifiedData& record, Transform* parent, 
     GameObject* car = CarKit::Build(model, CarLook::Restored, parent);
     car->tag = "Car";
     std::vector<CarPartVariants::Spot> spots = CarPartVariants::Build(car, m, false);
-    for (engine::Collider* part : car->GetComponentsInChildren<engine::Collider>()) part->SetEnabled(false);
-    auto* chassis = car->AddComponent<engine::BoxCollider>();
-    chassis->size = {m.width * 0.95f, m.roofHeight - m.clearance - 0.1f, m.length * 0.95f};
-    chassis->center = {0, m.clearance + 0.05f + chassis->size.y * 0.5f, 0};
-    auto* body = car->AddComponent<engine::Rigidbody>();
-    body->mass = kMass;
-    body->drag = 0.05f;
-    body->angularDrag = 0.5f;
+    engine::Rigidbody* body = DrivenCarBody::Chassis(car, m, kMass);
     body->SetCenterOfMass({0, m.clearance + 0.1f, 0});
 
     auto* arcade = car->AddComponent<engine::ArcadeCar>();

@@ -1,4 +1,5 @@
 #include "content/drive/FreeDriveCar.h"
+#include "content/drive/DrivenCarBody.h"
 
 #include "content/car/CarKit.h"
 #include "content/car/CarModel.h"
@@ -22,10 +23,6 @@ using engine::Vector3;
 namespace content {
 namespace {
 
-constexpr float kSuspension = 0.25f;
-// How far the wheel sits below its spring's top at rest: about half the travel.
-constexpr float kRestDrop = 0.12f;
-
 struct Corner {
     const char* wheel;
     bool front;
@@ -44,31 +41,12 @@ Transform* WheelPivot(GameObject* car, GameObject* kitWheel) {
     return &pivot->transform();
 }
 
-engine::WheelCollider* Spring(GameObject* car, const CarModel& model, Vector3 hub, const char* name) {
-    GameObject* object = GameObject::Create(std::string(name) + " Collider", &car->transform());
-    object->transform().SetLocalPosition(hub + Vector3(0, kSuspension - kRestDrop, 0));
-    auto* wheel = object->AddComponent<engine::WheelCollider>();
-    wheel->radius = model.wheelRadius;
-    wheel->suspensionDistance = kSuspension;
-    wheel->spring = 30000;
-    wheel->damper = 4000;
-    wheel->grip = 1.5f;
-    return wheel;
-}
-
 }  // namespace
 
 GameObject* FreeDriveCar::Build(const CarModel& model, Transform* parent, engine::Joystick* joystick) {
     GameObject* car = CarKit::Build(model, CarBuildOptions{}, parent);
     car->tag = "Finish";
-    for (engine::Collider* part : car->GetComponentsInChildren<engine::Collider>()) part->SetEnabled(false);
-    auto* chassis = car->AddComponent<engine::BoxCollider>();
-    chassis->size = {model.width * 0.95f, model.roofHeight - model.clearance - 0.1f, model.length * 0.95f};
-    chassis->center = {0, model.clearance + 0.05f + chassis->size.y * 0.5f, 0};
-    auto* body = car->AddComponent<engine::Rigidbody>();
-    body->mass = kMass;
-    body->drag = 0.05f;
-    body->angularDrag = 0.5f;
+    DrivenCarBody::Chassis(car, model, kMass);
 
     auto* engineNote = car->AddComponent<engine::AudioSource>();
     engineNote->SetClip(engine::ClipSynth::Get("engine"));
@@ -95,7 +73,7 @@ GameObject* FreeDriveCar::Build(const CarModel& model, Transform* parent, engine
         if (!kitWheel) continue;
         Vector3 hub = kitWheel->localPosition();
         *meshes[i] = WheelPivot(car, kitWheel->gameObject());
-        *colliders[i] = Spring(car, model, hub, kCorners[i].wheel);
+        *colliders[i] = DrivenCarBody::Spring(car, model, hub, kCorners[i].wheel, 1.5f);
     }
     // Tyres on a dusty yard: a car left to roll comes to rest within the end panel's minute.
     car->AddComponent<engine::WheelVehicle>()->rollingResistance = 0.04f;
