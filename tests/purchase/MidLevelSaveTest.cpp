@@ -113,12 +113,14 @@ class MidLevelSaveTest : public game_testing::SaleFixture {
     // The first run of the plate flow: start-up, the plate hub, the plate typed, the car sold, into
     // its level, the thing done there; the game then ends without finishing the level. Gives the
     // money the sale left.
-    uint64_t SellAtThePlateHubUntilMidLevel(const std::function<void(Harness&)>& doInLevel) {
+    uint64_t SellAtThePlateHubUntilMidLevel(const std::function<void()>& beforeTheLevel,
+                                            const std::function<void(Harness&)>& doInLevel) {
         Data() = GameData();
         Harness run;
         run.Load("Loading");
         EXPECT_TRUE(run.StepUntil([] { return Scene() == "LicensePlateTest"; }, 600));
         run.StepSeconds(2.6f);  // the car rolls in and the keypad fades in
+        beforeTheLevel();
         TypePlate(run);
         TapOn(run, run.Find("EnterButton"));
         TapOn(run, run.Find("OfferOpenButton"));
@@ -242,6 +244,8 @@ TEST_F(MidLevelSaveTest, APlayerWhoLeavesThePlateFlowInTheMiddleOfALevelComesBac
              TapOn(run, Under(run, "LanguagePanel", "Card/Lang8"));
          },
          true},
+        {"the device language taken up at the level's start", [] { DeviceLanguage::Set("German"); },
+         [](Harness&) {}, true},
         {"the sound switched off", [] {},
          [](Harness& run) {
              TapOn(run, Under(run, "SettingsBar", "Gear"));
@@ -258,7 +262,7 @@ TEST_F(MidLevelSaveTest, APlayerWhoLeavesThePlateFlowInTheMiddleOfALevelComesBac
         PlayerPrefs::SetInt(PrefKeys::expertiseAB, 1);  // the starting money was granted long ago
         DeviceLanguage::Set("Unknown");
 
-        const uint64_t moneyAfterTheSale = SellAtThePlateHubUntilMidLevel(c.doInLevel);
+        const uint64_t moneyAfterTheSale = SellAtThePlateHubUntilMidLevel(c.beforeTheLevel, c.doInLevel);
         ASSERT_NE(moneyAfterTheSale, kMoney);
         GameData stored;
         DataManager::Load(stored);
