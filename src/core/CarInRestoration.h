@@ -19,4 +19,16 @@ class CarInRestoration {
     // still the current car and marked bought. A mark that no longer fits the record (the purchase
     // never reached it, or the sale did) is dropped.
     static std::optional<int> Pending(const GameData& data);
+
+    // The licence-plate flow sells car `carNumber` at the hub before its level, with `levelsDone`
+    // levels finished; called before any part of the sale reaches memory. The record holds the
+    // sale once the car number has moved past the car.
+    static void BeginPlateSale(int carNumber, int levelsDone);
+    struct PlateSale {
+        int car = 0;
+        bool levelFinished = false;  // the level is counted; only the scene after it is missing
+    };
+    // The plate sale held by a stored record whose car record has not been stepped yet. A mark
+    // that no longer fits the record is dropped.
+    static std::optional<PlateSale> PendingPlateSale(const GameData& data);
 };

@@ -8,6 +8,8 @@ struct PrefKeys {
     static constexpr const char* dataDamaged = "data_damaged";
     // The car number bought and not yet restored; see CarInRestoration.
     static constexpr const char* carInRestoration = "carInRestoration";
+    // With carInRestoration in the licence-plate flow: the levels finished when the car was sold.
+    static constexpr const char* levelsDoneAtPlateSale = "levelsDoneAtPlateSale";
     static constexpr const char* sound = "sound";
     static constexpr const char* music = "music";
     static constexpr const char* haptic = "haptic";

@@ -44,7 +44,7 @@ std::string LoadingScene::ChooseScene() {
     int expertise = remote ? remote->expertiseAB : 0;
     if (expertise == 1) {
         GrantPlateStartMoney();
-        return "LicensePlateTest";
+        return PlateFlowScene();
     }
     if (gameData) {
         if (std::optional<int> car = CarInRestoration::Pending(*gameData))
@@ -52,6 +52,15 @@ std::string LoadingScene::ChooseScene() {
         if (!IsNewPlayer(*gameData)) return "PurchaseScene";
     }
     return FirstLevel(remote ? remote->levelOrderAB : 0);
+}
+
+// The plate hub sells a car before its level: a player who quit after the sale comes back to
+// what is still missing of it, never to a hub that has moved past an unrestored car.
+std::string LoadingScene::PlateFlowScene() {
+    if (gameData)
+        if (std::optional<CarInRestoration::PlateSale> sale = CarInRestoration::PendingPlateSale(*gameData))
+            return sale->levelFinished ? "PlateAuction" : LevelManager::LevelSceneOfCar(sale->car);
+    return "LicensePlateTest";
 }
 
 // Car 0 is the free first car of a new player only: a player who has finished a level and stands

@@ -25,5 +25,6 @@ class LoadingScene : public engine::Component {
 
   private:
     std::string ChooseScene();
+    std::string PlateFlowScene();
     void GrantPlateStartMoney();
 };

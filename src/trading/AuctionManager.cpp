@@ -303,6 +303,7 @@ void AuctionManager::SellTypeControl(SellType type) {
     // The plate flow takes the car's price with the offer, as one amount: taken first from money
     // short of the price, it would stop at 0 and the offer would then pay the price back as well.
     const int64_t price = Expertise() == 1 ? int64_t{carPrice} : 0;
+    if (Expertise() == 1) CarInRestoration::BeginPlateSale(SellCarID, data.level);
     if (type == SellType::Multiplier) {
         data.money = Money::Add(data.money, int64_t{totalUpgradeMoney} + 3 * int64_t{offer} - price);
         if (ZembloManager* z = Telemetry()) z->SendTapsClaimButton(Money::MulInt32(3, offer), data.money);

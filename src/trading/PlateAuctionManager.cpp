@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/CarInRestoration.h"
 #include "core/DataManager.h"
 #include "core/Economy.h"
 #include "core/EventManagement.h"
@@ -25,6 +26,7 @@ void PlateAuctionManager::Start() {
     carPrice = data.carInfo.carBuyPrice;
     if (totalMoney) totalMoney->text = ValueConverter::Convert(data.money).insert(0, 1, '$');
     Settings();
+    SaveBookedSale();
     if (data.gamePhysics.unlockPhysicCount > 3 || !animCont)
         StartCoroutine(waitNextScene());
     else
@@ -49,10 +51,24 @@ engine::Routine PlateAuctionManager::waitNextScene() {
                                                : LoadLevelType::NewPurchaseScene);
 }
 
+// The tool box may play for a while before the record is stored: a game ended in between must
+// still find the car booked with the next car's record, or the next start would take the player
+// back into the level just finished. The box and the next scene then store the record in memory.
+void PlateAuctionManager::SaveBookedSale() const {
+    GameData booked = *gameData;
+    StepCarRecord(booked);
+    DataManager::Save(booked);
+    CarInRestoration::End();
+}
+
 // The hub's sale moved the car number on and left the car record to the scene after the level: the
 // tool reward box steps it when it runs, this scene when the box is done with.
 void PlateAuctionManager::AdvanceCarRecord() {
-    CarInf& car = gameData->carInfo;
+    StepCarRecord(*gameData);
+}
+
+void PlateAuctionManager::StepCarRecord(GameData& data) {
+    CarInf& car = data.carInfo;
     car.Sync(Economy::CarPriceFormula(car.floatPrice, car.carID));
 }
 

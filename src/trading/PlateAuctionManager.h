@@ -32,4 +32,6 @@ class PlateAuctionManager : public engine::Component {
   private:
     engine::Routine waitNextScene();
     void AdvanceCarRecord();
+    void SaveBookedSale() const;
+    static void StepCarRecord(GameData& data);
 };

@@ -147,6 +147,39 @@ TEST_F(StartupTest, APaidForCarStillToBeRestoredLeadsBackIntoItsLevel) {
     }
 }
 
+struct PendingPlateSaleCase {
+    const char* name;
+    int32_t currentCarID;
+    int32_t level;
+    const char* scene;
+};
+
+// The plate hub sold car 3 with 3 levels finished. A record holding the sale goes back to what is
+// missing of it: the car's level, or the scene after it once the level is counted. A record the
+// mark does not fit (the sale never stored, or stored with the next car's record) goes to the hub
+// and the mark is dropped.
+TEST_F(StartupTest, APlateSaleWhoseCarIsStillToBeRestoredLeadsBackIntoItsLevel) {
+    for (PendingPlateSaleCase c : {PendingPlateSaleCase{"sold, level unfinished", 4, 3, "Level 4"},
+                                   {"sold, level counted", 4, 4, "PlateAuction"},
+                                   {"sale not stored", 3, 3, "LicensePlateTest"},
+                                   {"a later car", 5, 5, "LicensePlateTest"},
+                                   {"levels count out of step", 4, 6, "LicensePlateTest"}}) {
+        PlayerPrefs::DeleteAll();
+        services.analytics->remote["expertise"] = 1;
+        GameData d;
+        d.money = 5000;
+        d.level = c.level;
+        d.currentCarID = c.currentCarID;
+        DataManager::Save(d);
+        CarInRestoration::BeginPlateSale(3, 3);
+        EXPECT_EQ(StartGame(), c.scene) << c.name;
+        // The scene after the level books the car as it opens.
+        bool backIntoTheLevel = std::string(c.scene).rfind("Level ", 0) == 0;
+        EXPECT_EQ(PlayerPrefs::HasKey(PrefKeys::carInRestoration), backIntoTheLevel) << c.name;
+        EXPECT_EQ(Data().money, 5000u) << c.name;
+    }
+}
+
 // The start-up scene and the run's record keeper both load the record: a damaged one is reported
 // once per start, and the next start finds the sound record stored in its place.
 TEST_F(StartupTest, ADamagedRecordIsReportedOncePerStart) {

@@ -15,6 +15,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/SaleFixture.h"
 #include "trading/PurchaseManager.h"
 
@@ -109,6 +110,45 @@ class MidLevelSaveTest : public game_testing::SaleFixture {
         return scene;
     }
 
+    // The first run of the plate flow: start-up, the plate hub, the plate typed, the car sold, into
+    // its level, the thing done there; the game then ends without finishing the level. Gives the
+    // money the sale left.
+    uint64_t SellAtThePlateHubUntilMidLevel(const std::function<void()>& beforeTheLevel,
+                                            const std::function<void(Harness&)>& doInLevel) {
+        Data() = GameData();
+        Harness run;
+        run.Load("Loading");
+        EXPECT_TRUE(run.StepUntil([] { return Scene() == "LicensePlateTest"; }, 600));
+        run.StepSeconds(2.6f);  // the car rolls in and the keypad fades in
+        beforeTheLevel();
+        TypePlate(run);
+        TapOn(run, run.Find("EnterButton"));
+        TapOn(run, run.Find("OfferOpenButton"));
+        TapOn(run, run.Find("SellButton"));
+        TapOn(run, run.Find("NoThanks"));
+        EXPECT_TRUE(run.StepUntil([] { return Scene() == "Level 2"; }, 600));
+        uint64_t moneyAfterTheSale = Data().money;
+        run.StepSeconds(2);
+        doInLevel(run);
+        run.Step(5);
+        return moneyAfterTheSale;
+    }
+    static void TypePlate(Harness& run) {
+        auto textOf = [](engine::GameObject* object) {
+            auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+            return text ? text->text : std::string();
+        };
+        const std::string plate = textOf(engine::GameObject::FindWithTag("CarPlate"));
+        ASSERT_EQ(plate.size(), 6u);
+        for (char c : plate) {
+            engine::GameObject* key = nullptr;
+            for (const char* name :
+                 {"DigitKey0", "DigitKey1", "DigitKey2", "LetterKey0", "LetterKey1", "LetterKey2"})
+                if (textOf(Under(run, name, "Face/Label")) == std::string(1, c)) key = run.Find(name);
+            TapOn(run, key);
+        }
+    }
+
     fs::path folder_;
     uint64_t price_ = 0;
     bool buyUsable_ = false;
@@ -190,6 +230,68 @@ TEST_F(MidLevelSaveTest, APlayerWhoLeavesInTheMiddleOfALevelIsNeverLeftWithAPaid
             EXPECT_FALSE(Data().carSoldInfo[1]);
             EXPECT_TRUE(buyUsable_) << "the car can be bought again";
         }
+    }
+}
+
+// The plate hub sells the car before its level. Whatever the level stores, the player who comes
+// back either finds the car's level again with the sale booked once, or the sale undone and the
+// car still at the hub: never a hub that has moved on past a car sold and not restored.
+TEST_F(MidLevelSaveTest, APlayerWhoLeavesThePlateFlowInTheMiddleOfALevelComesBackToThatLevel) {
+    const MidLevelCase cases[] = {
+        {"a language chosen", [] {},
+         [](Harness& run) {
+             TapOn(run, run.Find("LanguageButton"));
+             TapOn(run, Under(run, "LanguagePanel", "Card/Lang8"));
+         },
+         true},
+        {"the device language taken up at the level's start", [] { DeviceLanguage::Set("German"); },
+         [](Harness&) {}, true},
+        {"the sound switched off", [] {},
+         [](Harness& run) {
+             TapOn(run, Under(run, "SettingsBar", "Gear"));
+             run.StepSeconds(0.5f);
+             TapOn(run, Under(run, "SettingsBar", "Toggles/Sound"));
+         },
+         false},
+        {"nothing", [] {}, [](Harness&) {}, false},
+    };
+    for (const MidLevelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.analytics->remote["expertise"] = 1;
+        StoreReturningPlayer();
+        PlayerPrefs::SetInt(PrefKeys::expertiseAB, 1);  // the starting money was granted long ago
+        DeviceLanguage::Set("Unknown");
+
+        const uint64_t moneyAfterTheSale = SellAtThePlateHubUntilMidLevel(c.beforeTheLevel, c.doInLevel);
+        ASSERT_NE(moneyAfterTheSale, kMoney);
+        GameData stored;
+        DataManager::Load(stored);
+        ASSERT_EQ(stored.currentCarID == 2, c.purchaseStored) << "the case does not store what it says";
+
+        if (!c.purchaseStored) {
+            EXPECT_EQ(StartAgain(), "LicensePlateTest");
+            EXPECT_EQ(Data().money, kMoney);
+            EXPECT_EQ(Data().currentCarID, 1);
+            continue;
+        }
+        {
+            Reopen();
+            Data() = GameData();
+            Harness run;
+            run.Load("Loading");
+            ASSERT_TRUE(run.StepUntil([] { return Scene() != "Loading"; }, 600));
+            ASSERT_EQ(Scene(), "Level 2");
+            EXPECT_EQ(Data().money, moneyAfterTheSale) << "sold once";
+            // The level finished this time: the scene after it books the car and leads to the next.
+            Data().level += 1;
+            run.Load("PlateAuction");
+            ASSERT_TRUE(run.StepUntil([] { return Scene() == "LicensePlateTest"; }, 900));
+        }
+        EXPECT_EQ(StartAgain(), "LicensePlateTest");
+        EXPECT_EQ(Data().currentCarID, 2);
+        EXPECT_EQ(Data().level, 2);
+        EXPECT_EQ(Data().carInfo.carID, 3) << "the car record stepped once";
+        EXPECT_EQ(Data().money, moneyAfterTheSale);
     }
 }
 
