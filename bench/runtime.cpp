@@ -1,8 +1,11 @@
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Time.h"
+#include "platform/VectorMath.h"
 
 using namespace engine;
 
@@ -34,5 +37,33 @@ void BM_RuntimeFrame(benchmark::State& state) {
     for (auto _ : state) h.Step();
 }
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMicrosecond);
+
+// World poses of a car's 150 parts, five levels under a stand, read as the physics sync and the
+// renderer read them: with the stand still (arg 0) and with it turning before every read (arg 1).
+void BM_WorldPoseOfCarParts(benchmark::State& state) {
+    Harness h;
+    GameObject* stand = GameObject::Create("Stand");
+    Transform* at = &stand->transform();
+    for (int level = 0; level < 3; ++level) {
+        at = &GameObject::Create("Level", at)->transform();
+        at->SetLocalPosition({0, 0.1f, 0});
+    }
+    std::vector<Transform*> parts;
+    for (int i = 0; i < 150; ++i) {
+        parts.push_back(&GameObject::Create("Part", at)->transform());
+        parts.back()->SetLocalPosition({0.01f * float(i), 0.5f, 0});
+    }
+    const bool turning = state.range(0) != 0;
+    float angle = 0;
+    for (auto _ : state) {
+        if (turning) stand->transform().SetLocalRotation(Quat::Euler(0, angle += 1, 0));
+        for (Transform* part : parts) {
+            benchmark::DoNotOptimize(part->position());
+            benchmark::DoNotOptimize(part->rotation());
+            benchmark::DoNotOptimize(part->lossyScale());
+        }
+    }
+}
+BENCHMARK(BM_WorldPoseOfCarParts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,10 +19,26 @@ void Transform::SetLocalEulerAngles(const Vector3& d) {
     stamp_ = ++changes_;
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+const Transform::WorldPose& Transform::Pose() const {
+    const WorldPose* above = parent_ ? &parent_->Pose() : nullptr;
+    const uint64_t aboveVersion = above ? above->version : 0;
+    if (pose_.version != 0 && pose_.stamp == stamp_ && pose_.parent == parent_ &&
+        pose_.parentVersion == aboveVersion)
+        return pose_;
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    pose_.matrix = above ? above->matrix * local : local;
+    pose_.rotation = above ? glm::normalize(above->rotation * localRotation_) : localRotation_;
+    pose_.scale = above ? above->scale * localScale_ : localScale_;
+    pose_.stamp = stamp_;
+    pose_.parent = parent_;
+    pose_.parentVersion = aboveVersion;
+    pose_.version = ++poseVersions_;
+    return pose_;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    return Pose().matrix;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
@@ -34,7 +50,7 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return parent_ ? Pose().rotation : localRotation_;
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -42,7 +58,7 @@ Vector3 Transform::eulerAngles() const {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return parent_ ? Pose().scale : localScale_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -78,7 +94,7 @@ void Transform::SetForward(const Vector3& d) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    return Vector3(localToWorldMatrix() * Vector4(p, 1));
+    return Vector3(Pose().matrix * Vector4(p, 1));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
@@ -92,7 +108,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
     return glm::inverse(rotation()) * d;
 }
 Vector3 Transform::TransformVector(const Vector3& v) const {
-    return Vector3(localToWorldMatrix() * Vector4(v, 0));
+    return Vector3(Pose().matrix * Vector4(v, 0));
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -153,6 +169,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                               parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                               parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        stamp_ = ++changes_;
     }
     if (world) world->OnParentChanged(owner_, wasActive);
     return true;

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of one object relative to its parent. World values are derived on
-// demand from the parent chain.
+// demand from the parent chain and kept until this transform or one above it changes.
 class Transform {
   public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -97,6 +97,19 @@ class Transform {
     friend class World;
     void DetachFromParent();
 
+    // The world pose as the parent chain gives it, with what it was derived from: valid while the
+    // own stamp, the parent and the parent's pose version are the same.
+    struct WorldPose {
+        Matrix4 matrix{1};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1};
+        uint64_t stamp = 0;
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;  // 0: never derived
+    };
+    const WorldPose& Pose() const;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -104,7 +117,9 @@ class Transform {
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1};
     uint64_t stamp_ = 0;
+    mutable WorldPose pose_;
     static inline uint64_t changes_ = 0;
+    static inline uint64_t poseVersions_ = 0;
 };
 
 }  // namespace engine

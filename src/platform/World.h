@@ -120,6 +120,8 @@ class World {
         std::vector<void*> items;  // each a T* of the type looked for
     };
     mutable std::map<std::pair<std::type_index, bool>, Found> found_;
+    template <typename T>
+    const std::vector<void*>& FoundOfType(bool includeInactive) const;
     uint64_t lookupVersion_ = 1;
     uint64_t listVersion_ = 1;  // moves on when components_ gains, loses or moves an entry
     void MembersChanged() { ++lookupVersion_; }
@@ -136,7 +138,7 @@ class World {
 namespace engine {
 
 template <typename T>
-std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+const std::vector<void*>& World::FoundOfType(bool includeInactive) const {
     Found& found = found_[{std::type_index(typeid(T)), includeInactive}];
     if (found.version != lookupVersion_) {
         found.items.clear();
@@ -145,18 +147,23 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
                 if (auto* t = dynamic_cast<T*>(c)) found.items.push_back(t);
         found.version = lookupVersion_;
     }
+    return found.items;
+}
+
+template <typename T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    const std::vector<void*>& items = FoundOfType<T>(includeInactive);
     std::vector<T*> out;
-    out.reserve(found.items.size());
-    for (void* item : found.items) out.push_back(static_cast<T*>(item));
+    out.reserve(items.size());
+    for (void* item : items) out.push_back(static_cast<T*>(item));
     return out;
 }
 
 template <typename T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : components_)
-        if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    // The first of the kept list: skills and stages ask every frame.
+    const std::vector<void*>& items = FoundOfType<T>(includeInactive);
+    return items.empty() ? nullptr : static_cast<T*>(items.front());
 }
 
 }  // namespace engine

@@ -14,8 +14,10 @@ namespace {
 void Walk(Transform& t, std::vector<Graphic*>& out) {
     GameObject* go = t.gameObject();
     if (!go->activeInHierarchy()) return;
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
+    // GetComponents<Graphic>() without its list: the bot and the event system walk every frame.
+    for (const auto& c : go->components())
+        if (!c->destroyRequested())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
     for (Transform* child : t.children()) Walk(*child, out);
 }
 
