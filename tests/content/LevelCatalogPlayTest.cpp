@@ -10,6 +10,7 @@
 
 #include "content/car/CarModelCatalog.h"
 #include "content/demo/SweepPath.h"
+#include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelCar.h"
 #include "content/levels/LevelCatalog.h"
 #include "content/levels/StageFields.h"
@@ -34,6 +35,7 @@
 #include "platform/FolderPackedFiles.h"
 #include "platform/GameObject.h"
 #include "platform/RecordingAdMediation.h"
+#include "platform/SceneManager.h"
 #include "platform/VectorMath.h"
 #include "platform/World.h"
 #include "platform/paint/PaintBrush.h"
@@ -580,6 +582,61 @@ TEST_F(CatalogueLevel, EveryEarlyLevelAsksForTheMidLevelAdvertAtItsThirdSegment)
             << "the " << level->stages[third].mechanic << " stage began without the advert being asked for";
     }
     EXPECT_TRUE(mechanics.count("paint")) << "some early level paints on its third segment";
+}
+
+// A level scene built from an edited copy of its catalogue entry for one test; the shipped one is
+// back afterwards.
+class SceneStandIn {
+  public:
+    explicit SceneStandIn(LevelEntry level) : scene_(level.scene) {
+        engine::SceneManager::Register(scene_, [level] { content::LevelBuilder::Build(level); });
+    }
+    ~SceneStandIn() {
+        engine::SceneManager::Register(
+            scene_, [level = *Shipped().Find(scene_)] { content::LevelBuilder::Build(level); });
+    }
+
+  private:
+    std::string scene_;
+};
+
+// The hammer's holder follows the finger, yet the runner must find its mechanic on the stage
+// object. No shipped early level hammers on its third segment: Level 7 does once its first
+// placement stops counting on the bar. The board, guides and camera point must not travel with the
+// holder, and the board must go when the stage ends, or the next hammer stage would slide on it.
+TEST_F(CatalogueLevel, AHammerOnTheThirdSegmentAsksForTheMidLevelAdvert) {
+    LevelEntry level = *Shipped().Find("Level 7");
+    auto first = std::find_if(level.stages.begin(), level.stages.end(), [](auto& s) { return s.bar; });
+    ASSERT_NE(first, level.stages.end());
+    first->bar = false;
+    int third = -1;
+    for (int i = 0, segment = 0; i < int(level.stages.size()) && third < 0; ++i)
+        if (level.stages[i].bar && segment++ == 2) third = i;
+    ASSERT_GE(third, 0);
+    ASSERT_EQ(level.stages[third].mechanic, "hammer");
+    SceneStandIn standIn(level);
+
+    Remote("int_type", 1);
+    Data().level = 6;
+    const int before = services.ads->Count("interstitial_ready");
+    Open(level.scene);
+    PlayUntil([&] { return StageManager::instance->currentStageID == third; });
+    ASSERT_EQ(StageManager::instance->currentStageID, third);
+    EXPECT_EQ(services.ads->Count("interstitial_ready"), before) << "nothing asked before";
+    engine::GameObject* stage = StageManager::instance->stages[third];
+    HammerPhysicV3* hammer = stage->GetComponentInChildren<HammerPhysicV3>(true);
+    ASSERT_NE(hammer, nullptr);
+    ASSERT_NE(hammer->camPos, nullptr);
+    const engine::Vector3 eye = hammer->camPos->position();
+    PlayUntil([&] { return StageManager::instance->currentStageID > third; });
+    EXPECT_GT(services.ads->Count("interstitial_ready"), before)
+        << "the hammer stage began without the advert being asked for";
+    PlayUntil([&] { return !stage->activeSelf(); });
+    ASSERT_TRUE(hammer->hitOkey) << "the hammer stage ran to its end";
+    EXPECT_LT(engine::Vec3::Distance(hammer->camPos->position(), eye), 1e-4f)
+        << "the camera point stayed put";
+    EXPECT_FALSE(hammer->hammerMoveArea->gameObject()->activeInHierarchy())
+        << "the board left with the stage";
 }
 
 // The first stage of each mechanic in a level teaches it; the later ones are left alone.

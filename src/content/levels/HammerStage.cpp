@@ -8,6 +8,7 @@
 #include "content/levels/FallClear.h"
 #include "content/levels/HammerTool.h"
 #include "content/levels/LevelCar.h"
+#include "content/levels/StageCompanion.h"
 #include "content/levels/StageFields.h"
 #include "content/levels/StageKit.h"
 #include "mechanics/HammerPhysicV3.h"
@@ -33,16 +34,16 @@ constexpr int kMoveAreaLayer = 9;
 constexpr int kToolLayer = 14;
 
 // A flat, invisible board the hammer slides over, facing the camera once the stage starts.
-GameObject* MoveArea(engine::Transform* stage) {
-    GameObject* area = GameObject::Create("Hammer Move Area", stage);
+GameObject* MoveArea(engine::Transform* board) {
+    GameObject* area = GameObject::Create("Hammer Move Area", board);
     area->SetLayer(kMoveAreaLayer);
     area->AddComponent<engine::BoxCollider>()->size = {8, 8, 0.02f};
     return area;
 }
 
 // The arrow over the half that still needs blows, once the other half has had its share.
-GameObject* Marker(engine::Transform* stage) {
-    GameObject* marker = GameObject::Create("Strike Here", stage);
+GameObject* Marker(engine::Transform* board) {
+    GameObject* marker = GameObject::Create("Strike Here", board);
     auto material = std::make_shared<engine::Material>();
     material->color = engine::Color(1, 0.84f, 0.15f, 1);
     material->emission = engine::Color(0.6f, 0.45f, 0.05f, 1);
@@ -86,8 +87,13 @@ void HammerStage::Build(StageKit& kit, StageFields& fields) {
     DentedLook::Apply(*part, inward, static_cast<unsigned>(std::hash<std::string>{}(name)));
     FallClear::Around(kit.car(), {part});
 
-    engine::Transform* stage = &kit.stage()->transform();
-    GameObject* holder = GameObject::Create("Hammer Holder", stage);
+    // The stage object is the hammer's holder and follows the finger; the board it slides over,
+    // the guides and the camera point stay put on a companion beside it.
+    GameObject* holder = kit.stage();
+    GameObject* board = GameObject::Create(holder->name + " Board", holder->transform().parent());
+    board->SetActive(false);
+    holder->AddComponent<StageCompanion>()->companion = board;
+    engine::Transform* still = &board->transform();
     auto* hammer = holder->AddComponent<HammerPhysicV3>();
     hammer->hitYapilcakObje = &part->transform();
     hammer->hammerType = sides == 2 ? HammerType::TwoSide : HammerType::OneSide;
@@ -105,13 +111,16 @@ void HammerStage::Build(StageKit& kit, StageFields& fields) {
     hammer->hitBackCurve = Back;
     hammer->arrowGuideOffset = {0.25f, 0.18f};
     hammer->hammerLevelDatas = HammerTool::Build(&holder->transform());
-    hammer->hammerMoveArea = &MoveArea(stage)->transform();
-    hammer->right = &GameObject::Create("Right Guide", stage)->transform();
-    hammer->left = &GameObject::Create("Left Guide", stage)->transform();
-    hammer->okObject = &Marker(stage)->transform();
-    // The stage's camera pose is made once the factory has run.
-    GameObject* stageObject = kit.stage();
-    kit.AtEnd([hammer, stageObject] { hammer->camPos = stageObject->transform().Find("CamPos"); });
+    hammer->hammerMoveArea = &MoveArea(still)->transform();
+    hammer->right = &GameObject::Create("Right Guide", still)->transform();
+    hammer->left = &GameObject::Create("Left Guide", still)->transform();
+    hammer->okObject = &Marker(still)->transform();
+    // The stage's camera pose is made once the factory has run; the holder must not carry it off.
+    kit.AtEnd([hammer, holder, still] {
+        engine::Transform* camPos = holder->transform().Find("CamPos");
+        if (camPos) camPos->SetParent(still, true);
+        hammer->camPos = camPos;
+    });
 }
 
 }  // namespace content
