@@ -132,17 +132,5 @@ void LicensePurchaseManager::ResetShopAndOffer() {
 }
 
 void LicensePurchaseManager::Hile() {
-    GameData& data = *gameData;
-    data.money = 999000000;
-    data.currentCarID = 199;
-    data.level = 199;
-    data.carSoldInfo.assign(GameData::kPurchaseSlots, false);
-    data.gamePhysics.totalPhysic = 4;
-    data.gamePhysics.unlockPhysicCount = 4;
-    data.gamePhysics.lockPhysicPercent = 1.0f;
-    data.offerCarInfo.assign(GameData::kOfferCarCount, true);
-    data.offerCarUnlockCounter = {0, 1, 2, 3, 4, 5};
-    engine::PlayerPrefs::DeleteAll();
-    DataManager::Save(data);
-    if (!firstScene.empty()) engine::SceneManager::LoadScene(firstScene);
+    PurchaseManager::Hile(*gameData, firstScene);
 }

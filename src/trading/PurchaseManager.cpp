@@ -545,7 +545,10 @@ void PurchaseManager::ResetShopAndOffer(GameData& data) {
 }
 
 void PurchaseManager::Hile() {
-    GameData& data = *gameData;
+    Hile(*gameData, firstScene);
+}
+
+void PurchaseManager::Hile(GameData& data, const std::string& firstScene) {
     data.money = 999000000;
     data.currentCarID = 199;
     data.level = 199;

@@ -111,6 +111,9 @@ class PurchaseManager : public engine::Component {
     bool RestartGame();
     void ResetShopAndOffer();
     static void ResetShopAndOffer(GameData& data);
+    // The developer shortcut both hubs share: everything unlocked and plenty of money, stored, then
+    // `firstScene` opened again ("" stays).
+    static void Hile(GameData& data, const std::string& firstScene);
     void OpenCloseEnvoirenments();
     void SlotAyarlama(int offset);
     void SlotAyarlama2(int offset);
