@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/garage/SpecialCars.h"
+#include "content/garage/OfferCars.h"
 #include "core/DataManager.h"
 #include "core/ModifiedData.h"
 #include "core/ModifiedDataStore.h"
@@ -66,7 +66,7 @@ class ModifiedManagerTest : public SaleFixture {
     }
     // A record of its own: the scene's is the one it shows.
     static ModifiedData Stored() {
-        ModifiedData record = ModifiedData::WithStockParts(content::SpecialCars::SaveName(kCar), {});
+        ModifiedData record = ModifiedData::WithStockParts(content::OfferCars::SaveName(kCar), {});
         ModifiedDataStore::Load(record);
         return record;
     }
@@ -208,11 +208,11 @@ TEST_F(ModifiedManagerTest, HeadersNameThePartWithTheSpoilerOutOfSequence) {
 }
 
 TEST_F(ModifiedManagerTest, AHostileStoredRecordIsReportedOnceAndTheCarKeepsItsStockParts) {
-    PlayerPrefs::SetString(content::SpecialCars::SaveName(kCar),
+    PlayerPrefs::SetString(content::OfferCars::SaveName(kCar),
                            R"({"modifiedDatas":[{"modifiedType":8,"currentSelectID":5,"isActive":[true]}]})");
     Open(kWreck);
     const std::string report =
-        std::string("\"").append(content::SpecialCars::SaveName(kCar)).append("\" could not be read");
+        std::string("\"").append(content::OfferCars::SaveName(kCar)).append("\" could not be read");
     int reports = 0;
     for (const engine::LogLine& line : engine::Log::Lines())
         reports += line.text.find(report) != std::string::npos;

@@ -13,7 +13,7 @@
 #include "content/drift/DriftHud.h"
 #include "content/drive/FreeDriveYard.h"
 #include "content/garage/MarketCars.h"
-#include "content/garage/SpecialCars.h"
+#include "content/garage/OfferCars.h"
 #include "core/ModifiedData.h"
 #include "core/ModifiedDataStore.h"
 #include "core/PrefKeys.h"
@@ -69,15 +69,15 @@ GameObject* Camera(GameObject* parent) {
 // The garage's six offer cars, then the marketplace's cars as 6 + their number; only the picked one
 // is built.
 std::vector<GameObject*> Cars(int picked, engine::Joystick* stick, bool drift) {
-    std::vector<GameObject*> cars(SpecialCars::kCount + MarketCars::kCount, nullptr);
+    std::vector<GameObject*> cars(OfferCars::kCount + MarketCars::kCount, nullptr);
     if (picked < 0 || picked >= static_cast<int>(cars.size())) return cars;
-    const bool special = picked < SpecialCars::kCount;
-    const int market = picked - SpecialCars::kCount;
+    const bool special = picked < OfferCars::kCount;
+    const int market = picked - OfferCars::kCount;
     GameObject* lot = GameObject::Create("Cars");
     lot->transform().SetPosition(kStart);
-    ModifiedData& record = special ? SpecialCars::FreshRecord(picked) : MarketCars::FreshRecord(market);
+    ModifiedData& record = special ? OfferCars::FreshRecord(picked) : MarketCars::FreshRecord(market);
     ModifiedDataStore::Load(record);
-    const int model = special ? SpecialCars::Model(picked) : MarketCars::Model(market);
+    const int model = special ? OfferCars::Model(picked) : MarketCars::Model(market);
     cars[size_t(picked)] = DriftCar::Build(model, record, &lot->transform(), stick, drift);
     cars[size_t(picked)]->SetActive(false);
     return cars;

@@ -6,8 +6,8 @@
 #include "content/SceneAudio.h"
 #include "content/StartupScenes.h"
 #include "content/garage/CustomisedCar.h"
+#include "content/garage/OfferCars.h"
 #include "content/garage/ShowroomKit.h"
-#include "content/garage/SpecialCars.h"
 #include "content/hud/HudLook.h"
 #include "content/purchase/SceneryProps.h"
 #include "core/GameData.h"
@@ -109,7 +109,7 @@ GameObject* Cover(int index) {
 GameObject* Car(int index, bool won) {
     GameObject* holder = GameObject::Create("Special car " + std::to_string(index + 1));
     if (won)
-        CustomisedCar::Build(SpecialCars::Model(index), SpecialCars::FreshRecord(index), &holder->transform(),
+        CustomisedCar::Build(OfferCars::Model(index), OfferCars::FreshRecord(index), &holder->transform(),
                              false);
     return holder;
 }

@@ -8,7 +8,7 @@
 #include "content/StartupScenes.h"
 #include "content/garage/CustomisedCar.h"
 #include "content/garage/MarketCars.h"
-#include "content/garage/SpecialCars.h"
+#include "content/garage/OfferCars.h"
 #include "content/hud/HudLook.h"
 #include "content/purchase/SceneryProps.h"
 #include "core/GameData.h"
@@ -196,17 +196,17 @@ void ModifiedScene::Build() {
     manager->stand = Stand();
 
     // Numbers 0-5 are the offer cars, the marketplace cars follow.
-    constexpr int kCars = SpecialCars::kCount + MarketCars::kCount;
+    constexpr int kCars = OfferCars::kCount + MarketCars::kCount;
     int car = std::clamp(engine::PlayerPrefs::GetInt(PrefKeys::modifiedcarinfo), 0, kCars - 1);
-    bool market = car >= SpecialCars::kCount;
-    int index = market ? car - SpecialCars::kCount : car;
-    manager->modifiedPriceData = market ? &MarketCars::Prices() : &SpecialCars::Prices();
+    bool market = car >= OfferCars::kCount;
+    int index = market ? car - OfferCars::kCount : car;
+    manager->modifiedPriceData = market ? &MarketCars::Prices() : &OfferCars::Prices();
     manager->cars.assign(kCars, nullptr);
     CustomisedCar::Built built =
         market ? CustomisedCar::Build(MarketCars::Model(index), MarketCars::FreshRecord(index),
                                       manager->stand, true)
-               : CustomisedCar::Build(SpecialCars::Model(index), SpecialCars::FreshRecord(index),
-                                      manager->stand, true);
+               : CustomisedCar::Build(OfferCars::Model(index), OfferCars::FreshRecord(index), manager->stand,
+                                      true);
     built.car->SetActive(false);  // the manager shows the car it is given
     manager->cars[size_t(car)] = built.car;
 

@@ -6,7 +6,7 @@
 #include "ads/RwButtonAB.h"
 #include "content/auction/AuctionArt.h"
 #include "content/auction/RewardButtonDesigns.h"
-#include "content/garage/SpecialCars.h"
+#include "content/garage/OfferCars.h"
 #include "content/hud/HudLook.h"
 #include "content/shop/SpendableMoneyText.h"
 #include "content/shop/ToolCard.h"
@@ -241,7 +241,7 @@ void ToolShopPanel::SideButtons(engine::Transform* column, PhysicsShopManager* s
     specialButton->interactable = false;
     // The special car stands in the garage.
     OnClick(specialButton, shop, &PhysicsShopManager::GarageButton);
-    shop->instagramCarData = &SpecialCars::FreshRecord(0);
+    shop->instagramCarData = &OfferCars::FreshRecord(0);
     GameObject* lock = L::Node(&special->transform(), "Lock", kMiddle, {0, 0}, {112, 112});
     auto* shade = lock->AddComponent<Image>();
     shade->sprite = engine::Sprite::Circle(56);

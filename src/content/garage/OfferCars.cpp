@@ -1,4 +1,4 @@
-#include "content/garage/SpecialCars.h"
+#include "content/garage/OfferCars.h"
 
 #include <algorithm>
 #include <array>
@@ -12,17 +12,17 @@ namespace content {
 namespace {
 
 // When the level catalogue cannot be read the cars keep the models they were made with.
-constexpr std::array<int, SpecialCars::kCount> kFallbackModels = {27, 35, 41, 46, 49, 43};
+constexpr std::array<int, OfferCars::kCount> kFallbackModels = {27, 35, 41, 46, 49, 43};
 // Items 3 and 6 come with a video, item 0 is the car's own part.
 constexpr std::array<int, 7> kBasePrices = {0, 400, 1200, 0, 3000, 6500, 0};
 
 int ClampIndex(int index) {
-    return std::clamp(index, 0, SpecialCars::kCount - 1);
+    return std::clamp(index, 0, OfferCars::kCount - 1);
 }
 
 }  // namespace
 
-int SpecialCars::Model(int index) {
+int OfferCars::Model(int index) {
     index = ClampIndex(index);
     std::string error;
     if (const LevelCatalog* catalogue = LevelCatalog::Load(&error))
@@ -31,11 +31,11 @@ int SpecialCars::Model(int index) {
     return kFallbackModels[size_t(index)];
 }
 
-std::string SpecialCars::SaveName(int index) {
+std::string OfferCars::SaveName(int index) {
     return "SpecialCar" + std::to_string(ClampIndex(index) + 1) + "Modified";
 }
 
-ModifiedData& SpecialCars::FreshRecord(int index) {
+ModifiedData& OfferCars::FreshRecord(int index) {
     static std::array<ModifiedData, kCount> records;
     index = ClampIndex(index);
     std::vector<type_ModifiedData> types(CarPartVariants::kTypes.begin(), CarPartVariants::kTypes.end());
@@ -43,7 +43,7 @@ ModifiedData& SpecialCars::FreshRecord(int index) {
     return records[size_t(index)];
 }
 
-const ModifiedPriceData& SpecialCars::Prices() {
+const ModifiedPriceData& OfferCars::Prices() {
     static const ModifiedPriceData prices = [] {
         ModifiedPriceData data;
         for (int bay = 0; bay < kCount; ++bay) {

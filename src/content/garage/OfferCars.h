@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameData.h"
+
 struct ModifiedData;
 struct ModifiedPriceData;
 
@@ -9,9 +11,9 @@ namespace content {
 
 // The six special cars of the one-time offers: which car model each is (the model of its reward
 // level), its customisation record and the price lists of its parts.
-class SpecialCars {
+class OfferCars {
   public:
-    static constexpr int kCount = 6;
+    static constexpr int kCount = GameData::kOfferCarCount;
 
     // Model of offer car `index` (0 … 5).
     static int Model(int index);
