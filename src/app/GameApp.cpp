@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "autoplay/AutoplayBot.h"
 #include "content/GameAssets.h"
@@ -46,7 +47,10 @@ bool GameApp::ShouldStop(int64_t frames, double seconds) const {
 }
 
 int GameApp::Run() {
-    engine::RunStats stats;  // wall time from here: start-up is part of what a player waits for
+    // Wall time from here: start-up is part of what a player waits for. Kept only when asked for, so
+    // a long session in a window does not collect two samples a frame for nothing.
+    std::optional<engine::RunStats> stats;
+    if (options_.stats) stats.emplace();
     if (!options_.headless && !HasDisplay()) {
         options_.headless = true;
         options_.autoplay = true;
@@ -135,8 +139,8 @@ int GameApp::Run() {
 
     // Every way out of the loop below prints it, a failed run as much as a finished one.
     auto printStats = [&] {
-        if (!options_.stats) return;
-        std::printf("%s\n", stats.Line(engine::Time::unscaledTimeAsDouble()).c_str());
+        if (!stats) return;
+        std::printf("%s\n", stats->Line(engine::Time::unscaledTimeAsDouble()).c_str());
         std::fflush(stdout);
     };
     while (!engine.quitRequested() &&
@@ -144,9 +148,9 @@ int GameApp::Run() {
         if (window && !window->PumpEvents()) break;
         // A screenshot of frame N must show the same moment on every machine, so it steps fixed frames.
         bool wallClock = window && !options_.frameTime && options_.screenshotFile.empty();
-        stats.BeginFrame();
+        if (stats) stats->BeginFrame();
         engine.RunFrame(wallClock ? window->NextFrameTime() : -1.0f);
-        stats.EndFrame();
+        if (stats) stats->EndFrame();
         if (!engine::Trace::WriteError().empty()) {
             std::fprintf(stderr, "scrapyard: %s\n", engine::Trace::WriteError().c_str());
             printStats();
