@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -205,6 +206,39 @@ TEST_P(CarKitModelTest, WheelsStandOnTheGroundInsideTheirArches) {
         Vector3 top = tyre.center + Vector3(0, tyre.extents.y + 0.01f, 0);
         ASSERT_TRUE(Physics::Raycast(top + Vector3(0, -0.005f, 0), -kUp, hit, 1));
         EXPECT_EQ(hit.collider->gameObject()->name, N::kTyre) << wheel;
+    }
+}
+
+// A loose part lying on a wheel is tested against the wheel's collision triangles on every step:
+// the wheels collide through coarse shapes, which still lie within what shows and leave the
+// wheel nuts open to a tap along the axle.
+TEST_P(CarKitModelTest, WheelsCollideThroughCoarseShapesWithinWhatShows) {
+    GameObject* car = BuildCar(GetParam(), CarLook::Restored);
+    for (const char* wheel : {N::kWheelFL, N::kWheelRR}) {
+        Transform* wheelObject = car->transform().Find(wheel);
+        ASSERT_NE(wheelObject, nullptr) << wheel;
+        for (const char* part : {N::kTyre, N::kRim}) {
+            GameObject* object = wheelObject->Find(part)->gameObject();
+            const Mesh& shown = *object->GetComponent<MeshFilter>()->mesh;
+            const auto* collider = object->GetComponent<MeshCollider>();
+            ASSERT_NE(collider, nullptr) << wheel << "/" << part;
+            ASSERT_NE(collider->sharedMesh, nullptr) << wheel << "/" << part;
+            const Mesh& hits = *collider->sharedMesh;
+            EXPECT_LT(hits.indices.size() * 4, shown.indices.size())
+                << wheel << "/" << part << " collides coarsely";
+            const Bounds& outer = shown.bounds();
+            for (const Vector3& p : hits.positions)
+                for (int axis = 0; axis < 3; ++axis) {
+                    EXPECT_GE(p[axis], outer.min()[axis] - 1e-3f) << wheel << "/" << part;
+                    EXPECT_LE(p[axis], outer.max()[axis] + 1e-3f) << wheel << "/" << part;
+                }
+        }
+        Transform& nut = *wheelObject->Find(std::string(N::kNut) + " 1");
+        Vector3 outward = wheelObject->rotation() * engine::kRight;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(nut.position() + outward * 0.3f, -outward, hit, 1)) << wheel;
+        EXPECT_EQ(hit.collider->gameObject(), nut.gameObject())
+            << wheel << ": the nut is the first thing hit";
     }
 }
 

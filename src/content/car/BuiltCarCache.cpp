@@ -40,7 +40,7 @@ size_t MeshBytes(const engine::Mesh* mesh) {
 size_t BuiltCar::Bytes() const {
     size_t bytes = MeshBytes(screw.get()) + MeshBytes(nut.get());
     for (const BuiltPart& part : parts) {
-        bytes += MeshBytes(part.mesh.get());
+        bytes += MeshBytes(part.mesh.get()) + MeshBytes(part.hits.get());
         if (part.texture) bytes += size_t(part.texture->width()) * part.texture->height() * 4;
     }
     return bytes;

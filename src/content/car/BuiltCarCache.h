@@ -15,9 +15,11 @@ class Texture;
 namespace content {
 
 // What building one car part made that depends only on the car: its mesh (origin moved to its
-// middle), where that middle was, and its baked texture (none for small parts).
+// middle), a coarser one to collide with where it has one, where that middle was, and its baked texture (none
+// for small parts).
 struct BuiltPart {
     std::shared_ptr<engine::Mesh> mesh;
+    std::shared_ptr<engine::Mesh> hits;  // what its collider uses when not the mesh itself
     engine::Vector3 center{0};
     std::shared_ptr<engine::Texture> texture;
 };

@@ -90,14 +90,31 @@ void AddPrism(MeshBuilder& b, float radius, float z0, float z1, int sides) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> CarFittings::Tyre(float radius, float rimRadius, float width) {
+namespace {
+// The tyre's cross-section at 0 <= v <= 1 round it: (axial, radial).
+Vector2 TyreSection(float radius, float rimRadius, float width, float v) {
     float rc = (radius + rimRadius) / 2, hr = (radius - rimRadius) / 2, hw = width / 2;
+    float beta = 2 * kPi * v - kPi / 2;
+    return Vector2(hw * SignedPow(std::cos(beta), 0.6f), rc + hr * SignedPow(std::sin(beta), 0.75f));
+}
+
+float RimFace(float width) {
+    return width / 2 - 0.025f;
+}
+
+// The rim's dished face at share r of its radius, without the windows between the spokes.
+float RimFaceAxial(float face, float r, float rimRadius) {
+    float a = face - 0.022f * r * r;
+    if (r < 0.18f) a += 0.012f * (1 - (r / 0.18f) * (r / 0.18f));
+    if (r > 1) a -= 0.6f * (r - 1) * rimRadius;
+    return a;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> CarFittings::Tyre(float radius, float rimRadius, float width) {
     MeshBuilder b;
     b.SetColor({1, 1, 1, 1});
-    auto section = [=](float v) {
-        float beta = 2 * kPi * v - kPi / 2;
-        return Vector2(hw * SignedPow(std::cos(beta), 0.6f), rc + hr * SignedPow(std::sin(beta), 0.75f));
-    };
+    auto section = [=](float v) { return TyreSection(radius, rimRadius, width, v); };
     AddFacing(
         b,
         [=](float u, float v) {
@@ -115,8 +132,32 @@ std::shared_ptr<Mesh> CarFittings::Tyre(float radius, float rimRadius, float wid
     return b.Build("Tyre");
 }
 
+std::shared_ptr<Mesh> CarFittings::TyreHits(float radius, float rimRadius, float width) {
+    MeshBuilder b;
+    AddFacing(
+        b,
+        [=](float u, float v) {
+            Vector2 s = TyreSection(radius, rimRadius, width, v);
+            return AroundX(u, s.y, s.x);
+        },
+        24, 8, FromXAxis);
+    return b.Build("Tyre hits");
+}
+
+std::shared_ptr<Mesh> CarFittings::RimHits(float rimRadius, float width) {
+    const float face = RimFace(width);
+    MeshBuilder b;
+    AddFacing(
+        b,
+        [=](float u, float v) {
+            return AroundX(u, 1.06f * v * rimRadius, RimFaceAxial(face, 1.06f * v, rimRadius));
+        },
+        16, 5, Along(engine::kRight));
+    return b.Build("Rim hits");
+}
+
 std::shared_ptr<Mesh> CarFittings::Rim(float rimRadius, float width, int spokes) {
-    const float face = width / 2 - 0.025f;
+    const float face = RimFace(width);
     const int k = std::max(spokes, 3);
     auto depth = [=](float u, float r) {
         float s = 0.5f + 0.5f * std::cos(2 * kPi * u * float(k));
@@ -126,10 +167,7 @@ std::shared_ptr<Mesh> CarFittings::Rim(float rimRadius, float width, int spokes)
     };
     auto point = [=](float u, float v) {
         float r = 1.06f * v;  // share of the rim radius; the last bit curls into the tyre
-        float a = face - 0.022f * r * r - depth(u, r);
-        if (r < 0.18f) a += 0.012f * (1 - (r / 0.18f) * (r / 0.18f));
-        if (r > 1) a -= 0.6f * (r - 1) * rimRadius;
-        return AroundX(u, r * rimRadius, a);
+        return AroundX(u, r * rimRadius, RimFaceAxial(face, r, rimRadius) - depth(u, r));
     };
     MeshBuilder b;
     AddFacing(b, point, 24 * ((k + 5) / 6), 22, Along(engine::kRight), [=](float u, float v) {

@@ -18,6 +18,11 @@ class CarFittings {
   public:
     static std::shared_ptr<engine::Mesh> Tyre(float radius, float rimRadius, float width);
     static std::shared_ptr<engine::Mesh> Rim(float rimRadius, float width, int spokes);
+    // Coarse stand-ins for what bodies bump into: a loose part lying on a wheel is tested against
+    // every triangle under it on each step, and nothing paints or cuts a wheel. Both lie within
+    // the shown surfaces, so nothing rests on air.
+    static std::shared_ptr<engine::Mesh> TyreHits(float radius, float rimRadius, float width);
+    static std::shared_ptr<engine::Mesh> RimHits(float rimRadius, float width);
     static std::shared_ptr<engine::Mesh> Nut();
     static std::shared_ptr<engine::Mesh> Screw();
     // Housing of `size`, on an arm reaching back to the body (towards -x, or +x when left).

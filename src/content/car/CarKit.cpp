@@ -128,7 +128,7 @@ class Assembly {
 
     // The part's mesh (made, or the one this car was built with before at any density) with its
     // origin moved to its middle; the part object stands there.
-    BuiltPart Part(const MeshMaker& make) {
+    BuiltPart Part(const MeshMaker& make, const MeshMaker& makeHits) {
         if (built_) return built_->parts.at(nextPart_++);
         if (shaped_) {
             BuiltPart part = shaped_->parts.at(nextPart_++);
@@ -138,14 +138,23 @@ class Assembly {
         BuiltPart part;
         part.mesh = make();
         part.center = part.mesh->bounds().center;
-        for (Vector3& p : part.mesh->positions) p -= part.center;
-        part.mesh->MarkChanged();
+        Centre(*part.mesh, part.center);
+        if (makeHits) {
+            part.hits = makeHits();
+            Centre(*part.hits, part.center);
+        }
         return part;
     }
 
+    static void Centre(Mesh& mesh, const Vector3& center) {
+        for (Vector3& p : mesh.positions) p -= center;
+        mesh.MarkChanged();
+    }
+
     GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, const MeshMaker& make,
-                        Transform* parent, const Vector3& localOrigin, bool meshCollider = true) {
-        BuiltPart built = Part(make);
+                        Transform* parent, const Vector3& localOrigin, bool meshCollider = true,
+                        const MeshMaker& makeHits = {}) {
+        BuiltPart built = Part(make, makeHits);
         const std::shared_ptr<Mesh>& mesh = built.mesh;
         auto* part = GameObject::Create(name, parent);
         part->transform().SetLocalPosition(localOrigin + built.center);
@@ -161,7 +170,8 @@ class Assembly {
             baking_.push_back({making_->parts.size(), renderer->sharedMaterial});
             making_->parts.push_back(built);
         }
-        if (meshCollider) part->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
+        if (meshCollider)
+            part->AddComponent<engine::MeshCollider>()->sharedMesh = built.hits ? built.hits : mesh;
         auto* tag = part->AddComponent<CarPart>();
         tag->kind = kind;
         tag->paintable = Paintable(finish);
@@ -223,11 +233,12 @@ class Assembly {
         AddPart(
             CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber,
             [&] { return CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth); }, &wheel->transform(),
-            Vector3(0));
+            Vector3(0), true,
+            [&] { return CarFittings::TyreHits(model_.wheelRadius, rim, model_.tyreWidth); });
         AddPart(
             CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim,
             [&] { return CarFittings::Rim(rim, model_.tyreWidth, model_.spokes); }, &wheel->transform(),
-            Vector3(0));
+            Vector3(0), true, [&] { return CarFittings::RimHits(rim, model_.tyreWidth); });
         for (int i = 0; i < model_.nuts; ++i) {
             auto* nut = GameObject::Create(std::string(CarPartNames::kNut) + " " + std::to_string(i + 1),
                                            &wheel->transform());
