@@ -1,7 +1,7 @@
 #include "content/car/CarCutLines.h"
 
-#include "content/car/CarBodyShape.h"
 #include "content/car/CarLayout.h"
+#include "content/car/CarPlan.h"
 #include "platform/VectorMath.h"
 
 using engine::Vector3;
@@ -35,8 +35,8 @@ std::optional<Seam> SeamOf(const PanelPlan& plan) {
 }  // namespace
 
 std::optional<CutLine> CarCutLines::For(const CarModel& model, const std::string& part) {
-    CarBodyShape shape(model);
-    CarLayout layout(shape);
+    const std::shared_ptr<const CarPlan> plans = CarPlan::For(model);
+    const CarLayout& layout = plans->layout();
     for (const PanelPlan& plan : layout.panels()) {
         if (plan.name != part || plan.patches.empty()) continue;
         std::optional<Seam> seam = SeamOf(plan);
@@ -58,10 +58,8 @@ std::optional<CutLine> CarCutLines::For(const CarModel& model, const std::string
 }
 
 std::vector<std::string> CarCutLines::Parts(const CarModel& model) {
-    CarBodyShape shape(model);
-    CarLayout layout(shape);
     std::vector<std::string> parts;
-    for (const PanelPlan& plan : layout.panels())
+    for (const PanelPlan& plan : CarPlan::For(model)->layout().panels())
         if (SeamOf(plan)) parts.push_back(plan.name);
     return parts;
 }

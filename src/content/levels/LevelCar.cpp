@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "content/car/CarBodyShape.h"
 #include "content/car/CarKit.h"
 #include "content/car/CarLayout.h"
 #include "content/car/CarModel.h"
 #include "content/car/CarPartNames.h"
+#include "content/car/CarPlan.h"
 #include "mechanics/Stand.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -83,8 +83,8 @@ void LevelCar::AddLights() {
 }
 
 std::set<std::string> LevelCar::PartNames(const CarModel& model) {
-    CarBodyShape shape(model);
-    CarLayout layout(shape);
+    const std::shared_ptr<const CarPlan> plan = CarPlan::For(model);
+    const CarLayout& layout = plan->layout();
     std::set<std::string> names{kWholeCar, CarPartNames::kBody};
     for (const PanelPlan& plan : layout.panels()) names.insert(plan.name);
     for (const WheelPlan& plan : layout.wheels()) names.insert(plan.name);
@@ -93,8 +93,8 @@ std::set<std::string> LevelCar::PartNames(const CarModel& model) {
 }
 
 std::map<std::string, engine::Color> LevelCar::PaintableParts(const CarModel& model) {
-    CarBodyShape shape(model);
-    CarLayout layout(shape);
+    const std::shared_ptr<const CarPlan> plan = CarPlan::For(model);
+    const CarLayout& layout = plan->layout();
     std::map<std::string, engine::Color> parts;
     // Bumpers and skirts wrap round the corners and fittings have backs: only the painted panels
     // lie open to one view.

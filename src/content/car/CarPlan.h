@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "content/car/CarBodyShape.h"
+#include "content/car/CarLayout.h"
+#include "content/car/CarModel.h"
+
+namespace content {
+
+// A model's body shape and the layout of its parts, worked out once per model: checking the level
+// catalogue at start-up asks for the parts of every level's car many times over.
+class CarPlan {
+  public:
+    static std::shared_ptr<const CarPlan> For(const CarModel& model);
+
+    explicit CarPlan(const CarModel& model);
+    CarPlan(const CarPlan&) = delete;
+    CarPlan& operator=(const CarPlan&) = delete;
+
+    const CarModel& model() const { return model_; }
+    const CarBodyShape& shape() const { return shape_; }
+    const CarLayout& layout() const { return layout_; }
+
+  private:
+    CarModel model_;
+    CarBodyShape shape_;
+    CarLayout layout_;  // refers to shape_
+};
+
+}  // namespace content
