@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "content/car/CarBodyShape.h"
 #include "content/car/CarLayout.h"
@@ -13,6 +14,8 @@ namespace content {
 class CarPlan {
   public:
     static std::shared_ptr<const CarPlan> For(const CarModel& model);
+    // Works out the plans not kept yet side by side on the bake workers.
+    static void Prepare(const std::vector<CarModel>& models);
 
     explicit CarPlan(const CarModel& model);
     CarPlan(const CarPlan&) = delete;

@@ -6,6 +6,7 @@
 
 #include "content/PlaceholderScenes.h"
 #include "content/car/CarModelCatalog.h"
+#include "content/car/CarPlan.h"
 #include "content/levels/StageFactories.h"
 #include "content/levels/StageFields.h"
 #include "content/levels/StageKit.h"
@@ -79,6 +80,7 @@ LevelCatalog LevelCatalog::Parse(const std::string& text, const std::string& sou
     if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array())
         throw CatalogueError(source + ": needs a list \"levels\"");
     std::vector<std::string> known = PlaceholderScenes::LevelNames();
+    PrepareCarPlans();
     LevelCatalog catalog;
     std::set<std::string> seen;
     for (size_t i = 0; i < root["levels"].size(); ++i) {
@@ -138,6 +140,12 @@ StageEntry LevelCatalog::ParseStage(const nlohmann::json& stage, const std::stri
     }
     entry.fields = stage;
     return entry;
+}
+
+void LevelCatalog::PrepareCarPlans() {
+    std::vector<CarModel> models;
+    for (int i = 0; i < CarModelCatalog::kModelCount; ++i) models.push_back(CarModelCatalog::Get(i));
+    CarPlan::Prepare(models);
 }
 
 void LevelCatalog::Check(const LevelEntry& level, const std::string& where) {

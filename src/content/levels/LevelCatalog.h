@@ -28,6 +28,8 @@ class LevelCatalog {
     LevelEntry ParseLevel(const nlohmann::json& level, const std::string& where) const;
     static StageEntry ParseStage(const nlohmann::json& stage, const std::string& where);
     static void Check(const LevelEntry& level, const std::string& where);
+    // Every model's plan, worked out side by side before the levels are checked one by one.
+    static void PrepareCarPlans();
 
     std::vector<LevelEntry> levels_;
 };
