@@ -189,6 +189,12 @@ class Assembly {
             else
                 nutMesh_ = CarFittings::Nut();
         });
+        // The meshes live on (in the cache) and the workers' heaps would keep the holes the
+        // making left around them: copies made here share the main thread's heap.
+        for (BuiltPart& part : made_) {
+            part.mesh = std::make_shared<Mesh>(*part.mesh);
+            if (part.hits) part.hits = std::make_shared<Mesh>(*part.hits);
+        }
     }
 
     // The part's mesh with its origin moved to its middle; the part object stands there.
