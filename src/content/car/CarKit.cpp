@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/car/BakeWorkers.h"
 #include "content/car/BuiltCarCache.h"
 #include "content/car/CarBodyShape.h"
 #include "content/car/CarFittings.h"
@@ -73,9 +74,12 @@ class Assembly {
     GameObject* Build(Transform* parent) {
         root_ = GameObject::Create("Car " + std::to_string(model_.number), parent);
         if (!built_) making_ = std::make_shared<BuiltCar>();
-        const BuiltCar* before = built_ ? built_.get() : shaped_.get();
-        screwMesh_ = before ? before->screw : CarFittings::Screw();
-        nutMesh_ = before ? before->nut : CarFittings::Nut();
+        if (const BuiltCar* before = built_ ? built_.get() : shaped_.get()) {
+            screwMesh_ = before->screw;
+            nutMesh_ = before->nut;
+        } else {
+            MakeMeshes();
+        }
         steel_ = paint_.Shared(CarFinish::Steel);
         AddShell();
         for (const PanelPlan& plan : layout_.panels()) AddPanel(plan);
@@ -126,24 +130,96 @@ class Assembly {
 
     using MeshMaker = std::function<std::shared_ptr<Mesh>()>;
 
-    // The part's mesh (made, or the one this car was built with before at any density) with its
-    // origin moved to its middle; the part object stands there.
-    BuiltPart Part(const MeshMaker& make, const MeshMaker& makeHits) {
+    struct PartMaker {
+        MeshMaker make;
+        MeshMaker makeHits;  // none: the part collides through its mesh
+    };
+
+    // Every part's mesh makers, in the order Build adds the parts. The dents are drawn here, in
+    // that order, so a car comes out the same however its meshes are then made.
+    std::vector<PartMaker> PartMakers() {
+        std::vector<PartMaker> makers;
+        makers.push_back({[this, recessed = layout_.RecessedAreas(), dents = BodyDents()] {
+                              return CarPanels::Shell(shape_, recessed, dents);
+                          },
+                          {}});
+        for (const PanelPlan& plan : layout_.panels())
+            makers.push_back(
+                {[this, &plan, dents = PanelDents(plan)] { return CarPanels::Panel(shape_, plan, dents); },
+                 {}});
+        const float radius = model_.wheelRadius, rim = radius * model_.rimShare, width = model_.tyreWidth;
+        const int spokes = model_.spokes;
+        for (size_t i = 0; i < layout_.wheels().size(); ++i) {
+            makers.push_back({[=] { return CarFittings::Tyre(radius, rim, width); },
+                              [=] { return CarFittings::TyreHits(radius, rim, width); }});
+            makers.push_back({[=] { return CarFittings::Rim(rim, width, spokes); },
+                              [=] { return CarFittings::RimHits(rim, width); }});
+        }
+        for (const FittingPlan& fitting : layout_.fittings())
+            if (fitting.kind != CarPartKind::LicensePlate) makers.push_back({FittingMaker(fitting), {}});
+        for (const FittingPlan& fitting : layout_.fittings())
+            if (fitting.kind == CarPartKind::LicensePlate) makers.push_back({FittingMaker(fitting), {}});
+        return makers;
+    }
+
+    MeshMaker FittingMaker(const FittingPlan& plan) const {
+        switch (plan.kind) {
+            case CarPartKind::Mirror:
+                return [&plan] { return CarFittings::Mirror(plan.size, plan.left); };
+            case CarPartKind::Exhaust:
+                return [&plan] { return CarFittings::Exhaust(plan.size.x, plan.size.z); };
+            case CarPartKind::Spoiler:
+                return
+                    [&plan, style = model_.spoiler] { return CarFittings::Spoiler(style, plan.size, 0.2f); };
+            default:
+                return [&plan] { return CarFittings::Plate(plan.size); };
+        }
+    }
+
+    // Makes every mesh of a car built for the first time side by side on the bake workers, before
+    // any of its objects: one after the other they were most of a new car's build time.
+    void MakeMeshes() {
+        const std::vector<PartMaker> makers = PartMakers();
+        made_.resize(makers.size());
+        BakeWorkers::ForEach(makers.size() + 2, [&](size_t i) {
+            if (i < makers.size())
+                made_[i] = Made(makers[i]);
+            else if (i == makers.size())
+                screwMesh_ = CarFittings::Screw();
+            else
+                nutMesh_ = CarFittings::Nut();
+        });
+        // The meshes live on (in the cache) and the workers' heaps would keep the holes the
+        // making left around them: copies made here share the main thread's heap.
+        for (BuiltPart& part : made_) {
+            part.mesh = std::make_shared<Mesh>(*part.mesh);
+            if (part.hits) part.hits = std::make_shared<Mesh>(*part.hits);
+        }
+    }
+
+    // The part's mesh with its origin moved to its middle; the part object stands there.
+    static BuiltPart Made(const PartMaker& maker) {
+        BuiltPart part;
+        part.mesh = maker.make();
+        part.center = part.mesh->bounds().center;
+        Centre(*part.mesh, part.center);
+        if (maker.makeHits) {
+            part.hits = maker.makeHits();
+            Centre(*part.hits, part.center);
+        }
+        return part;
+    }
+
+    // The next part's mesh: made for this build, or the one this car was built with before at
+    // any density.
+    BuiltPart NextPart() {
         if (built_) return built_->parts.at(nextPart_++);
         if (shaped_) {
             BuiltPart part = shaped_->parts.at(nextPart_++);
             part.texture = nullptr;  // baked for another density
             return part;
         }
-        BuiltPart part;
-        part.mesh = make();
-        part.center = part.mesh->bounds().center;
-        Centre(*part.mesh, part.center);
-        if (makeHits) {
-            part.hits = makeHits();
-            Centre(*part.hits, part.center);
-        }
-        return part;
+        return std::move(made_.at(nextPart_++));
     }
 
     static void Centre(Mesh& mesh, const Vector3& center) {
@@ -151,10 +227,9 @@ class Assembly {
         mesh.MarkChanged();
     }
 
-    GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, const MeshMaker& make,
-                        Transform* parent, const Vector3& localOrigin, bool meshCollider = true,
-                        const MeshMaker& makeHits = {}) {
-        BuiltPart built = Part(make, makeHits);
+    GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, Transform* parent,
+                        const Vector3& localOrigin, bool meshCollider = true) {
+        BuiltPart built = NextPart();
         const std::shared_ptr<Mesh>& mesh = built.mesh;
         auto* part = GameObject::Create(name, parent);
         part->transform().SetLocalPosition(localOrigin + built.center);
@@ -209,17 +284,11 @@ class Assembly {
     }
 
     void AddShell() {
-        AddPart(
-            CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint,
-            [&] { return CarPanels::Shell(shape_, layout_.RecessedAreas(), BodyDents()); },
-            &root_->transform(), Vector3(0));
+        AddPart(CarPartNames::kBody, CarPartKind::Body, CarFinish::Paint, &root_->transform(), Vector3(0));
     }
 
     void AddPanel(const PanelPlan& plan) {
-        AddPart(
-            plan.name, plan.kind, plan.finish,
-            [&] { return CarPanels::Panel(shape_, plan, PanelDents(plan)); }, &root_->transform(),
-            Vector3(0));
+        AddPart(plan.name, plan.kind, plan.finish, &root_->transform(), Vector3(0));
         AddScrews(plan.name, plan.screws);
     }
 
@@ -230,15 +299,8 @@ class Assembly {
         if (plan.left) wheel->transform().SetLocalRotation(engine::Quat::Euler(0, 180, 0));
         wheel->AddComponent<CarPart>()->kind = CarPartKind::Wheel;
         float rim = model_.wheelRadius * model_.rimShare;
-        AddPart(
-            CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber,
-            [&] { return CarFittings::Tyre(model_.wheelRadius, rim, model_.tyreWidth); }, &wheel->transform(),
-            Vector3(0), true,
-            [&] { return CarFittings::TyreHits(model_.wheelRadius, rim, model_.tyreWidth); });
-        AddPart(
-            CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim,
-            [&] { return CarFittings::Rim(rim, model_.tyreWidth, model_.spokes); }, &wheel->transform(),
-            Vector3(0), true, [&] { return CarFittings::RimHits(rim, model_.tyreWidth); });
+        AddPart(CarPartNames::kTyre, CarPartKind::Tyre, CarFinish::Rubber, &wheel->transform(), Vector3(0));
+        AddPart(CarPartNames::kRim, CarPartKind::Rim, CarFinish::Rim, &wheel->transform(), Vector3(0));
         for (int i = 0; i < model_.nuts; ++i) {
             auto* nut = GameObject::Create(std::string(CarPartNames::kNut) + " " + std::to_string(i + 1),
                                            &wheel->transform());
@@ -252,21 +314,8 @@ class Assembly {
     void AddFitting(const FittingPlan& plan) {
         CarFinish finish = plan.finish;
         if (plan.kind == CarPartKind::Mirror && model_.blackTrim) finish = CarFinish::Trim;
-        auto make = [&]() -> std::shared_ptr<Mesh> {
-            switch (plan.kind) {
-                case CarPartKind::Mirror:
-                    return CarFittings::Mirror(plan.size, plan.left);
-                case CarPartKind::Exhaust:
-                    return CarFittings::Exhaust(plan.size.x, plan.size.z);
-                case CarPartKind::Spoiler:
-                    return CarFittings::Spoiler(model_.spoiler, plan.size, 0.2f);
-                default:
-                    return CarFittings::Plate(plan.size);
-            }
-        };
         bool tube = plan.kind == CarPartKind::Exhaust;
-        GameObject* part =
-            AddPart(plan.name, plan.kind, finish, make, &root_->transform(), plan.position, !tube);
+        GameObject* part = AddPart(plan.name, plan.kind, finish, &root_->transform(), plan.position, !tube);
         if (tube) {
             auto* capsule = part->AddComponent<engine::CapsuleCollider>();
             capsule->direction = 2;
@@ -296,7 +345,8 @@ class Assembly {
     std::shared_ptr<const BuiltCar> shaped_;  // else its meshes, made for another texel density
     std::shared_ptr<BuiltCar> making_;        // what this build makes, for the next time
     std::vector<std::pair<size_t, std::shared_ptr<engine::Material>>>
-        baking_;  // parts waiting for their texture
+        baking_;                   // parts waiting for their texture
+    std::vector<BuiltPart> made_;  // or the meshes made for this build
     size_t nextPart_ = 0;
     GameObject* root_ = nullptr;
     std::shared_ptr<Mesh> screwMesh_, nutMesh_;

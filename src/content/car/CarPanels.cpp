@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/car/BakeWorkers.h"
 #include "content/car/CarBodyShape.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -99,7 +100,8 @@ void AddPatch(MeshBuilder& b, const CarBodyShape& shape, const PanelPatch& p, fl
         engine::Vector2 at = uv(a, c);
         return Shade(Skin(shape, p.cabin, at.x, at.y).normal, sink(at.x, at.y));
     };
-    b.AddSurface(surface, Cells(size.x, cell), Cells(size.y, cell), false, shade);
+    // Rows side by side: the shell alone was most of a car's build time.
+    b.AddSurface(surface, Cells(size.x, cell), Cells(size.y, cell), false, shade, BakeWorkers::ForEach);
 }
 
 }  // namespace

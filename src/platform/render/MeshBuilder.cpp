@@ -52,7 +52,8 @@ void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices_.insert(indices_.end(), {a, b, c});
 }
 
-void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool flip, const Shade& shade) {
+void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool flip, const Shade& shade,
+                             const ForEach& inRows) {
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
     float width = 0, height = 0;
@@ -62,9 +63,12 @@ void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool fl
     }
     BeginChart({width, height});
     const float h = 1e-3f;
-    const Color before = color_;
-    uint32_t base = uint32_t(positions_.size());
-    for (int j = 0; j <= rows; ++j)
+    struct GridVertex {
+        Vector3 position, normal;
+        Color color;
+    };
+    std::vector<GridVertex> grid(size_t(rows + 1) * size_t(cols + 1));
+    auto row = [&](size_t j) {
         for (int i = 0; i <= cols; ++i) {
             float u = float(i) / cols, v = float(j) / rows;
             Vector3 p = surface(u, v);
@@ -77,8 +81,20 @@ void MeshBuilder::AddSurface(const Surface& surface, int cols, int rows, bool fl
             if (glm::length(su) < 1e-9f) su = du(v < 0.5f ? v + 0.02f : v - 0.02f);
             Vector3 sv = surface(u, std::min(v + h, 1.0f)) - surface(u, std::max(v - h, 0.0f));
             Vector3 n = SafeNormalize(glm::cross(sv, su), kUp);
-            if (shade) color_ = shade(u, v);
-            AddVertex(p, flip ? -n : n, {u, v});
+            grid[j * size_t(cols + 1) + size_t(i)] = {p, flip ? -n : n, shade ? shade(u, v) : color_};
+        }
+    };
+    if (inRows)
+        inRows(size_t(rows + 1), row);
+    else
+        for (int j = 0; j <= rows; ++j) row(size_t(j));
+    const Color before = color_;
+    uint32_t base = uint32_t(positions_.size());
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= cols; ++i) {
+            const GridVertex& g = grid[size_t(j) * size_t(cols + 1) + size_t(i)];
+            color_ = g.color;
+            AddVertex(g.position, g.normal, {float(i) / cols, float(j) / rows});
         }
     color_ = before;
     auto at = [&](int i, int j) { return base + uint32_t(j * (cols + 1) + i); };

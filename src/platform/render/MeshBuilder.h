@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class MeshBuilder {
   public:
     using Surface = std::function<Vector3(float u, float v)>;
     using Shade = std::function<Color(float u, float v)>;
+    // Runs work(0) … work(count - 1), in any order and possibly side by side; returns when all ran.
+    using ForEach = std::function<void(size_t count, const std::function<void(size_t)>& work)>;
 
     // Starts a chart of the given size in world units; vertices that follow take chart
     // coordinates in [0, 1] x [0, 1].
@@ -30,8 +33,11 @@ class MeshBuilder {
     // The patch S(u, v) over the unit square as one chart, cols x rows cells. Its front is the side
     // cross(dS/dv, dS/du) points to; `flip` turns it round. Triangles that collapse to nothing (at
     // a pole) are left out. Normals come from the surface, so patches meet smoothly. `shade`, when
-    // given, colours each vertex instead of the current colour.
-    void AddSurface(const Surface& surface, int cols, int rows, bool flip = false, const Shade& shade = {});
+    // given, colours each vertex instead of the current colour. With `inRows`, the rows of vertices
+    // are worked out through it (surface and shade must then bear being called from several
+    // threads at once); the mesh comes out the same.
+    void AddSurface(const Surface& surface, int cols, int rows, bool flip = false, const Shade& shade = {},
+                    const ForEach& inRows = {});
     // A flat disc facing `normal`, as one chart.
     void AddDisc(const Vector3& center, const Vector3& normal, float radius, int segments);
     // Vertex colour of the vertices that follow (white by default).

@@ -1,0 +1,75 @@
+// Building cars from nothing: the geometry of a new car (its textures wait until read), the same
+// with every texture baked, and the purchase row's five wreck slots.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "content/car/BuiltCarCache.h"
+#include "content/car/CarKit.h"
+#include "content/car/CarModelCatalog.h"
+#include "content/purchase/PurchaseSlots.h"
+#include "platform/GameObject.h"
+#include "platform/Harness.h"
+#include "platform/Prefab.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+
+using namespace content;
+
+namespace {
+
+// Reads every texture, which bakes it.
+void BakeTextures(engine::GameObject* car) {
+    for (engine::MeshRenderer* renderer : car->GetComponentsInChildren<engine::MeshRenderer>())
+        if (renderer->sharedMaterial && renderer->sharedMaterial->mainTexture)
+            benchmark::DoNotOptimize(renderer->sharedMaterial->mainTexture->pixels());
+}
+
+// A model not built lately each time, so neither its meshes nor its textures are kept from before.
+void BM_BuildCarCold(benchmark::State& state) {
+    const CarLook look = state.range(0) != 0 ? CarLook::Wreck : CarLook::Restored;
+    const bool bake = state.range(1) != 0;
+    engine::Harness harness;
+    int model = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuiltCarCache::Clear();
+        model = (model + 7) % CarModelCatalog::kModelCount;
+        CarBuildOptions options;
+        options.look = look;
+        state.ResumeTiming();
+        engine::GameObject* car = CarKit::Build(CarModelCatalog::Get(model), options);
+        if (bake) BakeTextures(car);
+        state.PauseTiming();
+        engine::GameObject::Destroy(car);
+        harness.Step();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(look == CarLook::Wreck ? "wreck" : "restored") +
+                   (bake ? ", baked" : ", geometry"));
+}
+BENCHMARK(BM_BuildCarCold)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The five wreck slots around a car, as the purchase hub builds them on its first frame.
+void BM_PurchaseRowCold(benchmark::State& state) {
+    engine::Harness harness;
+    const std::vector<engine::Prefab> slots = PurchaseSlots::WreckTemplates(0);
+    int first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuiltCarCache::Clear();
+        first = (first + 5) % (CarModelCatalog::kModelCount - 5);
+        std::vector<engine::GameObject*> built;
+        state.ResumeTiming();
+        for (int model = first; model < first + 5; ++model)
+            built.push_back(slots[size_t(model)].Instantiate());
+        state.PauseTiming();
+        for (engine::GameObject* slot : built) engine::GameObject::Destroy(slot);
+        harness.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PurchaseRowCold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
