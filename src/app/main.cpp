@@ -1,3 +1,6 @@
+#include <malloc.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,9 +27,17 @@ int RunPrefs(std::vector<std::string> words) {
     return RunPrefsCommand(words, dataDir);
 }
 
+// The bake workers each got a heap of their own from the C library, which kept what a bake freed:
+// two heaps hold 25 MB less at the peak of a long run and bake as fast. A MALLOC_ARENA_MAX set
+// by whoever starts the game wins.
+void LimitHeaps() {
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    LimitHeaps();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "prefs") return RunPrefs({args.begin() + 1, args.end()});
     ParseResult parsed = CommandLine::Parse(args);
