@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Log.h"
 
@@ -28,6 +29,16 @@ World::World() {
 World::~World() {
     DestroyEverything();
     if (g_current == this) g_current = nullptr;
+}
+
+size_t World::NewTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::ForgetMember(Component* c) {
+    for (auto& of : ofType_)
+        if (of) std::erase_if(of->members, [c](const auto& member) { return member.first == c; });
 }
 
 World* World::current() {
@@ -265,6 +276,7 @@ void World::DestroyComponentNow(Component* c) {
     ListChanged();
     std::erase(pendingStart_, c);
     std::erase(pendingAwake_, c);
+    ForgetMember(c);
     auto& list = o->components_;
     for (auto i = list.begin(); i != list.end(); ++i)
         if (i->get() == c) {
@@ -328,6 +340,8 @@ void World::CompactLists() {
     ListChanged();
     std::erase_if(pendingStart_, freed);
     std::erase_if(pendingAwake_, freed);
+    for (auto& of : ofType_)
+        if (of) std::erase_if(of->members, [&freed](const auto& member) { return freed(member.first); });
     for (auto& o : objects_)
         if (o && o->pendingFree_) {
             // Its relatives are freed in this sweep too; drop the links first.
