@@ -162,6 +162,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     stamp_ = ++changes_;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchyChanges_;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -186,6 +187,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    ++hierarchyChanges_;
     parent_ = nullptr;
     stamp_ = ++changes_;
 }
@@ -213,6 +215,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    ++hierarchyChanges_;
 }
 
 void Transform::SetAsLastSibling() {

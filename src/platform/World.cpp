@@ -23,6 +23,8 @@ class TraversalGuard {
 }  // namespace
 
 World::World() {
+    static std::atomic<uint64_t> worlds{0};
+    serial_ = ++worlds;
     if (!g_current) g_current = this;
 }
 
@@ -56,6 +58,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        ++Transform::hierarchyChanges_;
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
     MembersChanged();
@@ -346,6 +349,7 @@ void World::CompactLists() {
         if (o && o->pendingFree_) {
             // Its relatives are freed in this sweep too; drop the links first.
             o->transform_.children_.clear();
+            ++Transform::hierarchyChanges_;
             o->transform_.parent_ = nullptr;
         }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p || p->pendingFree_; });

@@ -71,6 +71,11 @@ class World {
     T* FindObjectOfType(bool includeInactive = false) const;
 
     RoutineScheduler& routines() { return routines_; }
+    // Moves on whenever a component is added, removed, enabled, disabled, activated, deactivated
+    // or destroyed: what a cache of the scene's components checks.
+    uint64_t membersVersion() const { return lookupVersion_; }
+    // Unique to this world for the whole run, unlike its address: for caches kept outside it.
+    uint64_t serial() const { return serial_; }
 
   private:
     void Propagate(GameObject* root);
@@ -134,6 +139,7 @@ class World {
     template <typename T>
     const std::vector<void*>& FoundOfType(bool includeInactive) const;
     uint64_t lookupVersion_ = 1;
+    uint64_t serial_;
     uint64_t listVersion_ = 1;  // moves on when components_ gains, loses or moves an entry
     void MembersChanged() { ++lookupVersion_; }
     void ListChanged() {

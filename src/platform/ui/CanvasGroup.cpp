@@ -7,8 +7,10 @@ namespace engine {
 CanvasGroup::Effect CanvasGroup::Combined(const GameObject* object) {
     Effect e;
     for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // GetComponents<CanvasGroup>() without its list: every button asks every frame.
+        for (const auto& c : t->gameObject()->components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || g->destroyRequested() || !g->enabled()) continue;
             e.alpha *= g->alpha;
             e.interactable = e.interactable && g->interactable;
             e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts;
