@@ -42,7 +42,13 @@ Matrix4 Transform::localToWorldMatrix() const {
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    // Kept with the pose: every pointer query over the UI inverts each widget's matrix.
+    const WorldPose& pose = Pose();
+    if (pose.inverseOf != pose.version) {
+        pose_.inverse = glm::inverse(pose.matrix);
+        pose_.inverseOf = pose.version;
+    }
+    return pose_.inverse;
 }
 
 Vector3 Transform::position() const {

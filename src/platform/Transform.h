@@ -110,6 +110,8 @@ class Transform {
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
         uint64_t version = 0;  // 0: never derived
+        Matrix4 inverse{1};
+        uint64_t inverseOf = 0;  // the version the inverse was made for; 0: none yet
     };
     const WorldPose& Pose() const;
 
