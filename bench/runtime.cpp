@@ -38,6 +38,25 @@ void BM_RuntimeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMicrosecond);
 
+struct Widget : Component {};
+struct Gauge : Component {};
+
+// A lookup of a rare kind right after something else in a scene of 5,000 components was switched:
+// what the UI and the bot pay each frame in a busy level.
+void BM_LookupAfterAChange(benchmark::State& state) {
+    Harness h;
+    std::vector<Widget*> widgets;
+    for (int i = 0; i < 5000; ++i) widgets.push_back(GameObject::Create("Widget")->AddComponent<Widget>());
+    for (int i = 0; i < 10; ++i) GameObject::Create("Gauge")->AddComponent<Gauge>();
+    h.Step();
+    bool on = false;
+    for (auto _ : state) {
+        widgets[0]->SetEnabled(on = !on);
+        benchmark::DoNotOptimize(World::current()->FindObjectsOfType<Gauge>());
+    }
+}
+BENCHMARK(BM_LookupAfterAChange)->Unit(benchmark::kMicrosecond);
+
 // World poses of a car's 150 parts, five levels under a stand, read as the physics sync and the
 // renderer read them: with the stand still (arg 0) and with it turning before every read (arg 1).
 void BM_WorldPoseOfCarParts(benchmark::State& state) {

@@ -80,9 +80,11 @@ Vector3 CoverageStage::FollowAim() {
     engine::Transform& tool = transform();
     GamePhysic* aim = SceneSingleton::Require<GamePhysic>("CoverageStage::FollowAim");
     if (!aim) return tool.up();
-    const Vector3 offset(0, fingerOffset, 0);
-    tool.SetPosition(aim->MouseRaycastPointPosOffset(tool.position(), offset));
-    return aim->SmoothNormalPosOffset(tool.up(), offset, true, kNormalEasing);
+    // One cast for the point and the normal: the tool has no collider, so moving it to the point
+    // cannot change what a second cast would hit.
+    const GamePhysic::Aim at = aim->MouseAimPosOffset(tool.position(), Vector3(0, fingerOffset, 0));
+    tool.SetPosition(at.point);
+    return GamePhysic::Smooth(tool.up(), at.normal, true, kNormalEasing);
 }
 
 void CoverageStage::SetUp(engine::Transform& transform, const Vector3& up) {

@@ -65,6 +65,13 @@ RaycastHit GamePhysic::MouseRaycastHitPosOffset(const Vector3& posOffset, const 
     return hit;
 }
 
+GamePhysic::Aim GamePhysic::MouseAimPosOffset(const Vector3& pos, const Vector3& posOffset,
+                                              const char* mask) const {
+    RaycastHit hit;
+    if (!CastThroughScreen(PointerScreen(posOffset), mask, hit)) return {pos, RaycastHit{}.normal};
+    return {hit.point, hit.normal};
+}
+
 Vector3 GamePhysic::SmoothNormal(const Vector3& pos, bool lerp, float speed, const char* mask) const {
     return Smooth(pos, MouseRaycastHit(mask).normal, lerp, speed);
 }

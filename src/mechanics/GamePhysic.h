@@ -23,6 +23,12 @@ class GamePhysic : public engine::Component {
                                                const char* mask = nullptr) const;
     engine::RaycastHit MouseRaycastHitPosOffset(const engine::Vector3& posOffset,
                                                 const char* mask = nullptr) const;
+    // Both of the above from one cast: the point (pos when nothing is hit) and the normal there.
+    struct Aim {
+        engine::Vector3 point, normal;
+    };
+    Aim MouseAimPosOffset(const engine::Vector3& pos, const engine::Vector3& posOffset,
+                          const char* mask = nullptr) const;
 
     engine::Vector3 SmoothNormal(const engine::Vector3& pos, bool lerp, float speed,
                                  const char* mask = nullptr) const;

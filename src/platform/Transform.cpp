@@ -42,7 +42,13 @@ Matrix4 Transform::localToWorldMatrix() const {
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    // Kept with the pose: every pointer query over the UI inverts each widget's matrix.
+    const WorldPose& pose = Pose();
+    if (pose.inverseOf != pose.version) {
+        pose_.inverse = glm::inverse(pose.matrix);
+        pose_.inverseOf = pose.version;
+    }
+    return pose_.inverse;
 }
 
 Vector3 Transform::position() const {
@@ -162,6 +168,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     stamp_ = ++changes_;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchyChanges_;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -186,6 +193,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    ++hierarchyChanges_;
     parent_ = nullptr;
     stamp_ = ++changes_;
 }
@@ -213,6 +221,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    ++hierarchyChanges_;
 }
 
 void Transform::SetAsLastSibling() {

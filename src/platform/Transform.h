@@ -91,6 +91,9 @@ class Transform {
     // The changeCount() of this transform's own last change of local pose or parent: a pose cache
     // compares these along the parent chain instead of the poses themselves.
     uint64_t changeStamp() const { return stamp_; }
+    // Grows whenever any transform gains or loses a child or moves among its siblings: caches of
+    // a subtree's order (a canvas's drawing order) check it.
+    static uint64_t hierarchyChangeCount() { return hierarchyChanges_; }
 
   private:
     friend class GameObject;
@@ -107,6 +110,8 @@ class Transform {
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
         uint64_t version = 0;  // 0: never derived
+        Matrix4 inverse{1};
+        uint64_t inverseOf = 0;  // the version the inverse was made for; 0: none yet
     };
     const WorldPose& Pose() const;
 
@@ -120,6 +125,7 @@ class Transform {
     mutable WorldPose pose_;
     static inline uint64_t changes_ = 0;
     static inline uint64_t poseVersions_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Log.h"
 
@@ -22,12 +23,24 @@ class TraversalGuard {
 }  // namespace
 
 World::World() {
+    static std::atomic<uint64_t> worlds{0};
+    serial_ = ++worlds;
     if (!g_current) g_current = this;
 }
 
 World::~World() {
     DestroyEverything();
     if (g_current == this) g_current = nullptr;
+}
+
+size_t World::NewTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::ForgetMember(Component* c) {
+    for (auto& of : ofType_)
+        if (of) std::erase_if(of->members, [c](const auto& member) { return member.first == c; });
 }
 
 World* World::current() {
@@ -45,6 +58,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        ++Transform::hierarchyChanges_;
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
     MembersChanged();
@@ -265,6 +279,7 @@ void World::DestroyComponentNow(Component* c) {
     ListChanged();
     std::erase(pendingStart_, c);
     std::erase(pendingAwake_, c);
+    ForgetMember(c);
     auto& list = o->components_;
     for (auto i = list.begin(); i != list.end(); ++i)
         if (i->get() == c) {
@@ -328,10 +343,13 @@ void World::CompactLists() {
     ListChanged();
     std::erase_if(pendingStart_, freed);
     std::erase_if(pendingAwake_, freed);
+    for (auto& of : ofType_)
+        if (of) std::erase_if(of->members, [&freed](const auto& member) { return freed(member.first); });
     for (auto& o : objects_)
         if (o && o->pendingFree_) {
             // Its relatives are freed in this sweep too; drop the links first.
             o->transform_.children_.clear();
+            ++Transform::hierarchyChanges_;
             o->transform_.parent_ = nullptr;
         }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p || p->pendingFree_; });

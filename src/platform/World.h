@@ -71,6 +71,11 @@ class World {
     T* FindObjectOfType(bool includeInactive = false) const;
 
     RoutineScheduler& routines() { return routines_; }
+    // Moves on whenever a component is added, removed, enabled, disabled, activated, deactivated
+    // or destroyed: what a cache of the scene's components checks.
+    uint64_t membersVersion() const { return lookupVersion_; }
+    // Unique to this world for the whole run, unlike its address: for caches kept outside it.
+    uint64_t serial() const { return serial_; }
 
   private:
     void Propagate(GameObject* root);
@@ -119,10 +124,22 @@ class World {
         uint64_t version = 0;
         std::vector<void*> items;  // each a T* of the type looked for
     };
-    mutable std::map<std::pair<std::type_index, bool>, Found> found_;
+    // Every component of one type looked for, in creation order, whatever its state: components
+    // made since the last look are cast once, so that a changed state refilters only these.
+    struct OfType {
+        uint64_t scannedId = 0;  // components up to this creation id have been cast
+        std::vector<std::pair<Component*, void*>> members;
+        Found found[2];  // by includeInactive
+    };
+    static size_t NewTypeSlot();
+    template <typename T>
+    static size_t TypeSlot();
+    mutable std::vector<std::unique_ptr<OfType>> ofType_;  // by TypeSlot
+    void ForgetMember(Component* c);
     template <typename T>
     const std::vector<void*>& FoundOfType(bool includeInactive) const;
     uint64_t lookupVersion_ = 1;
+    uint64_t serial_;
     uint64_t listVersion_ = 1;  // moves on when components_ gains, loses or moves an entry
     void MembersChanged() { ++lookupVersion_; }
     void ListChanged() {
@@ -138,13 +155,34 @@ class World {
 namespace engine {
 
 template <typename T>
+size_t World::TypeSlot() {
+    static const size_t slot = NewTypeSlot();
+    return slot;
+}
+
+template <typename T>
 const std::vector<void*>& World::FoundOfType(bool includeInactive) const {
-    Found& found = found_[{std::type_index(typeid(T)), includeInactive}];
+    const size_t slot = TypeSlot<T>();
+    if (slot >= ofType_.size()) ofType_.resize(slot + 1);
+    if (!ofType_[slot]) ofType_[slot] = std::make_unique<OfType>();
+    OfType& of = *ofType_[slot];
+    const uint64_t newest = nextComponentId_ - 1;
+    if (of.scannedId < newest) {
+        // components_ is in creation order: the ones not cast yet are at its end.
+        size_t first = components_.size();
+        while (first > 0 && (!components_[first - 1] || components_[first - 1]->creationId_ > of.scannedId))
+            --first;
+        for (size_t i = first; i < components_.size(); ++i)
+            if (Component* c = components_[i])
+                if (auto* t = dynamic_cast<T*>(c)) of.members.emplace_back(c, t);
+        of.scannedId = newest;
+    }
+    Found& found = of.found[includeInactive ? 1 : 0];
     if (found.version != lookupVersion_) {
         found.items.clear();
-        for (Component* c : components_)
-            if (c && !c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
-                if (auto* t = dynamic_cast<T*>(c)) found.items.push_back(t);
+        for (const auto& [c, t] : of.members)
+            if (!c->destroyRequested() && (includeInactive || c->isActiveAndEnabled()))
+                found.items.push_back(t);
         found.version = lookupVersion_;
     }
     return found.items;

@@ -7,7 +7,10 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/SaleFixture.h"
+#include "trading/AuctionManager.h"
 
 namespace game_testing {
 namespace {
@@ -32,6 +35,19 @@ TEST_F(HubScenesTest, EveryRoutedSceneIsBuilt) {
     }
     for (const std::string& level : content::PlaceholderScenes::LevelNames())
         EXPECT_TRUE(engine::SceneManager::Has(level)) << level;
+}
+
+// The car on the sale's turning stand is all there to see, and none of it is a collider the
+// physics would have to follow round.
+TEST_F(HubScenesTest, TheSaleShowsItsCarWithoutColliders) {
+    StartRun();
+    harness.Load("Auction");
+    harness.Step(2);
+    auto* sale = engine::World::current()->FindObjectOfType<AuctionManager>();
+    ASSERT_TRUE(sale && sale->cars);
+    EXPECT_FALSE(sale->cars->GetComponentsInChildren<engine::MeshRenderer>().empty()) << "a car is shown";
+    for (engine::Collider* collider : sale->cars->GetComponentsInChildren<engine::Collider>(true))
+        EXPECT_FALSE(collider->isActiveAndEnabled()) << collider->gameObject()->name;
 }
 
 TEST_F(HubScenesTest, ASceneNobodyBuiltLeavesTheOneLogLineAndThePlayerWhereTheyWere) {

@@ -63,6 +63,29 @@ TEST_F(GamePhysicTest, AMaskNamingAnotherLayerSeesNothing) {
     EXPECT_EQ(physic->MouseRaycastPointPosOffset(pos, kAbove, "NoSuchLayer"), pos);
 }
 
+// The one-cast aim gives what the point and the hit casts give apart, hit or not, whatever the mask.
+TEST_F(GamePhysicTest, TheAimIsThePointAndTheNormalOfTheSeparateCasts) {
+    struct Case {
+        const char* name;
+        Vector3 offset;
+        const char* mask;
+    };
+    const Case cases[] = {
+        {"over empty space", Vector3(0), nullptr},
+        {"over the box", kAbove, nullptr},
+        {"a mask naming another layer", kAbove, "Ignore Raycast"},
+        {"an unknown mask", kAbove, "NoSuchLayer"},
+    };
+    const Vector3 pos{1, 2, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GamePhysic::Aim aim = physic->MouseAimPosOffset(pos, c.offset, c.mask);
+        EXPECT_EQ(aim.point, physic->MouseRaycastPointPosOffset(pos, c.offset, c.mask));
+        EXPECT_EQ(aim.normal, physic->MouseRaycastHitPosOffset(c.offset, c.mask).normal);
+    }
+    EXPECT_NE(physic->MouseAimPosOffset(pos, kAbove).normal, Vector3(0)) << "the box was hit";
+}
+
 TEST_F(GamePhysicTest, SmoothingMovesAFrameTimeShareOrAtMostSpeedTimesFrameTime) {
     const Vector3 pos{0, 0, 0}, t{0, 0, 10};
     float dt = engine::Time::deltaTime();

@@ -11,16 +11,26 @@ using namespace engine;
 namespace {
 
 struct Marker : Component {};
+struct LoudMarker : Marker {};
 
 struct Pair {
     GameObject *holder, *first, *second;
+    Harness* harness;
 };
+
+// Leaves only a marker made after the first lookup, on an object named "Third".
+template <typename T>
+void OnlyALaterOneLeft(Pair& p) {
+    p.holder->SetActive(false);
+    p.second->GetComponent<Marker>()->SetEnabled(false);
+    GameObject::Create("Third")->AddComponent<T>();
+}
 
 struct LookupCase {
     std::string name;
     std::function<void(Pair&)> change;
     bool includeInactive;
-    int expected;  // 1 first, 2 second, 0 none
+    int expected;  // 1 first, 2 second, 3 the one on "Third", 0 none
 };
 
 // A lookup made before a change answers as a fresh walk over the scene would, right after it,
@@ -35,6 +45,20 @@ TEST(FindObjectTest, FirstOfTypeFollowsEnablingActivationAndDestruction) {
         {"first destroyed", [](Pair& p) { GameObject::Destroy(p.first); }, false, 2},
         {"first's marker destroyed", [](Pair& p) { GameObject::Destroy(p.first->GetComponent<Marker>()); },
          false, 2},
+        {"first destroyed, frame over",
+         [](Pair& p) {
+             GameObject::Destroy(p.first);
+             p.harness->Step();
+         },
+         false, 2},
+        {"first's marker destroyed, frame over",
+         [](Pair& p) {
+             GameObject::Destroy(p.first->GetComponent<Marker>());
+             p.harness->Step();
+         },
+         false, 2},
+        {"only a later one left", OnlyALaterOneLeft<Marker>, false, 3},
+        {"only a later one of a derived type left", OnlyALaterOneLeft<LoudMarker>, false, 3},
         {"both gone",
          [](Pair& p) {
              p.holder->SetActive(false);
@@ -52,7 +76,7 @@ TEST(FindObjectTest, FirstOfTypeFollowsEnablingActivationAndDestruction) {
     for (const LookupCase& lc : cases) {
         SCOPED_TRACE(lc.name);
         Harness h;
-        Pair p{GameObject::Create("Holder"), nullptr, GameObject::Create("Second")};
+        Pair p{GameObject::Create("Holder"), nullptr, GameObject::Create("Second"), &h};
         p.first = GameObject::Create("First", &p.holder->transform());
         Marker* first = p.first->AddComponent<Marker>();
         Marker* second = p.second->AddComponent<Marker>();
@@ -61,7 +85,8 @@ TEST(FindObjectTest, FirstOfTypeFollowsEnablingActivationAndDestruction) {
 
         lc.change(p);
 
-        Marker* expected = lc.expected == 1 ? first : lc.expected == 2 ? second : nullptr;
+        Marker* third = lc.expected == 3 ? GameObject::Find("Third")->GetComponent<Marker>() : nullptr;
+        Marker* expected = lc.expected == 1 ? first : lc.expected == 2 ? second : third;
         EXPECT_EQ(World::current()->FindObjectOfType<Marker>(lc.includeInactive), expected);
     }
 }

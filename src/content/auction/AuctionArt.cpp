@@ -67,7 +67,15 @@ const Bidder kBidders[AuctionArt::kPortraitCount] = {
      true},
 };
 
-std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
+// Painted when first shown or read: a sale played without a window never draws its pictures.
+std::shared_ptr<engine::Sprite> PaintedLater(int width, int height, const std::string& name,
+                                             engine::Texture::Drawing draw) {
+    auto texture = engine::Texture::Deferred(width, height, std::move(draw));
+    texture->name = name;
+    return engine::Sprite::Create(texture, name);
+}
+
+engine::Texture PortraitPixels(const Bidder& b) {
     IconPainter p(192);
     p.Color(b.background).Circle({0.5f, 0.5f}, 0.5f);
     p.Color(b.shirt).Ellipse({0.5f, 0.02f}, {0.36f, 0.26f});
@@ -107,7 +115,11 @@ std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
     p.Color(Color(0.7f, 0.25f, 0.25f, 1)).Ellipse({0.5f, 0.42f}, {0.07f, 0.03f});
     p.Color(b.skin).Ellipse({0.5f, 0.435f}, {0.075f, 0.022f});
     p.Cut().Shape([](Vector2 q) { return 0.5f - glm::length(q - Vector2(0.5f)); });  // round frame
-    return p.ToSprite("Bidder " + std::to_string(index));
+    return std::move(*p.texture());
+}
+
+std::shared_ptr<engine::Sprite> Portrait(const Bidder& b, int index) {
+    return PaintedLater(192, 192, "Bidder " + std::to_string(index), [b] { return PortraitPixels(b); });
 }
 
 // One tool on a round badge (a dark disc in a gold ring), so that the white icon reads on the
@@ -130,20 +142,24 @@ Color BadgePixel(const engine::Sprite& icon, int x, int y) {
 
 // Two tool badges side by side, as the box presents them.
 std::shared_ptr<engine::Sprite> Pair(const char* left, const char* right, const std::string& name) {
+    // The icons are fetched here, on the thread that builds the scene; only their pixels are read
+    // when the pair is painted.
     auto a = HudIcons::Get(left);
     auto b = right ? HudIcons::Get(right) : nullptr;
-    auto texture = std::make_shared<engine::Texture>(256, 128, Color(1, 1, 1, 0));
-    auto copy = [&texture](const engine::Sprite& icon, int offsetX) {
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x) texture->SetPixel(offsetX + x, y, BadgePixel(icon, x, y));
-    };
-    copy(*a, b ? 0 : 64);
-    if (b) copy(*b, 128);
-    texture->MarkAllDirty();
-    return engine::Sprite::Create(texture, name);
+    return PaintedLater(256, 128, name, [a, b] {
+        engine::Texture texture(256, 128, Color(1, 1, 1, 0));
+        auto copy = [&texture](const engine::Sprite& icon, int offsetX) {
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x) texture.SetPixel(offsetX + x, y, BadgePixel(icon, x, y));
+        };
+        copy(*a, b ? 0 : 64);
+        if (b) copy(*b, 128);
+        texture.MarkAllDirty();
+        return texture;
+    });
 }
 
-std::shared_ptr<engine::Sprite> Glow(Color color, const std::string& name) {
+engine::Texture GlowPixels(Color color) {
     IconPainter p(256);
     for (int ring = 10; ring >= 1; --ring) {
         float r = 0.05f * static_cast<float>(ring);
@@ -154,7 +170,11 @@ std::shared_ptr<engine::Sprite> Glow(Color color, const std::string& name) {
         Vector2 tip{0.5f + 0.48f * std::cos(angle), 0.5f + 0.48f * std::sin(angle)};
         p.Color(Color(color.r, color.g, color.b, 0.18f)).Line({0.5f, 0.5f}, tip, 0.05f);
     }
-    return p.ToSprite(name);
+    return std::move(*p.texture());
+}
+
+std::shared_ptr<engine::Sprite> Glow(Color color, const std::string& name) {
+    return PaintedLater(256, 256, name, [color] { return GlowPixels(color); });
 }
 
 }  // namespace
@@ -194,7 +214,7 @@ std::shared_ptr<engine::Sprite> AuctionArt::GrindPaintPicture() {
 }
 
 std::shared_ptr<engine::Sprite> AuctionArt::Box() {
-    static const auto box = [] {
+    static const auto box = PaintedLater(256, 256, "Tool box", [] {
         IconPainter p(256);
         Color wood{0.78f, 0.46f, 0.2f, 1}, dark{0.52f, 0.28f, 0.12f, 1}, metal{0.95f, 0.78f, 0.3f, 1};
         p.Color(dark).Box({0.5f, 0.38f}, {0.86f, 0.56f}, 0.06f);
@@ -203,20 +223,20 @@ std::shared_ptr<engine::Sprite> AuctionArt::Box() {
         p.Color(wood).Box({0.5f, 0.72f}, {0.84f, 0.16f}, 0.06f);
         p.Color(metal).Box({0.18f, 0.45f}, {0.08f, 0.66f}, 0.02f).Box({0.82f, 0.45f}, {0.08f, 0.66f}, 0.02f);
         p.Color(metal).Box({0.5f, 0.6f}, {0.2f, 0.16f}, 0.03f);
-        return p.ToSprite("Tool box");
-    }();
+        return std::move(*p.texture());
+    });
     return box;
 }
 
 std::shared_ptr<engine::Sprite> AuctionArt::Lock() {
-    static const auto lock = [] {
+    static const auto lock = PaintedLater(256, 256, "Lock", [] {
         IconPainter p(256);
         Color steel{0.3f, 0.33f, 0.4f, 1};
         p.Color(steel).Ring({0.5f, 0.62f}, 0.2f, 0.08f).Cut().Box({0.5f, 0.42f}, {0.5f, 0.2f}).Paint();
         p.Color(steel).Box({0.5f, 0.36f}, {0.62f, 0.44f}, 0.06f);
         p.Color(Color(0.12f, 0.13f, 0.17f, 1)).Circle({0.5f, 0.4f}, 0.06f).Box({0.5f, 0.3f}, {0.05f, 0.12f});
-        return p.ToSprite("Lock");
-    }();
+        return std::move(*p.texture());
+    });
     return lock;
 }
 
@@ -226,14 +246,14 @@ std::shared_ptr<engine::Sprite> AuctionArt::Burst() {
 }
 
 std::shared_ptr<engine::Sprite> AuctionArt::Coin() {
-    static const auto coin = [] {
+    static const auto coin = PaintedLater(128, 128, "Coin", [] {
         IconPainter p(128);
         p.Color(Color(0.85f, 0.6f, 0.1f, 1)).Circle({0.5f, 0.5f}, 0.48f);
         p.Color(Color(1, 0.82f, 0.25f, 1)).Circle({0.5f, 0.5f}, 0.4f);
         p.Color(Color(0.85f, 0.6f, 0.1f, 1)).Box({0.5f, 0.5f}, {0.1f, 0.5f}, 0.04f);
         p.Color(Color(0.85f, 0.6f, 0.1f, 1)).Ring({0.5f, 0.5f}, 0.18f, 0.07f);
-        return p.ToSprite("Coin");
-    }();
+        return std::move(*p.texture());
+    });
     return coin;
 }
 

@@ -9,8 +9,8 @@ class Sprite;
 
 namespace content {
 
-// The sale scene's pictures, painted once per run: bidder portraits, the tool reward box and its
-// lock, the pictures of the unlocked tools and their glowing backgrounds.
+// The sale scene's pictures, painted once per run when first shown or read: bidder portraits, the
+// tool reward box and its lock, the pictures of the unlocked tools and their glowing backgrounds.
 class AuctionArt {
   public:
     static constexpr int kPortraitCount = 8;

@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/VectorMath.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -102,6 +103,10 @@ GameObject* AuctionScene::Cars(engine::Transform* stand, int carIndex) {
         GameObject* car = model == shown
                               ? CarKit::Build(model, CarLook::Restored, &cars->transform())
                               : GameObject::Create("Car " + std::to_string(model), &cars->transform());
+        // Nothing touches or hits a car on show: without its colliders the turning stand moves no
+        // physics on every step.
+        for (engine::Collider* collider : car->GetComponentsInChildren<engine::Collider>(true))
+            collider->SetEnabled(false);
         car->SetActive(false);
     }
     return cars;

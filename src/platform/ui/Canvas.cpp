@@ -35,22 +35,45 @@ void Canvas::Awake() {
 }
 
 std::vector<Canvas*> Canvas::SortedRoots() {
-    std::vector<Canvas*> roots;
     World* world = World::current();
-    if (!world) return roots;
-    for (Canvas* c : world->FindObjectsOfType<Canvas>()) {
-        Transform* p = c->transform().parent();
-        if (!p || !p->gameObject()->GetComponentInParent<Canvas>()) roots.push_back(c);
+    if (!world) return {};
+    // Which canvases are roots changes only with the components or the hierarchy; their orders
+    // are plain fields, so the sort is made on every call.
+    struct Roots {
+        uint64_t world = 0, members = 0, hierarchy = 0;
+        std::vector<Canvas*> items;
+    };
+    static Roots kept;
+    const uint64_t members = world->membersVersion(), hierarchy = Transform::hierarchyChangeCount();
+    if (kept.world != world->serial() || kept.members != members || kept.hierarchy != hierarchy) {
+        kept.items.clear();
+        for (Canvas* c : world->FindObjectsOfType<Canvas>()) {
+            Transform* p = c->transform().parent();
+            if (!p || !p->gameObject()->GetComponentInParent<Canvas>()) kept.items.push_back(c);
+        }
+        kept.world = world->serial();
+        kept.members = members;
+        kept.hierarchy = hierarchy;
     }
+    std::vector<Canvas*> roots = kept.items;
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 
 std::vector<Graphic*> Canvas::GraphicsInOrder() const {
-    std::vector<Graphic*> out;
-    Walk(transform(), out);
-    return out;
+    return Graphics();
+}
+
+const std::vector<Graphic*>& Canvas::Graphics() const {
+    const uint64_t members = world()->membersVersion(), hierarchy = Transform::hierarchyChangeCount();
+    if (drawn_.members != members || drawn_.hierarchy != hierarchy) {
+        drawn_.items.clear();
+        Walk(transform(), drawn_.items);
+        drawn_.members = members;
+        drawn_.hierarchy = hierarchy;
+    }
+    return drawn_.items;
 }
 
 }  // namespace engine

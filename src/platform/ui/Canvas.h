@@ -20,6 +20,16 @@ class Canvas : public Component {
     static std::vector<Canvas*> SortedRoots();
     // The canvas's visible graphics in drawing order: depth first, later siblings on top.
     std::vector<Graphic*> GraphicsInOrder() const;
+    // The same, kept until a component or the hierarchy changes: the event system asks on every
+    // pointer query. Valid until the next change.
+    const std::vector<Graphic*>& Graphics() const;
+
+  private:
+    struct Drawn {
+        uint64_t members = 0, hierarchy = 0;
+        std::vector<Graphic*> items;
+    };
+    mutable Drawn drawn_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 
 // Fades, disables and hides from the pointer a whole subtree of widgets at once.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   public:
     float alpha = 1;
     bool interactable = true;

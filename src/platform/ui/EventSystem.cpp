@@ -29,7 +29,7 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
     HorizontalLayoutGroup::ApplyAll();
     auto canvases = Canvas::SortedRoots();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        auto graphics = (*c)->GraphicsInOrder();
+        const std::vector<Graphic*>& graphics = (*c)->Graphics();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             Graphic* graphic = *g;
             if (!graphic->raycastTarget || !graphic->Raycast(screen)) continue;

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -10,7 +11,13 @@ namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // GetComponent<RectTransform>() without a cast, the class being final: every size asks up the
+    // whole chain of parents.
+    for (const auto& c : p->gameObject()->components())
+        if (!c->destroyRequested() && typeid(*c) == typeid(RectTransform))
+            return static_cast<RectTransform*>(c.get());
+    return nullptr;
 }
 
 RectTransform::Rect RectTransform::ParentRect() const {

@@ -8,7 +8,7 @@ namespace engine {
 // A rectangle in the parent's rectangle, in logical screen pixels. The object's Transform keeps
 // the pivot's position (so moves and tweens of the Transform move the widget); anchors, pivot
 // and size place it relative to the parent, whose own size changes keep the anchored position.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;

@@ -77,6 +77,70 @@ TEST_F(EventSystemTest, WhatLetsThePointerThroughToTheButtonBelow) {
     }
 }
 
+// The event system keeps what it found between queries; a query after any change answers as one
+// made from scratch would.
+TEST_F(EventSystemTest, TopWidgetFollowsChangesMadeAfterAQuery) {
+    struct Scene {
+        Canvas *canvas, *other;  // other: below the first
+        Image *below, *cover;
+        UiFixture* ui;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Scene&);
+        const char* expected;  // the object hit, or "" for none
+    };
+    const Case cases[] = {
+        {"unchanged", [](Scene&) {}, "Cover"},
+        {"cover moved under", [](Scene& s) { s.cover->transform().SetSiblingIndex(0); }, "Below"},
+        {"below moved on top", [](Scene& s) { s.below->transform().SetAsLastSibling(); }, "Below"},
+        {"cover moved to the lower canvas",
+         [](Scene& s) { s.cover->transform().SetParent(&s.other->transform(), true); }, "Below"},
+        {"cover's new canvas raised",
+         [](Scene& s) {
+             s.cover->transform().SetParent(&s.other->transform(), true);
+             (void)EventSystem::RaycastTop({300, 300});
+             s.other->sortingOrder = 5;
+         },
+         "Cover"},
+        {"cover disabled", [](Scene& s) { s.cover->SetEnabled(false); }, "Below"},
+        {"cover hidden", [](Scene& s) { s.cover->gameObject()->SetActive(false); }, "Below"},
+        {"cover no target", [](Scene& s) { s.cover->raycastTarget = false; }, "Below"},
+        {"a new image on top",
+         [](Scene& s) {
+             s.ui->MakeImage(&s.canvas->transform(), {300, 300}, {50, 50}, "New");
+         },
+         "New"},
+        {"both destroyed",
+         [](Scene& s) {
+             GameObject::Destroy(s.cover->gameObject());
+             GameObject::Destroy(s.below->gameObject());
+         },
+         ""},
+        {"the canvas put inside the lower one",
+         [](Scene& s) {
+             s.other->sortingOrder = 5;
+             s.canvas->transform().SetParent(&s.other->transform(), true);
+         },
+         "Cover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        Scene s{MakeCanvas(0, "Canvas"), MakeCanvas(-1, "Other"), nullptr, nullptr, this};
+        s.below = MakeImage(&s.canvas->transform(), {300, 300}, {200, 200}, "Below");
+        s.cover = MakeImage(&s.canvas->transform(), {300, 300}, {400, 400}, "Cover");
+        h.Step();
+        ASSERT_EQ(EventSystem::RaycastTop({300, 300}), s.cover->gameObject());
+        c.change(s);
+        GameObject* top = EventSystem::RaycastTop({300, 300});
+        EXPECT_EQ(top ? top->name : "", c.expected);
+        h.Step();  // what is destroyed is gone
+        top = EventSystem::RaycastTop({300, 300});
+        EXPECT_EQ(top ? top->name : "", c.expected);
+    }
+}
+
 TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedButton) {
     Harness h;
     int a = 0, b = 0;
