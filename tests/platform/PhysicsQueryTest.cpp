@@ -288,6 +288,60 @@ TEST_F(PhysicsQueryTest, AMeshTreeIsBuiltByTheFirstQueryOrBodyThatReachesIt) {
     }
 }
 
+// A grid of n x n squares over x and y from -1 to 1, facing -z: enough triangles that its tree
+// takes a while to build.
+std::shared_ptr<Mesh> Grid(int n) {
+    auto mesh = std::make_shared<Mesh>();
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            mesh->positions.push_back({-1 + 2.0f * float(i) / float(n), -1 + 2.0f * float(j) / float(n), 0});
+            mesh->uvs.push_back({float(i) / float(n), float(j) / float(n)});
+        }
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            uint32_t a = uint32_t(j * (n + 1) + i), b = a + uint32_t(n + 1);
+            mesh->indices.insert(mesh->indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    mesh->RecalculateNormals();
+    mesh->MarkChanged();
+    return mesh;
+}
+
+// A tree started in the background for rays to come is the one the collider then uses: rays cast
+// at once, while it may still be building, find what they find on a collider left to build its
+// own; and a collider gone before its tree is done leaves nothing behind to crash.
+TEST_F(PhysicsQueryTest, ATreeBuiltInTheBackgroundAnswersAsTheFirstQueryWould) {
+    auto make = [](int layer, const std::shared_ptr<Mesh>& mesh) {
+        auto* o = GameObject::Create("grid");
+        o->SetLayer(layer);
+        o->AddComponent<MeshCollider>()->sharedMesh = mesh;
+        return o->GetComponent<MeshCollider>();
+    };
+    auto preparedMesh = Grid(120), plainMesh = Grid(120), gone = Grid(120);
+    MeshCollider* prepared = make(8, preparedMesh);
+    MeshCollider* plain = make(9, plainMesh);
+    MeshCollider* leaving = make(10, gone);
+    prepared->PrepareForRays();
+    leaving->PrepareForRays();
+    GameObject::Destroy(leaving->gameObject());
+    gone.reset();
+    h.Step();
+    for (int k = 0; k < 25; ++k) {
+        const Vector3 from(-0.9f + 0.07f * float(k), 0.8f - 0.06f * float(k), -3);
+        RaycastHit a, b;
+        ASSERT_TRUE(Physics::Raycast(from, kForward, a, 10, 1 << 8)) << k;
+        ASSERT_TRUE(Physics::Raycast(from, kForward, b, 10, 1 << 9)) << k;
+        EXPECT_EQ(a.collider, prepared) << k;
+        EXPECT_EQ(b.collider, plain) << k;
+        EXPECT_EQ(a.triangleIndex, b.triangleIndex) << k;
+        EXPECT_EQ(a.textureCoord, b.textureCoord) << k;
+        EXPECT_EQ(a.point, b.point) << k;
+    }
+    auto tree = std::static_pointer_cast<btBvhTriangleMeshShape>(
+        detail::MeshShapes::For(preparedMesh, Vector3(1))->Triangles());
+    EXPECT_NE(tree->getOptimizedBvh(), nullptr);
+}
+
 TEST_F(PhysicsQueryTest, MeshCollidersAreOneSidedForRays) {
     auto* o = GameObject::Create("Quad");
     o->transform().SetPosition({0, 0, 5});

@@ -44,6 +44,8 @@ LevelCar::LevelCar(const CarModel& model, engine::Transform* parent) : model_(mo
     // Its parts wait hidden until a stage puts them on.
     for (engine::Transform* part : restored_->transform().children()) part->gameObject()->SetActive(false);
     AddLights();
+    // The tools cast their rays at the wreck from the first stages on: its trees are built meanwhile.
+    for (auto* collider : wreck_->GetComponentsInChildren<engine::MeshCollider>()) collider->PrepareForRays();
 }
 
 void LevelCar::BuildStand(engine::Transform* parent) {

@@ -34,6 +34,15 @@ void MeshCollider::OnEnable() {
     Collider::OnEnable();
 }
 
+void MeshCollider::PrepareForRays() {
+    std::shared_ptr<Mesh> mesh = sharedMesh;
+    if (!mesh)
+        if (auto* filter = GetComponent<MeshFilter>()) mesh = filter->mesh;
+    if (!mesh || convex) return;
+    std::shared_ptr<detail::MeshShapes> shapes = detail::MeshShapes::For(mesh, transform().lossyScale());
+    if (!shapes->empty()) shapes->PrepareTriangles();
+}
+
 bool MeshCollider::ShapeOutdated() const {
     return sharedMesh != builtMesh_ || convex != builtConvex_ ||
            (sharedMesh && sharedMesh->version() != builtVersion_);

@@ -25,6 +25,9 @@ class MeshCollider : public Collider {
     bool convex = false;
 
     void OnEnable() override;
+    // Starts building the collision tree of the mesh at the object's present scale in the
+    // background, for a mesh that rays will reach soon; results are the same either way.
+    void PrepareForRays();
 
   protected:
     std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) override;

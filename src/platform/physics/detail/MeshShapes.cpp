@@ -125,6 +125,10 @@ std::shared_ptr<btCollisionShape> MeshShapes::Triangles() {
     return Share(triangles_);
 }
 
+void MeshShapes::PrepareTriangles() {
+    if (std::shared_ptr<btCollisionShape> triangles = Triangles()) TriangleTree::BuildSoon(triangles);
+}
+
 std::shared_ptr<btCollisionShape> MeshShapes::QueryHull() {
     if (!queryHullBuilt_ && !empty()) queryHull_ = BuildHull(kQueryHullMargin);
     queryHullBuilt_ = true;

@@ -31,6 +31,8 @@ class MeshShapes {
     bool empty() const { return indices.empty(); }
     // Null when there is nothing to collide with. They keep these MeshShapes alive.
     std::shared_ptr<btCollisionShape> Triangles();
+    // Has the triangles' tree built in the background.
+    void PrepareTriangles();
     std::shared_ptr<btCollisionShape> QueryHull();
     std::shared_ptr<btCollisionShape> BodyHull();
 
