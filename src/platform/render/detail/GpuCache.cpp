@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -106,6 +107,8 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(0);
     const bool first = gpu.version == 0;
+    gpu.tinted = std::any_of(mesh.colors.begin(), mesh.colors.begin() + std::min(mesh.colors.size(), n),
+                             [](const Color& c) { return c != Color(1); });
     gpu.indexCount = static_cast<int>(indices.size());
     gpu.version = mesh.version();
     // A mesh changed after its first upload is being bent or cut: it is drawn from both sides

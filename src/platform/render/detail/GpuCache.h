@@ -17,6 +17,8 @@ struct GpuMesh {
     uint64_t version = 0;
     // The GL front face of a closed mesh (whose back faces may be culled); 0 for an open one.
     unsigned frontFace = 0;
+    // False when every vertex is white (or has no colour): the colours would only multiply by one.
+    bool tinted = false;
 };
 
 struct GpuTexture {
