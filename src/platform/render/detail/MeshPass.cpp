@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -138,7 +139,10 @@ void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawIte
     s.Set("uColor", m.color);
     s.Set("uTexST", Vector4(m.mainTextureScale, m.mainTextureOffset));
     s.Set("uEmission", Vector3(m.emission));
-    s.Set("uSmoothness", m.smoothness);
+    const float shininess = std::exp2(10.0f * m.smoothness + 1.0f);
+    s.Set("uShininess", shininess);
+    s.Set("uHighlight", (shininess + 8.0f) / 25.0f * m.smoothness);
+    s.Set("uRim", m.smoothness * 0.25f);
     s.Set("uMetallic", m.metallic);
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
     if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));

@@ -55,8 +55,11 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uEmission;
-uniform float uSmoothness;
 uniform float uMetallic;
+// From the smoothness, once per draw rather than per pixel.
+uniform float uShininess;  // the highlight's exponent
+uniform float uHighlight;  // the highlight's brightness
+uniform float uRim;        // the grazing-angle brightening
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
@@ -81,10 +84,11 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 diffuse = albedo.rgb * (1.0 - uMetallic * 0.8);
     vec3 h = normalize(l + v);
-    float shininess = exp2(10.0 * uSmoothness + 1.0);
-    float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * uSmoothness;
+    float specular = pow(max(dot(n, h), 0.0), uShininess) * uHighlight;
     vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSmoothness * 0.25;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float edge2 = edge * edge;
+    float fresnel = edge2 * edge2 * edge * uRim;
     rgb = diffuse * (ambient + uLightColor * wrapped) + uLightColor * specColor * specular * step(0.0, dot(n, l))
         + ambient * fresnel;
 #endif
