@@ -26,6 +26,8 @@ class Places {
         tolerance_ = std::max({size.x, size.y, size.z, 1e-6f}) * 1e-5f;
         cell_ = tolerance_ * 4;
         cells_.reserve(positions.size());
+        where_.reserve(positions.size());
+        next_.reserve(positions.size());
     }
 
     uint32_t Of(const Vector3& p) {
@@ -47,12 +49,14 @@ class Places {
             if (!used) continue;
             auto it = cells_.find(Key(c));
             if (it == cells_.end()) continue;
-            for (uint32_t id : it->second)
+            for (uint32_t id = it->second; id != kNone; id = next_[id])
                 if (glm::all(glm::lessThanEqual(glm::abs(where_[id] - p), Vector3(tolerance_)))) return id;
         }
         const uint32_t id = uint32_t(where_.size());
         where_.push_back(p);
-        cells_[Key(home)].push_back(id);
+        auto [cell, fresh] = cells_.try_emplace(Key(home), id);
+        next_.push_back(fresh ? kNone : cell->second);
+        cell->second = id;
         return id;
     }
 
@@ -65,9 +69,11 @@ class Places {
         }
     };
 
+    static constexpr uint32_t kNone = ~0u;
     float tolerance_ = 0, cell_ = 1;
     std::vector<Vector3> where_;
-    std::unordered_map<std::tuple<int64_t, int64_t, int64_t>, std::vector<uint32_t>, CellHash> cells_;
+    std::vector<uint32_t> next_;  // the place filed before this one in the same cell
+    std::unordered_map<std::tuple<int64_t, int64_t, int64_t>, uint32_t, CellHash> cells_;  // the last filed
 };
 
 }  // namespace
@@ -79,21 +85,26 @@ MeshWinding::Kind MeshWinding::Of(const std::vector<Vector3>& positions,
     std::vector<uint32_t> place(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) place[i] = places.Of(positions[i]);
     // Each edge of a closed surface is walked once each way, by the two triangles that share it.
-    std::unordered_map<uint64_t, int> edges;
+    std::vector<uint64_t> edges;
     edges.reserve(indices.size());
     auto key = [](uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; };
     double volume = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const uint32_t c[3] = {place[indices[t]], place[indices[t + 1]], place[indices[t + 2]]};
         if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) return Kind::Open;
-        for (int e = 0; e < 3; ++e)
-            if (++edges[key(c[e], c[(e + 1) % 3])] > 1) return Kind::Open;
+        for (int e = 0; e < 3; ++e) edges.push_back(key(c[e], c[(e + 1) % 3]));
         const Vector3 &a = positions[indices[t]], &b = positions[indices[t + 1]],
                       &d = positions[indices[t + 2]];
         volume += double(glm::dot(a, glm::cross(b, d)));
     }
-    for (const auto& [edge, count] : edges)
-        if (!edges.count(key(uint32_t(edge & 0xFFFFFFFFu), uint32_t(edge >> 32)))) return Kind::Open;
+    std::sort(edges.begin(), edges.end());
+    if (std::adjacent_find(edges.begin(), edges.end()) != edges.end()) return Kind::Open;
+    // Closed when the edges walked the other way are the same set.
+    std::vector<uint64_t> reversed(edges.size());
+    std::transform(edges.begin(), edges.end(), reversed.begin(),
+                   [](uint64_t e) { return (e << 32) | (e >> 32); });
+    std::sort(reversed.begin(), reversed.end());
+    if (reversed != edges) return Kind::Open;
     if (volume == 0) return Kind::Open;
     // The signed volume is positive when cross(b - a, d - a) points outward.
     return volume > 0 ? Kind::CrossOutward : Kind::CrossInward;
