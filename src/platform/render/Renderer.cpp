@@ -12,6 +12,7 @@
 #include "platform/render/detail/BlurPass.h"
 #include "platform/render/detail/DynamicBuffer.h"
 #include "platform/render/detail/EffectPass.h"
+#include "platform/render/detail/FramePacer.h"
 #include "platform/render/detail/GpuCache.h"
 #include "platform/render/detail/MeshPass.h"
 #include "platform/render/detail/ShaderLibrary.h"
@@ -38,7 +39,8 @@ Renderer::Renderer(Window& window)
       buffer_(std::make_unique<detail::DynamicBuffer>()),
       effects_(std::make_unique<detail::EffectPass>()),
       ui_(std::make_unique<detail::UiPass>()),
-      blur_(std::make_unique<detail::BlurPass>()) {}
+      blur_(std::make_unique<detail::BlurPass>()),
+      pacer_(std::make_unique<detail::FramePacer>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -121,6 +123,7 @@ void Renderer::OnRender() {
     ui_->Draw(ctx);
     CaptureIfAsked();
     window_.Swap();
+    pacer_->FramePresented();
     if (++framesRendered_ % 120 == 0) cache_->Sweep();
 }
 

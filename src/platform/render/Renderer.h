@@ -16,6 +16,7 @@ namespace detail {
 class BlurPass;
 class DynamicBuffer;
 class EffectPass;
+class FramePacer;
 class GpuCache;
 class ShaderLibrary;
 class UiPass;
@@ -54,6 +55,7 @@ class Renderer : public EngineSystem {
     std::unique_ptr<detail::EffectPass> effects_;
     std::unique_ptr<detail::UiPass> ui_;
     std::unique_ptr<detail::BlurPass> blur_;
+    std::unique_ptr<detail::FramePacer> pacer_;
     int viewportX_ = 0, viewportY_ = 0, viewportW_ = 1, viewportH_ = 1;
     std::string shotPath_;
     int64_t shotFrame_ = 0;

@@ -36,6 +36,9 @@ class Texture {
     std::string name;
     bool filterLinear = true;
     bool repeat = false;
+    // Every pixel is white and only its alpha varies (a glyph atlas): the GPU keeps the alpha
+    // alone, a quarter of the memory.
+    bool coverageOnly = false;
 
     // Row 0 is the bottom row (texture coordinate v = 0).
     uint8_t* pixels() {

@@ -12,6 +12,7 @@ constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours 
 FontAtlas::FontAtlas(int size)
     : size_(size), texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0))) {
     texture_->name = "FontAtlas";
+    texture_->coverageOnly = true;
 }
 
 void FontAtlas::Clear() {

@@ -49,6 +49,12 @@ TEST(MeshWindingTest, OnlyASurfaceClosedAroundAVolumeIsClosed) {
          [](Box& b) { b.indices.insert(b.indices.end(), b.indices.begin(), b.indices.begin() + 6); },
          Kind::Open},
         {"one corner moved apart", [](Box& b) { b.positions[0] += Vector3(0.01f, 0, 0); }, Kind::Open},
+        // A seam's copies computed by different sums: the corners sit on a whole number of the
+        // welding grid's cells, so a nudge either way crosses into the neighbouring cell.
+        {"one copy of a corner off in its last bits, outward",
+         [](Box& b) { b.positions[0] += Vector3(2e-7f); }, Kind::CrossInward},
+        {"one copy of a corner off in its last bits, inward",
+         [](Box& b) { b.positions[0] -= Vector3(2e-7f); }, Kind::CrossInward},
     };
     for (const Case& c : cases) {
         Box box;

@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Window.h"
 #include "support/RenderWindowTest.h"
@@ -211,6 +212,27 @@ TEST_F(RenderPixelTest, UiDrawsOverTheSceneWithText) {
         for (int x = 0; x < 100; ++x)
             if (img.Pixel(x, y)[0] < 100) ++dark;
     EXPECT_GT(dark, 100) << "the caption's glyphs";
+}
+
+// A glyph atlas keeps only its alpha on the GPU; drawn, it must still read as white with that alpha,
+// also where it is written after its first upload.
+TEST_F(RenderPixelTest, ACoverageOnlyTextureShowsWhiteWithItsAlpha) {
+    auto atlas = std::make_shared<Texture>(2, 1, Color(1, 1, 1, 0));
+    atlas->coverageOnly = true;
+    atlas->filterLinear = false;
+    atlas->SetPixel(0, 0, Color(1, 1, 1, 1));
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    auto* box = GameObject::Create("Box", &canvas->transform())->AddComponent<RectTransform>();
+    box->Stretch();
+    auto* image = box->gameObject()->AddComponent<Image>();
+    image->sprite = Sprite::Create(atlas);
+    image->color = kYellow;
+    const Picture& first = Frame();
+    ExpectColor(At(first, 0.25f, 0.5f), kYellow, 0.01f, "covered half: white tinted yellow");
+    ExpectColor(At(first, 0.75f, 0.5f), kBlue, 0.01f, "uncovered half: the scene behind");
+
+    atlas->SetPixel(1, 0, Color(1, 1, 1, 1));
+    ExpectColor(At(Frame(), 0.75f, 0.5f), kYellow, 0.01f, "covered after the first upload");
 }
 
 }  // namespace

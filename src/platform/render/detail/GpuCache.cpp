@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -106,6 +107,8 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(0);
     const bool first = gpu.version == 0;
+    gpu.tinted = std::any_of(mesh.colors.begin(), mesh.colors.begin() + std::min(mesh.colors.size(), n),
+                             [](const Color& c) { return c != Color(1); });
     gpu.indexCount = static_cast<int>(indices.size());
     gpu.version = mesh.version();
     // A mesh changed after its first upload is being bent or cut: it is drawn from both sides
@@ -130,14 +133,25 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto& dirty = texture.dirtyRect();
-    bool resized = gpu.width != texture.width() || gpu.height != texture.height();
+    bool resized = gpu.width != texture.width() || gpu.height != texture.height() ||
+                   gpu.coverageOnly != texture.coverageOnly;
     if (resized || gpu.version == 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.pixels());
+        gpu.coverageOnly = texture.coverageOnly;
+        if (gpu.coverageOnly)
+            UploadCoverage(texture, {0, 0, texture.width(), texture.height()}, true);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, texture.pixels());
+        const GLint swizzle[4] = {gpu.coverageOnly ? GL_ONE : GL_RED, gpu.coverageOnly ? GL_ONE : GL_GREEN,
+                                  gpu.coverageOnly ? GL_ONE : GL_BLUE, gpu.coverageOnly ? GL_RED : GL_ALPHA};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         gpu.width = texture.width();
         gpu.height = texture.height();
         gpu.mipmapped = withMips && texture.filterLinear;
         if (gpu.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    } else if (!dirty.empty() && gpu.coverageOnly) {
+        gpu.mipmapped = false;
+        UploadCoverage(texture, dirty, false);
     } else if (!dirty.empty()) {
         gpu.mipmapped = false;
         glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
@@ -157,6 +171,20 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
     gpu.linear = texture.filterLinear;
     gpu.repeat = texture.repeat;
     gpu.version = texture.version();
+}
+
+void GpuCache::UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole) {
+    std::vector<uint8_t> alpha(size_t(rect.w) * rect.h);
+    const uint8_t* pixels = texture.pixels();
+    for (int y = 0; y < rect.h; ++y) {
+        const uint8_t* row = pixels + (size_t(rect.y + y) * texture.width() + rect.x) * 4;
+        for (int x = 0; x < rect.w; ++x) alpha[size_t(y) * rect.w + x] = row[x * 4 + 3];
+    }
+    if (whole)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, rect.w, rect.h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    else
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_RED, GL_UNSIGNED_BYTE,
+                        alpha.data());
 }
 
 void GpuCache::Release(GpuMesh& gpu) {

@@ -4,9 +4,10 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/Texture.h"
+
 namespace engine {
 class Mesh;
-class Texture;
 }  // namespace engine
 
 namespace engine::detail {
@@ -17,6 +18,8 @@ struct GpuMesh {
     uint64_t version = 0;
     // The GL front face of a closed mesh (whose back faces may be culled); 0 for an open one.
     unsigned frontFace = 0;
+    // False when every vertex is white (or has no colour): the colours would only multiply by one.
+    bool tinted = false;
 };
 
 struct GpuTexture {
@@ -27,6 +30,7 @@ struct GpuTexture {
     // Mip levels are made when the whole texture is uploaded; a texture that is then painted in
     // parts samples its top level only, rather than making them again for every stroke.
     bool mipmapped = false;
+    bool coverageOnly = false;  // one alpha channel, read as white with that alpha
 };
 
 // GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
@@ -56,6 +60,7 @@ class GpuCache {
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Upload(Texture& texture, GpuTexture& gpu, bool withMips);
+    static void UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole);
     static void Release(GpuMesh& gpu);
     static void Release(GpuTexture& gpu);
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -109,11 +110,13 @@ void MeshPass::CullBackFaces(PassState& state, const GpuMesh& gpu, const Mesh& m
 }
 
 Shader& MeshPass::UseVariant(RenderContext& ctx, const CameraView& view, const Material& m,
-                             PassState& state) {
+                             const GpuMesh& gpu, PassState& state) {
     unsigned features = 0;
     if (m.IsKeywordEnabled("_ALPHATEST_ON")) features |= ShaderLibrary::kAlphaTest;
     if (m.shader.find("Unlit") != std::string::npos) features |= ShaderLibrary::kUnlit;
     if (m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) features |= ShaderLibrary::kPremultiply;
+    if (m.mainTexture) features |= ShaderLibrary::kTextured;
+    if (gpu.tinted) features |= ShaderLibrary::kVertexColor;
     Shader& s = ctx.shaders.lit(features);
     if (state.shader != &s) s.Use();
     state.shader = &s;
@@ -129,17 +132,20 @@ void MeshPass::DrawOne(RenderContext& ctx, const CameraView& view, const DrawIte
     const GpuMesh* gpu = ctx.cache.Get(mesh);
     if (!gpu || gpu->indexCount == 0) return;
     const Material& m = *item.material;
-    Shader& s = UseVariant(ctx, view, m, state);
+    Shader& s = UseVariant(ctx, view, m, *gpu, state);
     Matrix4 model = item.renderer->transform().localToWorldMatrix();
     s.Set("uModel", model);
     s.Set("uNormalMat", NormalMatrix(model));
     s.Set("uColor", m.color);
     s.Set("uTexST", Vector4(m.mainTextureScale, m.mainTextureOffset));
     s.Set("uEmission", Vector3(m.emission));
-    s.Set("uSmoothness", m.smoothness);
+    const float shininess = std::exp2(10.0f * m.smoothness + 1.0f);
+    s.Set("uShininess", shininess);
+    s.Set("uHighlight", (shininess + 8.0f) / 25.0f * m.smoothness);
+    s.Set("uRim", m.smoothness * 0.25f);
     s.Set("uMetallic", m.metallic);
     s.Set("uCutoff", m.HasProperty("_Cutoff") ? m.GetFloat("_Cutoff") : 0.5f);
-    glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
+    if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, ctx.cache.Get(m.mainTexture, true));
     GlState::ApplyMaterial(m);
     CullBackFaces(state, *gpu, *mesh, item, model, view);
     glBindVertexArray(gpu->vao);

@@ -35,7 +35,7 @@ class MeshPass {
         unsigned frontFace = 0;          // culling back faces with this front face; 0: off
     };
     static Shader& UseVariant(RenderContext& ctx, const CameraView& view, const Material& m,
-                              PassState& state);
+                              const GpuMesh& gpu, PassState& state);
     static void DrawOne(RenderContext& ctx, const CameraView& view, const DrawItem& item, PassState& state);
     static void CullBackFaces(PassState& state, const GpuMesh& gpu, const Mesh& mesh, const DrawItem& item,
                               const Matrix4& model, const CameraView& view);

@@ -5,7 +5,7 @@
 namespace engine::detail {
 namespace {
 
-const char* kLitVs = R"(#version 330 core
+const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -16,14 +16,22 @@ uniform mat3 uNormalMat;
 uniform vec4 uTexST;
 out vec3 vWorldPos;
 out vec3 vNormal;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef VERTEX_COLOR
 out vec4 vColor;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
     vNormal = uNormalMat * aNormal;
+#ifdef TEXTURED
     vUv = aUv * uTexST.xy + uTexST.zw;
+#endif
+#ifdef VERTEX_COLOR
     vColor = aColor;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -33,8 +41,12 @@ void main() {
 const char* kLitFs = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
+#ifdef VERTEX_COLOR
 in vec4 vColor;
+#endif
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
@@ -43,12 +55,21 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec3 uEmission;
-uniform float uSmoothness;
 uniform float uMetallic;
+// From the smoothness, once per draw rather than per pixel.
+uniform float uShininess;  // the highlight's exponent
+uniform float uHighlight;  // the highlight's brightness
+uniform float uRim;        // the grazing-angle brightening
 uniform float uCutoff;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 albedo = uColor;
+#ifdef TEXTURED
+    albedo *= texture(uMainTex, vUv);
+#endif
+#ifdef VERTEX_COLOR
+    albedo *= vColor;
+#endif
 #ifdef ALPHA_TEST
     if (albedo.a < uCutoff) discard;
 #endif
@@ -63,10 +84,11 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 diffuse = albedo.rgb * (1.0 - uMetallic * 0.8);
     vec3 h = normalize(l + v);
-    float shininess = exp2(10.0 * uSmoothness + 1.0);
-    float specular = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * uSmoothness;
+    float specular = pow(max(dot(n, h), 0.0), uShininess) * uHighlight;
     vec3 specColor = mix(vec3(0.04), albedo.rgb, uMetallic);
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSmoothness * 0.25;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float edge2 = edge * edge;
+    float fresnel = edge2 * edge2 * edge * uRim;
     rgb = diffuse * (ambient + uLightColor * wrapped) + uLightColor * specColor * specular * step(0.0, dot(n, l))
         + ambient * fresnel;
 #endif
@@ -161,12 +183,14 @@ Shader& ShaderLibrary::lit(unsigned features) {
     features &= kLitVariants - 1;
     std::unique_ptr<Shader>& variant = lit_[features];
     if (!variant) {
-        std::string fs = "#version 330 core\n";
-        if (features & kAlphaTest) fs += "#define ALPHA_TEST\n";
-        if (features & kUnlit) fs += "#define UNLIT\n";
-        if (features & kPremultiply) fs += "#define PREMULTIPLY\n";
-        fs += kLitFs;
-        variant = std::make_unique<Shader>(kLitVs, fs.c_str(), "lit " + std::to_string(features));
+        std::string defines = "#version 330 core\n";
+        if (features & kAlphaTest) defines += "#define ALPHA_TEST\n";
+        if (features & kUnlit) defines += "#define UNLIT\n";
+        if (features & kPremultiply) defines += "#define PREMULTIPLY\n";
+        if (features & kTextured) defines += "#define TEXTURED\n";
+        if (features & kVertexColor) defines += "#define VERTEX_COLOR\n";
+        const std::string vs = defines + kLitVs, fs = defines + kLitFs;
+        variant = std::make_unique<Shader>(vs.c_str(), fs.c_str(), "lit " + std::to_string(features));
     }
     return *variant;
 }

@@ -9,9 +9,17 @@ namespace engine::detail {
 // The handful of programs the renderer draws with, built on first use.
 class ShaderLibrary {
   public:
-    // What a material asks of the mesh shader beyond plain lit shading; each mix is its own program.
-    enum LitFeature : unsigned { kAlphaTest = 1, kUnlit = 2, kPremultiply = 4 };
-    static constexpr unsigned kLitVariants = 8;
+    // What a material and mesh ask of the mesh shader beyond plain lit shading; each mix is its own
+    // program. Without kTextured or kVertexColor the shader neither samples nor interpolates what
+    // would only multiply by one.
+    enum LitFeature : unsigned {
+        kAlphaTest = 1,
+        kUnlit = 2,
+        kPremultiply = 4,
+        kTextured = 8,
+        kVertexColor = 16
+    };
+    static constexpr unsigned kLitVariants = 32;
 
     // meshes: hemisphere ambient, wrapped diffuse, Blinn-Phong highlight
     Shader& lit(unsigned features = 0);
