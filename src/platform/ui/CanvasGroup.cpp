@@ -14,7 +14,8 @@ CanvasGroup::Effect CanvasGroup::Combined(const GameObject* object) {
     for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
         // GetComponents<CanvasGroup>() without its list or a cast: the class is final.
         for (const auto& c : t->gameObject()->components()) {
-            if (typeid(*c) != typeid(CanvasGroup)) continue;
+            const Component& component = *c;
+            if (typeid(component) != typeid(CanvasGroup)) continue;
             auto* g = static_cast<CanvasGroup*>(c.get());
             if (g->destroyRequested() || !g->enabled()) continue;
             e.alpha *= g->alpha;

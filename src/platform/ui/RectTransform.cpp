@@ -14,9 +14,11 @@ RectTransform* RectTransform::parentRect() const {
     if (!p) return nullptr;
     // GetComponent<RectTransform>() without a cast, the class being final: every size asks up the
     // whole chain of parents.
-    for (const auto& c : p->gameObject()->components())
-        if (!c->destroyRequested() && typeid(*c) == typeid(RectTransform))
+    for (const auto& c : p->gameObject()->components()) {
+        const Component& component = *c;
+        if (!component.destroyRequested() && typeid(component) == typeid(RectTransform))
             return static_cast<RectTransform*>(c.get());
+    }
     return nullptr;
 }
 
