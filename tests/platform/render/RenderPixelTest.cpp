@@ -119,6 +119,41 @@ TEST_F(RenderPixelTest, OnlyTheHiddenSideOfAClosedMeshIsLeftOut) {
     }
 }
 
+// Meshes wholly out of view are not drawn; whatever reaches into the view still is, however its
+// box and its transforms place it.
+TEST_F(RenderPixelTest, WhatReachesIntoTheViewIsDrawn) {
+    auto shifted = [](float dx) {
+        auto m = Quad(1);
+        for (Vector3& p : m->positions) p.x += dx;
+        m->MarkChanged();
+        return m;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vector3 parentPosition, parentScale, position;
+        float fx;  // where on the picture it shows
+    };
+    const Case cases[] = {
+        {"far larger than the view, centred off it", Quad(40), Vector3(0), Vector3(1), Vector3(38, 0, 0),
+         0.5f},
+        {"its mesh off to one side, moved back by its object", shifted(10), Vector3(0), Vector3(1),
+         Vector3(-10, 0, 0), 0.5f},
+        {"mirrored into view by its parent", shifted(10), Vector3(10, 0, 0), Vector3(-1, 1, 1), Vector3(0),
+         0.5f},
+        {"a sliver at the edge of the view", Quad(1), Vector3(0), Vector3(1), Vector3(2.55f, 0, 0), 0.995f},
+    };
+    for (const Case& c : cases) {
+        auto* parent = GameObject::Create("Parent");
+        parent->transform().SetLocalPosition(c.parentPosition);
+        parent->transform().SetLocalScale(c.parentScale);
+        Add(c.mesh, Flat(kRed), c.position, &parent->transform());
+        ExpectColor(At(Frame(), c.fx, 0.5f), kRed, 0.05f, c.name);
+        GameObject::Destroy(parent);
+        h->Step();
+    }
+}
+
 TEST_F(RenderPixelTest, OpaqueRedCubeInFrontOfBlue) {
     auto lit = std::make_shared<Material>();
     lit->color = kRed;

@@ -36,6 +36,25 @@ glm::mat3 NormalMatrix(const Matrix4& model) {
     return glm::transpose(glm::inverse(glm::mat3(model)));
 }
 
+// True when every corner of the mesh's box lies beyond one and the same side of the clip volume,
+// so that no pixel of it can show: software GL would still shade and bin all its vertices. Depth
+// is tested against the wider of the two clip conventions, so nothing seen is ever left out.
+bool OutsideView(const Matrix4& clipFromMesh, const Bounds& box) {
+    const Vector3 lo = box.min(), hi = box.max();
+    int beyond[6] = {};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        const Vector4 p = clipFromMesh * Vector4(corner, 1);
+        beyond[0] += p.x < -p.w;
+        beyond[1] += p.x > p.w;
+        beyond[2] += p.y < -p.w;
+        beyond[3] += p.y > p.w;
+        beyond[4] += p.z < -p.w;
+        beyond[5] += p.z > p.w;
+    }
+    return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+}
+
 }  // namespace
 
 std::vector<DrawItem> MeshPass::Collect(const CameraView& view) {
@@ -46,6 +65,8 @@ std::vector<DrawItem> MeshPass::Collect(const CameraView& view) {
         if (!view.camera->SeesLayer(r->gameObject()->layer())) continue;
         auto* filter = r->GetComponent<MeshFilter>();
         if (!filter || !filter->mesh || filter->mesh->empty()) continue;
+        if (OutsideView(view.viewProjection * r->transform().localToWorldMatrix(), filter->mesh->bounds()))
+            continue;
         const Material* m = r->activeMaterial() ? r->activeMaterial().get() : &DefaultMaterial();
         Vector3 center = r->transform().TransformPoint(filter->mesh->bounds().center);
         items.push_back({r, m, DrawOrder::EffectiveQueue(m->renderQueue), r->sortingOrder,
