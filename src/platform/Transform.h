@@ -91,6 +91,9 @@ class Transform {
     // The changeCount() of this transform's own last change of local pose or parent: a pose cache
     // compares these along the parent chain instead of the poses themselves.
     uint64_t changeStamp() const { return stamp_; }
+    // Changes whenever the world pose is derived anew, which it is after a change of this
+    // transform or of one above it: a cache of world poses compares it alone.
+    uint64_t poseVersion() const { return Pose().version; }
 
   private:
     friend class GameObject;
@@ -106,7 +109,8 @@ class Transform {
         uint64_t stamp = 0;
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
-        uint64_t version = 0;  // 0: never derived
+        uint64_t version = 0;    // 0: never derived
+        uint64_t checkedAt = 0;  // changeCount() when last found valid: no need to look again
     };
     const WorldPose& Pose() const;
 
