@@ -91,9 +91,6 @@ class Transform {
     // The changeCount() of this transform's own last change of local pose or parent: a pose cache
     // compares these along the parent chain instead of the poses themselves.
     uint64_t changeStamp() const { return stamp_; }
-    // Changes whenever the world pose is derived anew, which it is after a change of this
-    // transform or of one above it: a cache of world poses compares it alone.
-    uint64_t poseVersion() const { return Pose().version; }
 
   private:
     friend class GameObject;

@@ -12,11 +12,6 @@ bool SameLink(const Transform& t, const Vector3& p, const Quaternion& r, const V
 }  // namespace
 
 PoseTracker::Change PoseTracker::Update(const Transform& t) {
-    // The world pose is derived anew after any change up the chain: while its version stands,
-    // every link's stamp does too.
-    const uint64_t version = t.poseVersion();
-    if (!chain_.empty() && version == poseVersion_) return Change::None;
-    poseVersion_ = version;
     size_t i = 0;
     bool poseChanged = false;
     const Transform* cur = &t;

@@ -13,8 +13,7 @@ namespace engine::detail {
 
 // Remembers the local pose of a transform and of every ancestor, so that a change anywhere up the
 // chain (including a new parent) is seen without a notification from Transform. A link whose
-// change stamp stands still is not compared at all, nor is any while the world pose's version
-// stands.
+// change stamp stands still is not compared at all.
 class PoseTracker {
   public:
     enum class Change { None, Pose, Parents };
@@ -32,7 +31,6 @@ class PoseTracker {
         Vector3 scale;
     };
     std::vector<Link> chain_;
-    uint64_t poseVersion_ = 0;  // of the transform's world pose when last compared
 };
 
 }  // namespace engine::detail
