@@ -8,6 +8,7 @@
 #include "platform/Harness.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -140,6 +141,44 @@ void BM_FixedStepWithPartsAtRest(benchmark::State& state) {
     state.counters["colliders"] = double(world->colliderCount());
 }
 BENCHMARK(BM_FixedStepWithPartsAtRest)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// One fixed step while a level's car turns on its stand: every collider of the wreck, the
+// restored car and the turntable moves, in the queries and in the simulation.
+void BM_FixedStepCarTurningOnItsStand(benchmark::State& state) {
+    Harness h;
+    content::LevelCar car(content::CarModelCatalog::Get(int(state.range(0))), nullptr);
+    h.Step();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    world->Step(0.02f);  // shapes are built on first use: not inside the timed loop
+    float yaw = 0;
+    for (auto _ : state) {
+        yaw += 0.5f;
+        car.stand()->transform().SetLocalRotation(glm::angleAxis(glm::radians(yaw), kUp));
+        world->Step(0.02f);
+    }
+    state.counters["colliders"] = double(car.stand()->GetComponentsInChildren<Collider>().size());
+}
+BENCHMARK(BM_FixedStepCarTurningOnItsStand)->Arg(12)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// One fixed step while a bumper knocked loose leans on the car, still awake: its hull against the
+// triangles of the shell, the hood and the front wheels.
+void BM_FixedStepLooseBumperOnTheCar(benchmark::State& state) {
+    CarScene scene(12);
+    GameObject* floor = GameObject::Create("floor");
+    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+    GameObject* bumper = scene.car->transform().Find("Front Bumper")->gameObject();
+    bumper->GetComponent<MeshCollider>()->convex = true;
+    auto* body = bumper->AddComponent<Rigidbody>();
+    scene.h.Step(60);  // it drops onto the car's front
+    PhysicsWorld* world = PhysicsWorld::Current();
+    for (auto _ : state) {
+        body->WakeUp();
+        world->Step(0.02f);
+    }
+    state.counters["height"] = bumper->transform().position().y;
+}
+BENCHMARK(BM_FixedStepLooseBumperOnTheCar)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildCar(benchmark::State& state) {
     Harness h;

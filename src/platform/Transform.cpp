@@ -20,8 +20,11 @@ void Transform::SetLocalEulerAngles(const Vector3& d) {
 }
 
 const Transform::WorldPose& Transform::Pose() const {
+    // No transform changed since the last look: the chain above need not be walked again.
+    if (pose_.version != 0 && pose_.checkedAt == changes_) return pose_;
     const WorldPose* above = parent_ ? &parent_->Pose() : nullptr;
     const uint64_t aboveVersion = above ? above->version : 0;
+    pose_.checkedAt = changes_;
     if (pose_.version != 0 && pose_.stamp == stamp_ && pose_.parent == parent_ &&
         pose_.parentVersion == aboveVersion)
         return pose_;

@@ -109,7 +109,8 @@ class Transform {
         uint64_t stamp = 0;
         const Transform* parent = nullptr;
         uint64_t parentVersion = 0;
-        uint64_t version = 0;  // 0: never derived
+        uint64_t version = 0;    // 0: never derived
+        uint64_t checkedAt = 0;  // changeCount() when last found valid: no need to look again
         Matrix4 inverse{1};
         uint64_t inverseOf = 0;  // the version the inverse was made for; 0: none yet
     };

@@ -241,6 +241,28 @@ TEST_F(PhysicsQueryTest, TextureCoordinateOfAHitOnAKnownQuad) {
     }
 }
 
+// Triangles with a corner out of range or not finite are left out of a mesh collider; the rest
+// keep the numbers they have in the mesh.
+TEST_F(PhysicsQueryTest, GoodTrianglesOfABrokenMeshKeepTheirNumbers) {
+    auto* o = GameObject::Create("Partly broken quad");
+    auto mesh = Quad();
+    mesh->positions.push_back(Vector3(kNaN));
+    mesh->uvs.push_back({0, 0});
+    mesh->indices = {0, 4, 1, 0, 1, 9, 0, 1, 2, 0, 2, 3};
+    o->AddComponent<MeshCollider>()->sharedMesh = mesh;
+    struct Case {
+        float x, y;
+        int triangle;
+    };
+    for (const Case& c : {Case{-0.5f, 0.5f, 2}, Case{0.5f, -0.5f, 3}}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(c.x, c.y, -5), kForward, hit)) << c.x << "," << c.y;
+        EXPECT_EQ(hit.triangleIndex, c.triangle) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.textureCoord.x, (c.x + 1) / 2, 1e-4) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.textureCoord.y, (c.y + 1) / 2, 1e-4) << c.x << "," << c.y;
+    }
+}
+
 // A mesh collider's triangle tree waits for the first query or body that reaches the mesh; every
 // way of reaching it must build the tree first, or the query finds nothing (or crashes).
 TEST_F(PhysicsQueryTest, AMeshTreeIsBuiltByTheFirstQueryOrBodyThatReachesIt) {

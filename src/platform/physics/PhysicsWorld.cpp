@@ -12,6 +12,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/ConvexTriangleAlgorithm.h"
 #include "platform/physics/detail/PhysicsQueries.h"
 #include "platform/physics/detail/PhysicsState.h"
 
@@ -40,6 +41,7 @@ bool NearlySame(const btTransform& a, const btTransform& b) {
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> convexTriangle;  // outlives the dispatcher's use
     btCollisionDispatcher simDispatcher{&config};
     btDbvtBroadphase simBroadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -59,6 +61,7 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     impl_->sim.setGravity(ToBt(gravity_));
+    impl_->convexTriangle = detail::ConvexTriangleAlgorithm::Install(impl_->simDispatcher, impl_->config);
     // Queries walk the tree of boxes themselves: pairs of overlapping boxes would never be read.
     impl_->queryBroadphase.m_deferedcollide = true;
     // Only what moves needs new bounds each step; a static collider that moves updates its own.

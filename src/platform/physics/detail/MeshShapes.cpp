@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -66,12 +67,19 @@ MeshShapes::MeshShapes(const Mesh& mesh, const Vector3& scale) : scale_(scale) {
     }
     uvs = mesh.uvs;
     uvs.resize(mesh.positions.size(), Vector2(0));
-    size_t n = mesh.positions.size();
+    // Each corner is shared by several triangles: look at it once.
+    const size_t n = mesh.positions.size();
+    std::vector<char> usable(n);
+    for (size_t i = 0; i < n; ++i) usable[i] = Finite(mesh.positions[i]);
+    auto fine = [&](uint32_t i) { return i < n && usable[i]; };
+    indices.reserve(mesh.indices.size());
+    triangleSource.reserve(mesh.indices.size() / 3);
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-        if (a >= n || b >= n || c >= n) continue;
-        if (!Finite(mesh.positions[a]) || !Finite(mesh.positions[b]) || !Finite(mesh.positions[c])) continue;
-        indices.insert(indices.end(), {int(a), int(b), int(c)});
+        if (!fine(a) || !fine(b) || !fine(c)) continue;
+        indices.push_back(int(a));
+        indices.push_back(int(b));
+        indices.push_back(int(c));
         triangleSource.push_back(int(t / 3));
     }
 }
