@@ -86,6 +86,33 @@ TEST_F(RigidbodyTest, ABodyComesToRestOnAStaticFloor) {
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
 }
 
+// A body that has all but stopped sleeps within a moment, well before Bullet's own two seconds,
+// so that a part lying on a mesh stops paying for its contacts; one still sliding stays awake, and
+// a sleeper wakes when something lands on it.
+TEST_F(RigidbodyTest, ABodyAtRestSleepsSoonAndWakesWhenHit) {
+    Box("Floor", {0, -0.5f, 0}, {20, 1, 20})->GetComponent<BoxCollider>()->friction = 0;
+
+    auto* resting = Box("Resting", {-4, 0.8f, 0}, Vector3(0.4f));
+    auto* restingBody = resting->AddComponent<Rigidbody>();
+    auto* sliding = Box("Sliding", {4, 0.2f, -5}, Vector3(0.4f));
+    sliding->GetComponent<BoxCollider>()->friction = 0;
+    auto* slidingBody = sliding->AddComponent<Rigidbody>();
+    h.Step();
+    slidingBody->SetVelocity({0, 0, 0.3f});
+    Seconds(1.5f);
+    EXPECT_TRUE(restingBody->IsSleeping()) << "at rest for about a second";
+    EXPECT_NEAR(resting->transform().position().y, 0.2f, 0.02f);
+    EXPECT_FALSE(slidingBody->IsSleeping()) << "slides at 0.3 m/s";
+    EXPECT_GT(slidingBody->velocity().z, 0.25f);
+
+    auto* falling = Box("Falling", {-4, 2, 0}, Vector3(0.4f));
+    falling->AddComponent<Rigidbody>();
+    Seconds(0.6f);
+    EXPECT_GT(falling->transform().position().y, 0.45f) << "lands on the sleeper, not through it";
+    Seconds(3);
+    EXPECT_NEAR(falling->transform().position().y, 0.6f, 0.05f) << "stacked";
+}
+
 TEST_F(RigidbodyTest, APartGivenABodyAtRunTimeDropsOffTheCar) {
     // The hammer's finish: a mesh part becomes convex, gets a body and falls from the car.
     Box("Floor", {0, -0.5f, 0}, {20, 1, 20});

@@ -338,7 +338,10 @@ void PhysicsWorld::Step(float seconds) {
     SyncTransforms();
     for (Rigidbody* b : impl_->bodies) PrepareBody(*b);
     impl_->sim.stepSimulation(seconds, 0);
-    for (Rigidbody* b : impl_->bodies) WriteBack(*b);
+    for (Rigidbody* b : impl_->bodies) {
+        WriteBack(*b);
+        SleepWhenStill(*b, seconds);
+    }
 }
 
 void PhysicsWorld::PrepareBody(Rigidbody& b) {
@@ -512,6 +515,32 @@ void PhysicsWorld::PlaceBody(Rigidbody& b) {
     s.lastPosition = position;
     s.lastRotation = rotation;
     s.poseKnown = true;
+}
+
+namespace {
+// Bullet puts a body to sleep after two seconds under 0.8 m/s, so a part that came to rest on a
+// mesh kept paying for its contacts long after it lay still. One that all but stands still for a
+// quarter of a second sleeps now; nothing that visibly moves is caught by these bounds.
+constexpr float kStillSpeed = 0.01f;  // m/s
+constexpr float kStillTurn = 0.05f;   // rad/s
+constexpr float kStillSeconds = 0.25f;
+}  // namespace
+
+void PhysicsWorld::SleepWhenStill(Rigidbody& b, float seconds) {
+    auto& s = *b.state_;
+    btRigidBody& body = *s.body;
+    if (!s.inWorld || b.isKinematic || body.getActivationState() != ACTIVE_TAG) {
+        s.stillSeconds = 0;
+        return;
+    }
+    const bool still = body.getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
+                       body.getAngularVelocity().length2() < kStillTurn * kStillTurn;
+    s.stillSeconds = still ? s.stillSeconds + seconds : 0;
+    if (s.stillSeconds < kStillSeconds) return;
+    s.stillSeconds = 0;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& b) {

@@ -84,6 +84,7 @@ class PhysicsWorld : public EngineSystem {
     void PlaceBody(Rigidbody& b);
     void SetBodyInWorld(Rigidbody& b, bool inWorld);
     void WriteBack(Rigidbody& b);
+    void SleepWhenStill(Rigidbody& b, float seconds);
     RaycastHit MakeHit(const void* object, const Vector3& point, const Vector3& normal, float distance,
                        int triangle);
 

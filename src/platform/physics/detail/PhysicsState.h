@@ -68,6 +68,8 @@ struct BodyState {
     Vector3 lastPosition{0};
     Quaternion lastRotation{1, 0, 0, 0};
     bool poseKnown = false;
+
+    float stillSeconds = 0;  // how long the awake body has all but stood still
 };
 
 }  // namespace engine::detail
