@@ -290,8 +290,8 @@ std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, in
     return texture;
 }
 
-// Parts ordered together are baked together, side by side on the machine's cores, the first time
-// any of their textures is read: a car that is never shown, painted or looked at is never baked.
+// The textures of parts ordered together, each baked in bands on the machine's cores the first time
+// it is read: a part that is never shown, painted or looked at is never baked.
 class BakeBatch {
   public:
     struct Part {
@@ -301,34 +301,26 @@ class BakeBatch {
         CarPaintShop::Shader shader;
     };
 
-    explicit BakeBatch(std::vector<Part> parts) : parts_(std::move(parts)), baked_(parts_.size()) {}
+    explicit BakeBatch(std::vector<Part> parts)
+        : parts_(std::move(parts)), baked_(parts_.size()), once_(new std::once_flag[parts_.size()]) {}
 
-    // Each part's texture takes its texels once.
+    // Each part's texture is baked when it is first wanted, and takes its texels once: without a
+    // window only the parts a tool works on ever are, and drawn parts come one by one anyway.
     Texture Take(size_t part) {
-        std::call_once(once_, [this] { BakeAll(); });
+        std::call_once(once_[part], [&] {
+            Part& p = parts_[part];
+            baked_[part] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
+            p.mesh.reset();  // not needed any more
+        });
         Texture texels = std::move(*baked_[part]);
         baked_[part].reset();
         return texels;
     }
 
   private:
-    // Largest first, so no thread is left with a big texture at the end; a big one (the body) is
-    // split into bands as well, or it alone would take as long as all the others.
-    void BakeAll() {
-        std::vector<size_t> order(parts_.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return parts_[a].size > parts_[b].size; });
-        BakeWorkers::ForEach(order.size(), [&](size_t n) {
-            const Part& p = parts_[order[n]];
-            baked_[order[n]] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
-        });
-        parts_.clear();  // the meshes are not needed any more
-    }
-
     std::vector<Part> parts_;
     std::vector<std::shared_ptr<Texture>> baked_;
-    std::once_flag once_;
+    std::unique_ptr<std::once_flag[]> once_;
 };
 
 }  // namespace
