@@ -18,6 +18,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Sprite.h"
 
 namespace content {
 
@@ -489,10 +491,11 @@ class VariantDesigns {
     float roofZ_ = 0, roofSpan_ = 1;
 };
 
+constexpr int kPictureSide = 128;
+
 // The shop picture: the variant's pieces seen from the side that shows them best, in their finishes.
-std::shared_ptr<engine::Sprite> Picture(type_ModifiedData type, const Variant& variant,
-                                        const CarModel& model) {
-    IconPainter painter(128);
+engine::Texture PicturePixels(type_ModifiedData type, const Variant& variant, const CarModel& model) {
+    IconPainter painter(kPictureSide);
     painter.Color({0.93f, 0.94f, 0.96f, 1}).Box({0.5f, 0.5f}, {0.96f, 0.96f}, 0.14f);
     if (variant.rimSpokes > 0) {
         painter.Color(BaseColor(Finish::Rubber, model)).Circle({0.5f, 0.5f}, 0.42f);
@@ -505,13 +508,13 @@ std::shared_ptr<engine::Sprite> Picture(type_ModifiedData type, const Variant& v
                          variant.rimSpokes > 8 ? 0.02f : 0.045f);
         }
         painter.Color(BaseColor(variant.rimFinish, model)).Circle({0.5f, 0.5f}, 0.08f);
-        return painter.ToSprite(variant.name);
+        return std::move(*painter.texture());
     }
     if (variant.pieces.empty()) {
         // The car's own part: a plain tick in a ring.
         painter.Color({0.55f, 0.58f, 0.62f, 1}).Ring({0.5f, 0.5f}, 0.3f, 0.06f);
         painter.Line({0.36f, 0.5f}, {0.46f, 0.4f}, 0.06f).Line({0.46f, 0.4f}, {0.65f, 0.62f}, 0.06f);
-        return painter.ToSprite(variant.name);
+        return std::move(*painter.texture());
     }
     // Front view (x, y) for the ends and the roof, side view (z, y) for the sides, top view for the hood.
     auto project = [type](const Vector3& p) -> Vector2 {
@@ -558,7 +561,16 @@ std::shared_ptr<engine::Sprite> Picture(type_ModifiedData type, const Variant& v
         else
             painter.Box(c, e * 2.0f, std::min(e.x, e.y) * (piece.shape == kCylinder ? 0.9f : 0.2f));
     }
-    return painter.ToSprite(variant.name);
+    return std::move(*painter.texture());
+}
+
+// Painted when first shown or read: a shop visited without a window never draws its pictures.
+std::shared_ptr<engine::Sprite> Picture(type_ModifiedData type, const Variant& variant,
+                                        const CarModel& model) {
+    auto texture = engine::Texture::Deferred(
+        kPictureSide, kPictureSide, [type, variant, model] { return PicturePixels(type, variant, model); });
+    texture->name = variant.name;
+    return engine::Sprite::Create(texture, variant.name);
 }
 
 GameObject* BuildPiece(const Piece& piece, Transform* parent, const CarModel& model,
