@@ -7,11 +7,14 @@
 #include "content/car/BuiltCarCache.h"
 #include "content/car/CarKit.h"
 #include "content/car/CarModelCatalog.h"
+#include "content/car/CarPaintShop.h"
+#include "content/car/CarPartNames.h"
 #include "content/purchase/PurchaseSlots.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/Prefab.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 
@@ -71,5 +74,25 @@ void BM_PurchaseRowCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PurchaseRowCold)->Unit(benchmark::kMillisecond);
+
+// One wreck's body texture, the largest bake of a car, on its own: the finish's noise and the
+// bleed into the gaps, without the geometry. Each model paints it with its own seed, so none is
+// kept from before.
+void BM_BakeWreckBody(benchmark::State& state) {
+    engine::Harness harness;
+    CarBuildOptions options;
+    options.look = CarLook::Wreck;
+    engine::GameObject* car = CarKit::Build(CarModelCatalog::Get(0), options);
+    const engine::Mesh& body =
+        *car->transform().Find(CarPartNames::kBody)->gameObject()->GetComponent<engine::MeshFilter>()->mesh;
+    int model = 0;
+    for (auto _ : state) {
+        model = (model + 1) % CarModelCatalog::kModelCount;
+        CarPaintShop shop(CarModelCatalog::Get(model), CarLook::Wreck, 0, options.texelsPerMetre);
+        benchmark::DoNotOptimize(
+            shop.Finish(CarFinish::Paint, body, engine::Vector3(0), "Body")->mainTexture);
+    }
+}
+BENCHMARK(BM_BakeWreckBody)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,3 +63,45 @@ TEST(CarPaintShopTest, PartsBakedTogetherMatchPartsFinishedOneByOne) {
         EXPECT_EQ(twin->mainTexture, together[0]->mainTexture) << "alike parts share one texture";
     }
 }
+
+// Colour bleeds kBleed texels from each chart into the gaps, diagonally too, and never wraps round
+// the texture's edges.
+TEST(CarPaintShopTest, ColourBleedsFourTexelsIntoTheGapsAroundEachChart) {
+    Harness harness;
+    // Two square charts on a 32-texel texture: texels 8..15 and, against the top-left corner, 0..3.
+    Mesh mesh;
+    auto square = [&mesh](float from, float to) {
+        const uint32_t first = uint32_t(mesh.positions.size());
+        for (Vector2 corner : {Vector2(from, from), Vector2(to, from), Vector2(to, to), Vector2(from, to)}) {
+            mesh.positions.push_back(Vector3(corner, 0));
+            mesh.normals.push_back(kForward);
+            mesh.uvs.push_back(corner / 32.0f);
+        }
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + i);
+    };
+    square(8, 16);
+    square(0, 4);
+    const Color paint(0.4f, 0.2f, 0.8f, 1);
+    auto texture =
+        CarPaintShop::Bake(mesh, Vector3(0), 32, [&](const Vector3&, const Vector3&) { return paint; });
+    enum Expect { kShown, kBled, kClear };
+    const struct {
+        int x, y;
+        Expect expect;
+    } cases[] = {
+        {12, 12, kShown}, {15, 15, kShown}, {16, 12, kBled}, {19, 12, kBled},  {20, 12, kClear},
+        {12, 4, kBled},   {12, 3, kClear},  {19, 19, kBled}, {20, 20, kClear}, {3, 3, kShown},
+        {7, 7, kBled},    {7, 3, kBled},    {31, 0, kClear}, {31, 3, kClear},  {0, 31, kClear},
+        {3, 31, kClear},  {0, 7, kBled},    {0, 8, kClear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const Color texel = texture->GetPixel(c.x, c.y);
+        if (c.expect == kClear) {
+            EXPECT_EQ(texel, Color(0));
+            continue;
+        }
+        EXPECT_EQ(texel.a, c.expect == kShown ? 1.0f : 0.0f);
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(texel[channel], paint[channel], 1.0 / 255);
+    }
+}

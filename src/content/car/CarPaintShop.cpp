@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -96,8 +97,11 @@ Color Rusted(const Color& c, const Vector3& p, float amount) {
 constexpr int32_t kNoTriangle = -1;
 constexpr size_t kTexelsPerBand = 16384;  // enough work to be worth a thread
 
+// Rounds half away from zero as std::lround does, without its library call: v - whole is exact.
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    const int whole = int(scaled);
+    return static_cast<uint8_t>(whole + (scaled - float(whole) >= 0.5f));
 }
 
 void Store(uint8_t* texel, const Color& c) {
@@ -171,6 +175,21 @@ class TexelTriangle {
   public:
     int x0, x1, y0, y1;
 };
+
+// Row y of the set texels grown by one texel (to all eight neighbours): out[x] is 1 where texel
+// (x, y) or a neighbour is set. A row past the edge counts as the row itself, which adds nothing.
+void GrownRow(const std::vector<uint8_t>& set, int size, int y, uint8_t* out) {
+    const uint8_t* mid = set.data() + size_t(y) * size;
+    const uint8_t* up = y > 0 ? mid - size : mid;
+    const uint8_t* down = y + 1 < size ? mid + size : mid;
+    for (int x = 0; x < size; ++x) out[x] = std::max({up[x], mid[x], down[x]});
+    uint8_t left = 0;
+    for (int x = 0; x < size; ++x) {
+        const uint8_t here = out[x];
+        out[x] = std::max({left, here, x + 1 < size ? out[x + 1] : uint8_t(0)});
+        left = here;
+    }
+}
 
 // Fills a gap texel with the mean of its set neighbours (alpha 0); false when it has none.
 bool BleedTexel(uint8_t* pixels, const std::vector<uint8_t>& set, int size, int x, int y) {
@@ -263,28 +282,38 @@ std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, in
     }
     uint8_t* pixels = texture->pixels();
     InBands(size, maxBands, [&](int rowBegin, int rowEnd) {
-        for (int y = rowBegin; y < rowEnd; ++y)
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            // Runs of texels along a row mostly show one triangle: set it up once per run.
+            std::optional<TexelTriangle> tri;
+            int32_t triIndex = kNoTriangle;
             for (int x = 0; x < size; ++x) {
                 const int32_t t = owner[size_t(y) * size + x];
                 if (t == kNoTriangle) continue;
-                Color color = TexelTriangle(mesh, size_t(t), size).Shade(mesh, origin, x, y, shader);
+                if (t != triIndex) tri.emplace(mesh, size_t(t), size), triIndex = t;
+                Color color = tri->Shade(mesh, origin, x, y, shader);
                 color.a = 1;
                 Store(pixels + (size_t(y) * size + x) * 4, color);
             }
+        }
     });
     std::vector<uint8_t> set(size_t(size) * size);
     for (size_t i = 0; i < set.size(); ++i) set[i] = owner[i] != kNoTriangle;
     // Bleed colours a few texels into the gaps so filtering at chart edges stays clean. A pass
-    // reads only texels set before it and writes only gaps, so its rows are independent.
+    // reads only texels set before it and writes only gaps, so its rows are independent. The gaps
+    // a pass fills are the ones next to a set texel: growing the set by one texel finds them
+    // without looking at every gap's neighbours.
+    std::vector<uint8_t> next(set.size());
     for (int pass = 0; pass < kBleed; ++pass) {
-        std::vector<uint8_t> next = set;
         InBands(size, maxBands, [&](int rowBegin, int rowEnd) {
-            for (int y = rowBegin; y < rowEnd; ++y)
-                for (int x = 0; x < size; ++x)
-                    if (!set[size_t(y) * size + x] && BleedTexel(pixels, set, size, x, y))
-                        next[size_t(y) * size + x] = 1;
+            for (int y = rowBegin; y < rowEnd; ++y) {
+                GrownRow(set, size, y, next.data() + size_t(y) * size);
+                for (int x = 0; x < size; ++x) {
+                    const size_t i = size_t(y) * size + x;
+                    if (next[i] && !set[i]) BleedTexel(pixels, set, size, x, y);
+                }
+            }
         });
-        set = std::move(next);
+        std::swap(set, next);
     }
     texture->MarkAllDirty();
     return texture;
