@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,9 @@ class World {
         uint64_t scannedId = 0;  // components up to this creation id have been cast
         std::vector<std::pair<Component*, void*>> members;
         Found found[2];  // by includeInactive
+        // Classes found not to be of the type: a scene holds thousands of components of a few
+        // dozen classes, and a failed cast walks the whole class tree.
+        std::unordered_set<const std::type_info*> otherClasses;
     };
     static size_t NewTypeSlot();
     template <typename T>
@@ -172,9 +177,17 @@ const std::vector<void*>& World::FoundOfType(bool includeInactive) const {
         size_t first = components_.size();
         while (first > 0 && (!components_[first - 1] || components_[first - 1]->creationId_ > of.scannedId))
             --first;
-        for (size_t i = first; i < components_.size(); ++i)
-            if (Component* c = components_[i])
-                if (auto* t = dynamic_cast<T*>(c)) of.members.emplace_back(c, t);
+        for (size_t i = first; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c) continue;
+            const Component& component = *c;
+            const std::type_info* cls = &typeid(component);
+            if (of.otherClasses.count(cls)) continue;
+            if (auto* t = dynamic_cast<T*>(c))
+                of.members.emplace_back(c, t);
+            else
+                of.otherClasses.insert(cls);
+        }
         of.scannedId = newest;
     }
     Found& found = of.found[includeInactive ? 1 : 0];
