@@ -1,6 +1,7 @@
 #include "content/car/CarPaintShop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -319,8 +320,8 @@ std::shared_ptr<Texture> BakeInBands(const Mesh& mesh, const Vector3& origin, in
     return texture;
 }
 
-// The textures of parts ordered together, each baked in bands on the machine's cores the first time
-// it is read: a part that is never shown, painted or looked at is never baked.
+// The textures of parts ordered together, baked in bands on the machine's cores when first read: a
+// part that is never shown, painted or looked at is never baked.
 class BakeBatch {
   public:
     struct Part {
@@ -333,23 +334,43 @@ class BakeBatch {
     explicit BakeBatch(std::vector<Part> parts)
         : parts_(std::move(parts)), baked_(parts_.size()), once_(new std::once_flag[parts_.size()]) {}
 
-    // Each part's texture is baked when it is first wanted, and takes its texels once: without a
-    // window only the parts a tool works on ever are, and drawn parts come one by one anyway.
+    // Each part's texture takes its texels once. The first part read is baked alone: without a
+    // window only the parts a tool works on are ever read. A second one means the car is being
+    // drawn, and the rest are baked side by side at once.
     Texture Take(size_t part) {
-        std::call_once(once_[part], [&] {
-            Part& p = parts_[part];
-            baked_[part] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
-            p.mesh.reset();  // not needed any more
-        });
+        if (taken_.fetch_add(1) > 0) BakeRest();
+        Bake(part);
         Texture texels = std::move(*baked_[part]);
         baked_[part].reset();
         return texels;
     }
 
   private:
+    void Bake(size_t part) {
+        std::call_once(once_[part], [&] {
+            Part& p = parts_[part];
+            baked_[part] = BakeInBands(*p.mesh, p.origin, p.size, p.shader, Cores());
+            p.mesh.reset();  // not needed any more
+        });
+    }
+
+    // Largest first, so no thread is left with a big texture at the end; a big one (the body) is
+    // split into bands as well, or it alone would take as long as all the others.
+    void BakeRest() {
+        std::call_once(restOnce_, [this] {
+            std::vector<size_t> order(parts_.size());
+            for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return parts_[a].size > parts_[b].size; });
+            BakeWorkers::ForEach(order.size(), [&](size_t n) { Bake(order[n]); });
+        });
+    }
+
     std::vector<Part> parts_;
     std::vector<std::shared_ptr<Texture>> baked_;
     std::unique_ptr<std::once_flag[]> once_;
+    std::atomic<int> taken_{0};
+    std::once_flag restOnce_;
 };
 
 }  // namespace
