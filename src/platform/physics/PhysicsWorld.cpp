@@ -53,6 +53,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<btActionInterface*> actions;
+    // Colliders whose query object lags behind their pose: brought up to date before the next query,
+    // so that a car moving for many steps between two queries updates the query world once.
+    std::vector<Collider*> queryStale;
     bool attachmentsDirty = true;
     // Nothing needs checking while no transform changed and nobody came or went since the last sync.
     bool membersChanged = true;
@@ -111,6 +114,8 @@ void PhysicsWorld::Remove(Collider* c) {
     SetStaticMembership(*c, false);
     if (s.inQueryWorld) impl_->query.removeCollisionObject(&s.queryObject);
     s.inQueryWorld = false;
+    if (s.queryStale) std::erase(impl_->queryStale, c);
+    s.queryStale = false;
     s.registered = false;
     s.body = nullptr;
     std::erase(impl_->colliders, c);
@@ -253,11 +258,21 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         s.shapeTransform = ToBt(s.position, s.rotation) *
                            btTransform(btQuaternion::getIdentity(), ToBt(c.ShapeOffset(s.scale)));
     ++s.poseVersion;
-    UpdateQueryMembership(c);
+    if (!s.queryStale) impl_->queryStale.push_back(&c);
+    s.queryStale = true;
     if (s.inSimulation) {
         s.staticObject.setWorldTransform(s.shapeTransform);
         impl_->sim.updateSingleAabb(&s.staticObject);
     }
+}
+
+void PhysicsWorld::SyncQueries() {
+    SyncTransforms();
+    for (Collider* c : impl_->queryStale) {
+        c->state_->queryStale = false;
+        UpdateQueryMembership(*c);
+    }
+    impl_->queryStale.clear();
 }
 
 void PhysicsWorld::UpdateQueryMembership(Collider& c) {
@@ -589,7 +604,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
                            RaycastHit* hit) {
     if (hit) *hit = {};
     if (!ValidRay(origin, direction, maxDistance)) return false;
-    SyncTransforms();
+    SyncQueries();
     detail::RawHit raw;
     if (!detail::PhysicsQueries(impl_->query, filter)
              .Closest(origin, glm::normalize(direction), maxDistance, raw))
@@ -601,7 +616,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, Filter filter) {
     if (!ValidRay(origin, direction, maxDistance)) return {};
-    SyncTransforms();
+    SyncQueries();
     std::vector<RaycastHit> hits;
     for (auto& raw :
          detail::PhysicsQueries(impl_->query, filter).All(origin, glm::normalize(direction), maxDistance))
@@ -616,7 +631,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
     if (!ValidRay(origin, direction, maxDistance) || !(radius >= 0) || !std::isfinite(radius)) return {};
     Vector3 dir = glm::normalize(direction);
     if (radius < 1e-5f) return RaycastAll(origin, dir, maxDistance, filter);
-    SyncTransforms();
+    SyncQueries();
     detail::PhysicsQueries queries(impl_->query, filter);
     std::vector<RaycastHit> hits;
     auto overlapping = queries.Overlap(origin, radius);
@@ -636,7 +651,7 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Vector3& origin, float
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, Filter filter) {
     if (!Finite(center) || !(radius >= 0) || !std::isfinite(radius)) return {};
-    SyncTransforms();
+    SyncQueries();
     std::vector<Collider*> out;
     for (auto* object : detail::PhysicsQueries(impl_->query, filter).Overlap(center, std::max(radius, 1e-5f)))
         out.push_back(

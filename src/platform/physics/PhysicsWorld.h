@@ -73,6 +73,7 @@ class PhysicsWorld : public EngineSystem {
     struct Impl;
     void SyncAll();
     void SyncCollider(Collider& c);
+    void SyncQueries();
     void UpdateQueryMembership(Collider& c);
     void ResolveAttachments();
     void Attach(Collider& c, Rigidbody* simBody);

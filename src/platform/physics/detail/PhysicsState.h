@@ -25,6 +25,7 @@ struct ColliderState {
     btCollisionObject queryObject;
     btCollisionObject staticObject;
     bool inQueryWorld = false;
+    bool queryStale = false;  // waits in the world's list for its query object to follow its pose
     bool inSimulation = false;
 
     Rigidbody* body = nullptr;
