@@ -485,6 +485,44 @@ TEST_F(PhysicsQueryTest, QueriesSeeObjectsWhereTheyAreNow) {
     EXPECT_TRUE(Physics::Raycast(Vector3(0, -3, 0), kForward));
 }
 
+// Objects moving for many fixed steps with no query in between, then gone, switched off and on,
+// or given a new shape before the next query.
+TEST_F(PhysicsQueryTest, QueriesAfterManyStepsSeeTheLatestOfEveryChange) {
+    auto* stand = GameObject::Create("Stand");
+    auto* part = Box("Part", {0, 0, 0});
+    part->transform().SetParent(&stand->transform(), false);
+    auto* gone = Box("Gone", {0, 0, 0});
+    gone->transform().SetParent(&stand->transform(), false);
+    gone->transform().SetLocalPosition({0, 0, 10});
+    EXPECT_TRUE(Physics::Raycast({0, 0, -5}, kForward));
+    for (int step = 1; step <= 30; ++step) {
+        stand->transform().SetPosition({0, 0.1f * float(step), 0});
+        h.Step();
+    }
+    GameObject::Destroy(gone);
+    h.Step();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, kForward)) << "not where it was";
+    ASSERT_TRUE(Physics::Raycast({0, 3, -5}, kForward, hit));
+    EXPECT_EQ(hit.collider, part->GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+    EXPECT_FALSE(Physics::Raycast({0, 3, 20}, -kForward, 12)) << "the destroyed box is not hit";
+
+    auto* collider = part->GetComponent<BoxCollider>();
+    stand->transform().SetPosition({0, 6, 0});
+    h.Step();
+    collider->SetEnabled(false);
+    h.Step();
+    EXPECT_FALSE(Physics::Raycast({0, 6, -5}, kForward));
+    stand->transform().SetPosition({0, 7, 0});
+    h.Step();
+    collider->SetEnabled(true);
+    collider->size = Vector3(3);
+    h.Step();
+    ASSERT_TRUE(Physics::Raycast({0, 7, -5}, kForward, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3);
+}
+
 TEST_F(PhysicsQueryTest, InactiveDisabledAndDestroyedCollidersAreNotHit) {
     auto* o = Box("Box", {0, 0, 3});
     auto* collider = o->GetComponent<BoxCollider>();
