@@ -149,6 +149,29 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticCollider) {
     EXPECT_TRUE(Physics::Raycast({0, 20, 0}, -kUp));
 }
 
+// A lift moves its platform and a kinematic arm for a while before anything could land on them;
+// bodies dropped afterwards meet them where they are now, and nothing where they were.
+TEST_F(RigidbodyTest, CollidersMovedWhileNoBodyCouldTouchThemAreMetWhereTheyAreNow) {
+    auto* lift = GameObject::Create("Lift");
+    Box("Platform", {0, 0, 0}, {2, 0.2f, 2})->transform().SetParent(&lift->transform(), false);
+    auto* arm = Box("Arm", {0, 0, 0}, {1, 0.2f, 1});
+    arm->transform().SetParent(&lift->transform(), false);
+    arm->transform().SetLocalPosition({0, 0, 4});
+    arm->AddComponent<Rigidbody>()->isKinematic = true;
+    for (int step = 1; step <= 50; ++step) {
+        lift->transform().SetPosition({0.12f * float(step), 1, 0});
+        h.Step();
+    }
+    auto* onPlatform = Box("On the platform", {6, 3, 0}, Vector3(0.5f));
+    auto* onArm = Box("On the arm", {6, 3, 4}, Vector3(0.5f));
+    auto* whereItWas = Box("Where the platform was", {0, 3, 0}, Vector3(0.5f));
+    for (GameObject* crate : {onPlatform, onArm, whereItWas}) crate->AddComponent<Rigidbody>();
+    Seconds(2);
+    EXPECT_NEAR(onPlatform->transform().position().y, 1.35f, 0.05f);
+    EXPECT_NEAR(onArm->transform().position().y, 1.35f, 0.05f);
+    EXPECT_LT(whereItWas->transform().position().y, -5);
+}
+
 TEST_F(RigidbodyTest, ChildCollidersMoveWithTheirBody) {
     auto* car = GameObject::Create("Car");
     car->transform().SetPosition({0, 10, 0});

@@ -205,8 +205,28 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncAll() {
     impl_->membersChanged = false;
     impl_->seenTransformChanges = Transform::changeCount();
+    // A static collider whose box moves makes Bullet search its trees for new pairs at once. While
+    // no body could pair with a static collider (a car turning on its stand between stages) every
+    // pair found would be refused, so the search is left out; the trees change just the same.
+    impl_->simBroadphase.m_deferedcollide = !AnyBodyPairsWithStatics();
     for (Collider* c : impl_->colliders) SyncCollider(*c);
+    impl_->simBroadphase.m_deferedcollide = false;
     if (impl_->attachmentsDirty) ResolveAttachments();
+}
+
+bool PhysicsWorld::AnyBodyPairsWithStatics() {
+    if (impl_->sim.getPairCache()->getNumOverlappingPairs() > 0) return true;
+    if (impl_->sim.getPairCache()->getOverlapFilterCallback()) return true;
+    // The pair cache's own test against a static collider's group and mask.
+    const int group = btBroadphaseProxy::StaticFilter;
+    const int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    for (Rigidbody* b : impl_->bodies) {
+        const btBroadphaseProxy* proxy =
+            b->state_->inWorld ? b->state_->body->getBroadphaseHandle() : nullptr;
+        if (proxy && (proxy->m_collisionFilterGroup & mask) && (group & proxy->m_collisionFilterMask))
+            return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {

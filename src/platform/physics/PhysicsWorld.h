@@ -72,6 +72,7 @@ class PhysicsWorld : public EngineSystem {
   private:
     struct Impl;
     void SyncAll();
+    bool AnyBodyPairsWithStatics();
     void SyncCollider(Collider& c);
     void SyncQueries();
     void UpdateQueryMembership(Collider& c);
