@@ -160,6 +160,53 @@ void BM_FixedStepCarTurningOnItsStand(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepCarTurningOnItsStand)->Arg(12)->Arg(5)->Unit(benchmark::kMicrosecond);
 
+// The same with a screw lying asleep on the floor beside the stand: a body that could touch the
+// car's colliders makes every collider whose box moved look for new pairs.
+void BM_FixedStepCarTurningNextToALooseScrew(benchmark::State& state) {
+    Harness h;
+    content::LevelCar car(content::CarModelCatalog::Get(12), nullptr);
+    GameObject* floor = GameObject::Create("floor");
+    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->size = Vector3(20, 1, 20);
+    GameObject* screw = GameObject::Create("screw");
+    screw->transform().SetPosition(Vector3(3, 0.05f, 0));
+    screw->AddComponent<BoxCollider>()->size = Vector3(0.02f, 0.02f, 0.06f);
+    screw->AddComponent<Rigidbody>();
+    h.Step(60);  // it settles and sleeps; shapes are built
+    PhysicsWorld* world = PhysicsWorld::Current();
+    float yaw = 0;
+    for (auto _ : state) {
+        yaw += 0.5f;
+        car.stand()->transform().SetLocalRotation(glm::angleAxis(glm::radians(yaw), kUp));
+        world->Step(0.02f);
+    }
+}
+BENCHMARK(BM_FixedStepCarTurningNextToALooseScrew)->Unit(benchmark::kMicrosecond);
+
+// A second of the car turning on its stand, then the ray a tool casts at it: the queries catch up
+// with the whole second's moves at once.
+void BM_CarTurnsForASecondThenOneRay(benchmark::State& state) {
+    Harness h;
+    content::LevelCar car(content::CarModelCatalog::Get(12), nullptr);
+    h.Step();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    world->Step(0.02f);
+    Physics::Raycast(kEye, kAtDoor, 100);  // the query world's shapes are built before timing
+    float yaw = 0;
+    bool found = false;
+    for (auto _ : state) {
+        for (int step = 0; step < 50; ++step) {
+            yaw += 0.5f;
+            car.stand()->transform().SetLocalRotation(glm::angleAxis(glm::radians(yaw), kUp));
+            world->Step(0.02f);
+        }
+        found = Physics::Raycast(kEye, kAtDoor, 100);
+        benchmark::DoNotOptimize(found);
+    }
+    if (!found) state.SkipWithError("the ray missed the car");
+}
+BENCHMARK(BM_CarTurnsForASecondThenOneRay)->Unit(benchmark::kMicrosecond);
+
 // One fixed step while a bumper knocked loose leans on the car, still awake: its hull against the
 // triangles of the shell, the hood and the front wheels.
 void BM_FixedStepLooseBumperOnTheCar(benchmark::State& state) {
