@@ -619,6 +619,37 @@ TEST_F(PhysicsQueryTest, ColliderBoundsFollowTheObject) {
     EXPECT_EQ(c->bounds().extents, Vector3(0));
 }
 
+// A long box under a turned, scaled parent and turned itself: its bounds are those of its corners
+// where the transform's matrix puts them.
+TEST_F(PhysicsQueryTest, ColliderBoundsFollowTurnedAndScaledParents) {
+    auto* stand = GameObject::Create("Stand");
+    stand->transform().SetPosition({1, 2, 3});
+    stand->transform().SetRotation(Quat::Euler(0, 30, 0));
+    stand->transform().SetLocalScale(Vector3(2));
+    auto* part = Box("Part", {0, 0, 0}, {1, 2, 4});
+    part->transform().SetParent(&stand->transform(), false);
+    part->transform().SetLocalPosition({1, 0, 0});
+    part->transform().SetLocalRotation(Quat::Euler(50, 0, 20));
+    part->transform().SetLocalScale({1, 1.5f, 1});
+    for (int step = 0; step < 2; ++step) {
+        Vector3 lo(1e9f), hi(-1e9f);
+        const Matrix4 toWorld = part->transform().localToWorldMatrix();
+        for (int i = 0; i < 8; ++i) {
+            Vector3 corner = Vector3((i & 1) ? 0.5f : -0.5f, (i & 2) ? 1 : -1, (i & 4) ? 2 : -2);
+            Vector3 world = Vector3(toWorld * Vector4(corner, 1));
+            lo = glm::min(lo, world);
+            hi = glm::max(hi, world);
+        }
+        Bounds b = part->GetComponent<BoxCollider>()->bounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(b.min()[axis], lo[axis], 1e-4) << "step " << step << " axis " << axis;
+            EXPECT_NEAR(b.max()[axis], hi[axis], 1e-4) << "step " << step << " axis " << axis;
+        }
+        stand->transform().SetRotation(Quat::Euler(10, -70, 5));  // and again once it turned
+        h.Step();
+    }
+}
+
 TEST_F(PhysicsQueryTest, SceneChangeEmptiesTheWorldButSurvivorsKeepTheirColliders) {
     SceneManager::Register("Yard", [] { Box("Scenery", {0, 0, 3}); });
     SceneManager::Register("Empty", [] {});

@@ -32,6 +32,14 @@ float BulletDamping(float drag) {
     return std::clamp(1.0f - std::pow(1.0f + dt * drag, -1.0f / dt), 0.0f, 1.0f);
 }
 
+// As Transform derives them, from the parent's: the object's own world matrix is not needed for
+// them, and in a run without a window nothing else asks for the matrices of a moving car's parts.
+void WorldRotationAndScale(const Transform& t, Quaternion& rotation, Vector3& scale) {
+    const Transform* parent = t.parent();
+    rotation = parent ? glm::normalize(parent->rotation() * t.localRotation()) : t.localRotation();
+    scale = parent ? parent->lossyScale() * t.localScale() : t.localScale();
+}
+
 bool NearlySame(const btTransform& a, const btTransform& b) {
     return a.getOrigin().distance2(b.getOrigin()) < 1e-10f &&
            a.getRotation().dot(b.getRotation()) > 1 - 1e-7f;
@@ -243,8 +251,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (change == detail::PoseTracker::Change::Parents) impl_->attachmentsDirty = true;
 
     s.position = t.position();
-    s.rotation = t.rotation();
-    Vector3 scale = t.lossyScale();
+    Vector3 scale;
+    WorldRotationAndScale(t, s.rotation, scale);
     bool finite = Finite(s.position) && Finite(s.rotation) && Finite(scale);
     if (finite != s.finite) impl_->attachmentsDirty = true;
     s.finite = finite;
