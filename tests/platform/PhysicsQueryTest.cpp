@@ -523,6 +523,27 @@ TEST_F(PhysicsQueryTest, QueriesAfterManyStepsSeeTheLatestOfEveryChange) {
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3);
 }
 
+// Many stands side by side, every other one rising step by step: each part is found where its own
+// stand put it, whatever its neighbours did.
+TEST_F(PhysicsQueryTest, PartsOfManyStandsFollowTheirOwnStand) {
+    std::vector<GameObject*> stands;
+    for (int i = 0; i < 80; ++i) {
+        stands.push_back(GameObject::Create("Stand"));
+        stands.back()->transform().SetPosition({2.0f * float(i), 0, 0});
+        Box("Part", {0, 0, 0}, Vector3(1))->transform().SetParent(&stands.back()->transform(), false);
+    }
+    for (int step = 1; step <= 3; ++step) {
+        for (int i = 1; i < 80; i += 2) stands[i]->transform().SetPosition({2.0f * float(i), float(step), 0});
+        h.Step();
+        for (int i = 0; i < 80; ++i) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast({2.0f * float(i), 10, 0}, -kUp, hit)) << "stand " << i;
+            EXPECT_NEAR(hit.point.y, (i % 2 ? float(step) : 0) + 0.5f, 1e-3)
+                << "stand " << i << " step " << step;
+        }
+    }
+}
+
 TEST_F(PhysicsQueryTest, InactiveDisabledAndDestroyedCollidersAreNotHit) {
     auto* o = Box("Box", {0, 0, 3});
     auto* collider = o->GetComponent<BoxCollider>();

@@ -15,6 +15,7 @@
 #include "platform/physics/detail/ConvexTriangleAlgorithm.h"
 #include "platform/physics/detail/PhysicsQueries.h"
 #include "platform/physics/detail/PhysicsState.h"
+#include "platform/physics/detail/StillChains.h"
 
 namespace engine {
 
@@ -212,12 +213,15 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncAll() {
     impl_->membersChanged = false;
+    // Every collider's pose tracker was brought up to date by the last sync: a collider whose
+    // chain of transforms has not changed since then needs no look at its remembered chain.
+    detail::StillChains still(impl_->seenTransformChanges);
     impl_->seenTransformChanges = Transform::changeCount();
     // A static collider whose box moves makes Bullet search its trees for new pairs at once. While
     // no body could pair with a static collider (a car turning on its stand between stages) every
     // pair found would be refused, so the search is left out; the trees change just the same.
     impl_->simBroadphase.m_deferedcollide = !AnyBodyPairsWithStatics();
-    for (Collider* c : impl_->colliders) SyncCollider(*c);
+    for (Collider* c : impl_->colliders) SyncCollider(*c, &still);
     impl_->simBroadphase.m_deferedcollide = false;
     if (impl_->attachmentsDirty) ResolveAttachments();
 }
@@ -237,7 +241,7 @@ bool PhysicsWorld::AnyBodyPairsWithStatics() {
     return false;
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+void PhysicsWorld::SyncCollider(Collider& c, detail::StillChains* still) {
     auto& s = *c.state_;
     if (!s.registered) return;
     if (c.isTrigger != s.trigger) {
@@ -245,7 +249,8 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         impl_->attachmentsDirty = true;
     }
     Transform& t = c.transform();
-    auto change = s.tracker.Update(t);
+    const bool trackedStill = still && s.tracker.tracking() && still->StillSince(t);
+    auto change = trackedStill ? detail::PoseTracker::Change::None : s.tracker.Update(t);
     bool rebuild = s.shapeDirty || c.ShapeOutdated();
     if (change == detail::PoseTracker::Change::None && !rebuild) return;
     if (change == detail::PoseTracker::Change::Parents) impl_->attachmentsDirty = true;

@@ -17,6 +17,9 @@ class Collider;
 class Engine;
 class Rigidbody;
 struct RaycastHit;
+namespace detail {
+class StillChains;
+}
 
 // The physics of one running game: colliders and rigid bodies in Bullet, stepped once per fixed
 // step. Game code reaches it through Physics; colliders and bodies add themselves while enabled.
@@ -73,7 +76,7 @@ class PhysicsWorld : public EngineSystem {
     struct Impl;
     void SyncAll();
     bool AnyBodyPairsWithStatics();
-    void SyncCollider(Collider& c);
+    void SyncCollider(Collider& c, detail::StillChains* still = nullptr);
     void SyncQueries();
     void UpdateQueryMembership(Collider& c);
     void ResolveAttachments();

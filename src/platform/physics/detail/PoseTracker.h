@@ -21,6 +21,7 @@ class PoseTracker {
     // Compares with the remembered chain and remembers the current one.
     Change Update(const Transform& t);
     void Reset() { chain_.clear(); }
+    bool tracking() const { return !chain_.empty(); }
 
   private:
     struct Link {
