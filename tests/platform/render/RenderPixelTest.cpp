@@ -52,6 +52,17 @@ std::shared_ptr<Mesh> Cube(float half) {
     return m;
 }
 
+// A cube without its far (+z) face, whose maker says its inside never shows.
+std::shared_ptr<Mesh> OpenCube(float half, bool insideOut) {
+    auto m = Cube(half);
+    m->indices.erase(m->indices.begin() + 24, m->indices.begin() + 30);
+    if (insideOut)
+        for (size_t t = 0; t < m->indices.size(); t += 3) std::swap(m->indices[t + 1], m->indices[t + 2]);
+    m->backFacesHidden = true;
+    m->MarkChanged();
+    return m;
+}
+
 // Pixels read back from a real frame.
 using testing_support::ExpectColor;
 
@@ -92,7 +103,8 @@ TEST_F(RenderPixelTest, AFarTexturedMeshShowsTheMeanOfItsTexels) {
 
 // Closed meshes lose their back faces, which must never show: what a closed red box holds stays
 // hidden, also when the box is mirrored; from inside a box its walls still show; an open quad is
-// seen from behind as from the front.
+// seen from behind as from the front. A box open at its far end whose inside never shows is
+// treated alike, whichever way its triangles turn.
 TEST_F(RenderPixelTest, OnlyTheHiddenSideOfAClosedMeshIsLeftOut) {
     struct Case {
         const char* name;
@@ -106,6 +118,12 @@ TEST_F(RenderPixelTest, OnlyTheHiddenSideOfAClosedMeshIsLeftOut) {
         {"mirrored closed box", Cube(1), Vector3(-1, 1, 1), Vector3(0), true},
         {"camera inside a closed box", Cube(10), Vector3(1), Vector3(0), false},
         {"open quad from behind", Quad(1), Vector3(1), Vector3(0, 180, 0), false},
+        {"open box that hides its inside", OpenCube(1, false), Vector3(1), Vector3(0), true},
+        {"open box that hides its inside, turned inside out", OpenCube(1, true), Vector3(1), Vector3(0),
+         true},
+        {"mirrored open box that hides its inside", OpenCube(1, false), Vector3(-1, 1, 1), Vector3(0), true},
+        {"camera inside an open box that hides its inside, facing a wall", OpenCube(10, false), Vector3(1),
+         Vector3(0, 180, 0), false},
     };
     for (const Case& c : cases) {
         MeshRenderer* outer = Add(c.mesh, Flat(kRed), Vector3(0));

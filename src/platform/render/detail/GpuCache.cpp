@@ -115,7 +115,11 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     // rather than examined again at every change.
     // y up and z forward keep screen winding as the world's: triangles whose cross points into the
     // volume turn counter-clockwise on screen where their outside faces the camera.
-    switch (first ? MeshWinding::Of(mesh.positions, indices) : MeshWinding::Kind::Open) {
+    MeshWinding::Kind winding = MeshWinding::Kind::Open;
+    if (first)
+        winding = mesh.backFacesHidden ? MeshWinding::Facing(mesh.positions, indices)
+                                       : MeshWinding::Of(mesh.positions, indices);
+    switch (winding) {
         case MeshWinding::Kind::Open:
             gpu.frontFace = 0;
             break;
