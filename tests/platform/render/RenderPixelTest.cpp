@@ -242,6 +242,37 @@ TEST_F(RenderPixelTest, PremultipliedPaintLayerOverItsOwnReplica) {
     ExpectColor(At(after, 0.6f, 0.5f), kWhite, 0.02f, "repainted half");
 }
 
+// Whether a repainted texture is sent again whole under a new name (small ones) or written in
+// place (large ones), the next frame shows the new pixels with the texture's own filtering.
+TEST_F(RenderPixelTest, ATextureRepaintedAfterItWasDrawnShowsTheNewPixels) {
+    struct Case {
+        const char* name;
+        int size;
+        bool linear;
+    };
+    const Case cases[] = {
+        {"small, filtered (drawn with mip levels at first)", 64, true},
+        {"small, nearest", 64, false},
+        {"large, filtered", 1024, true},
+    };
+    for (const Case& c : cases) {
+        auto texture = std::make_shared<Texture>(c.size, c.size, kRed);
+        texture->filterLinear = c.linear;
+        auto material = Flat(kWhite);
+        material->mainTexture = texture;
+        MeshRenderer* quad = Add(Quad(1.5f), material, Vector3(0));
+        ExpectColor(At(Frame(), 0.5f, 0.5f), kRed, 0.02f, c.name);
+        const int from = c.size / 2 - c.size / 8, to = c.size / 2 + c.size / 8;
+        for (int y = from; y < to; ++y)
+            for (int x = from; x < to; ++x) texture->SetPixel(x, y, kGreen);
+        const Picture& after = Frame();
+        ExpectColor(At(after, 0.5f, 0.5f), kGreen, 0.02f, c.name);
+        ExpectColor(At(after, 0.5f, 0.5f - 0.3f * 1.5f / 2.5f), kRed, 0.02f, c.name);
+        GameObject::Destroy(quad->gameObject());
+        h->Step();
+    }
+}
+
 TEST_F(RenderPixelTest, UiDrawsOverTheSceneWithText) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     auto* panel = GameObject::Create("Panel", &canvas->transform())->AddComponent<RectTransform>();
