@@ -17,11 +17,13 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -286,5 +288,79 @@ void BM_RenderFrame(benchmark::State& state) {
     scene->harness.reset();
 }
 BENCHMARK(BM_RenderFrame)->ArgName("finished")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A car-sized shell of ~12K triangles, closed around but open at both ends: drawn from both sides,
+// or with its back faces left out.
+std::shared_ptr<Mesh> Shell(bool backFacesHidden) {
+    MeshBuilder b;
+    b.AddSurface(
+        [](float u, float v) {
+            const float a = 2 * std::numbers::pi_v<float> * v;
+            return Vector3(0.9f * std::cos(a), 0.7f + 0.5f * std::sin(a), 4.4f * (u - 0.5f));
+        },
+        64, 96);
+    auto mesh = b.Build("Shell");
+    mesh->backFacesHidden = backFacesHidden;
+    return mesh;
+}
+
+// The stand-in scene with the shell over the car, seen from close by, as a tool's view is.
+std::unique_ptr<Scene> BuildWithShell(bool backFacesHidden, std::shared_ptr<Texture> picture,
+                                      std::string* error) {
+    auto scene = Build(error);
+    if (!scene) return nullptr;
+    auto paint = Paint({0.75f, 0.12f, 0.10f, 1}, 0.8f, 0.3f);
+    paint->mainTexture = std::move(picture);
+    Part("Shell", nullptr, Shell(backFacesHidden), paint, {0, 0, 0}, Vector3(1), {0, 35, 0});
+    Transform& eye = Camera::main()->transform();
+    eye.SetPosition({2.6f, 2.2f, -3.6f});
+    eye.LookAt({0, 0.6f, 0});
+    scene->harness->Step();
+    glFinish();
+    return scene;
+}
+
+void BM_RenderShell(benchmark::State& state) {
+    std::string error;
+    auto scene = BuildWithShell(state.range(0) != 0, nullptr, &error);
+    if (!scene) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        scene->harness->Step();
+        glFinish();
+        scene->window->PumpEvents();
+    }
+    scene->harness.reset();
+}
+BENCHMARK(BM_RenderShell)
+    ->ArgName("backFacesHidden")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The shell's small texture repainted in parts every frame, as a tool's paint layer is. Frames are
+// not finished: a frame that had to wait for the ones still queued shows here.
+void BM_RenderFrameRepaintingATexture(benchmark::State& state) {
+    std::string error;
+    auto picture = std::make_shared<Texture>(148, 148, Color(1));
+    auto scene = BuildWithShell(false, picture, &error);
+    if (!scene) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    int stroke = 0;
+    for (auto _ : state) {
+        const int y = stroke++ % 148;
+        for (int x = 0; x < 148; ++x) picture->SetPixel(x, y, Color(1, 0.6f, 0.1f, 1));
+        scene->harness->Step();
+        scene->window->PumpEvents();
+    }
+    glFinish();
+    scene->harness.reset();
+}
+BENCHMARK(BM_RenderFrameRepaintingATexture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "content/car/CarModelCatalog.h"
 #include "content/car/CarPart.h"
 #include "content/car/CarPartNames.h"
+#include "content/car/DentedLook.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +24,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/detail/MeshWinding.h"
 #include "support/UvOverlap.h"
 
 using namespace engine;
@@ -110,6 +112,28 @@ TEST_P(CarKitModelTest, PartMeshesKeepTheirTextureCoordinatesApart) {
         EXPECT_TRUE(testsupport::UvsInUnitSquare(*filter->mesh));
         EXPECT_EQ(testsupport::CountSharedTexels(*filter->mesh, 512), 0);
     }
+}
+
+// The renderer leaves out the shell's back faces: its triangles must all turn one way, clearly
+// enough to tell which, and a dented copy, which may be pushed through, is drawn from both sides.
+TEST_P(CarKitModelTest, OnlyTheUntouchedShellHidesItsInside) {
+    GameObject* car = BuildCar(GetParam(), CarLook::Wreck);
+    for (auto* part : car->GetComponentsInChildren<CarPart>()) {
+        auto* filter = part->GetComponent<MeshFilter>();
+        if (!filter) continue;
+        SCOPED_TRACE(part->gameObject()->name);
+        EXPECT_EQ(filter->mesh->backFacesHidden, part->kind == CarPartKind::Body);
+    }
+    GameObject* body = car->transform().Find(N::kBody)->gameObject();
+    const Mesh& shell = *body->GetComponent<MeshFilter>()->mesh;
+    EXPECT_EQ(detail::MeshWinding::Facing(shell.positions, shell.indices),
+              detail::MeshWinding::Kind::CrossOutward);
+    // Turned inside out, it reads the other way: the answer comes from the triangles.
+    std::vector<uint32_t> turned = shell.indices;
+    for (size_t t = 0; t + 2 < turned.size(); t += 3) std::swap(turned[t + 1], turned[t + 2]);
+    EXPECT_EQ(detail::MeshWinding::Facing(shell.positions, turned), detail::MeshWinding::Kind::CrossInward);
+    DentedLook::Apply(*body, -kUp, 7);
+    EXPECT_FALSE(body->GetComponent<MeshFilter>()->mesh->backFacesHidden);
 }
 
 TEST_P(CarKitModelTest, PartsShowOnTheOutsideWhereTheyBelong) {

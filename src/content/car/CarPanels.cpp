@@ -120,7 +120,11 @@ std::shared_ptr<Mesh> CarPanels::Shell(const CarBodyShape& shape, const std::vec
     MeshBuilder b;
     AddPatch(b, shape, {false, 0, 1, 0, 1}, 0, dents, &recessed, kShellCell);
     AddPatch(b, shape, {true, 0, 1, 0, 1}, 0, dents, nullptr, kShellCell);
-    return b.Build("Body");
+    std::shared_ptr<Mesh> shell = b.Build("Body");
+    // Its open edges, at the ends and where the cabin stands on the lower body, lie inside it;
+    // the panels lie on it and the bays under them are sunk, not cut through.
+    shell->backFacesHidden = true;
+    return shell;
 }
 
 std::shared_ptr<Mesh> CarPanels::Panel(const CarBodyShape& shape, const PanelPlan& plan,

@@ -11,6 +11,8 @@ namespace content {
 
 engine::Material* ReshapedPart::Install(engine::GameObject& part, engine::MeshFilter& filter,
                                         const std::shared_ptr<engine::Mesh>& mesh, float kept) {
+    // A reshaped part may be pushed through or torn open: it is drawn from both sides.
+    mesh->backFacesHidden = false;
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     mesh->MarkChanged();

@@ -34,6 +34,9 @@ class Mesh {
     std::vector<Vector2> uvs;
     std::vector<Color> colors;  // optional, per vertex
     std::vector<uint32_t> indices;
+    // Set by the maker of a surface whose edges are open but tuck inside or under other parts, so
+    // that its back faces never show from outside its bounds: the renderer then skips them there.
+    bool backFacesHidden = false;
 
     const Bounds& bounds() const { return bounds_; }
     uint64_t version() const { return version_; }

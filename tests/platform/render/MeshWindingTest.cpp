@@ -63,5 +63,42 @@ TEST(MeshWindingTest, OnlyASurfaceClosedAroundAVolumeIsClosed) {
     }
 }
 
+// A surface known to hide its inside may be open; the way it turns must not depend on where it lies.
+TEST(MeshWindingTest, ASurfaceThatHidesItsInsideTurnsAsItsVolumeSays) {
+    using Kind = MeshWinding::Kind;
+    auto insideOut = [](Box& b) {
+        for (size_t t = 0; t < b.indices.size(); t += 3) std::swap(b.indices[t + 1], b.indices[t + 2]);
+    };
+    auto openTop = [](Box& b) { b.indices.erase(b.indices.begin() + 12, b.indices.begin() + 18); };
+    auto farAway = [](Box& b) {
+        for (Vector3& p : b.positions) p += Vector3(40, -25, 90);
+    };
+    struct Case {
+        const char* name;
+        std::vector<void (*)(Box&)> changes;
+        Kind expected;
+    };
+    const Case cases[] = {
+        {"box", {}, Kind::CrossInward},
+        {"box turned inside out", {insideOut}, Kind::CrossOutward},
+        {"open box", {openTop}, Kind::CrossInward},
+        {"open box turned inside out", {openTop, insideOut}, Kind::CrossOutward},
+        {"open box far from the origin", {openTop, farAway}, Kind::CrossInward},
+        {"open box turned inside out far from the origin", {openTop, insideOut, farAway}, Kind::CrossOutward},
+        {"one face alone", {[](Box& b) { b.indices.resize(6); }}, Kind::Open},
+        {"a face and the same face turned round",
+         {[](Box& b) {
+             b.indices.resize(6);
+             b.indices.insert(b.indices.end(), {0, 2, 1, 0, 3, 2});
+         }},
+         Kind::Open},
+    };
+    for (const Case& c : cases) {
+        Box box;
+        for (auto change : c.changes) change(box);
+        EXPECT_EQ(MeshWinding::Facing(box.positions, box.indices), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine::detail

@@ -52,6 +52,17 @@ std::shared_ptr<Mesh> Cube(float half) {
     return m;
 }
 
+// A cube without its far (+z) face, whose maker says its inside never shows.
+std::shared_ptr<Mesh> OpenCube(float half, bool insideOut) {
+    auto m = Cube(half);
+    m->indices.erase(m->indices.begin() + 24, m->indices.begin() + 30);
+    if (insideOut)
+        for (size_t t = 0; t < m->indices.size(); t += 3) std::swap(m->indices[t + 1], m->indices[t + 2]);
+    m->backFacesHidden = true;
+    m->MarkChanged();
+    return m;
+}
+
 // Pixels read back from a real frame.
 using testing_support::ExpectColor;
 
@@ -92,7 +103,8 @@ TEST_F(RenderPixelTest, AFarTexturedMeshShowsTheMeanOfItsTexels) {
 
 // Closed meshes lose their back faces, which must never show: what a closed red box holds stays
 // hidden, also when the box is mirrored; from inside a box its walls still show; an open quad is
-// seen from behind as from the front.
+// seen from behind as from the front. A box open at its far end whose inside never shows is
+// treated alike, whichever way its triangles turn.
 TEST_F(RenderPixelTest, OnlyTheHiddenSideOfAClosedMeshIsLeftOut) {
     struct Case {
         const char* name;
@@ -106,6 +118,12 @@ TEST_F(RenderPixelTest, OnlyTheHiddenSideOfAClosedMeshIsLeftOut) {
         {"mirrored closed box", Cube(1), Vector3(-1, 1, 1), Vector3(0), true},
         {"camera inside a closed box", Cube(10), Vector3(1), Vector3(0), false},
         {"open quad from behind", Quad(1), Vector3(1), Vector3(0, 180, 0), false},
+        {"open box that hides its inside", OpenCube(1, false), Vector3(1), Vector3(0), true},
+        {"open box that hides its inside, turned inside out", OpenCube(1, true), Vector3(1), Vector3(0),
+         true},
+        {"mirrored open box that hides its inside", OpenCube(1, false), Vector3(-1, 1, 1), Vector3(0), true},
+        {"camera inside an open box that hides its inside, facing a wall", OpenCube(10, false), Vector3(1),
+         Vector3(0, 180, 0), false},
     };
     for (const Case& c : cases) {
         MeshRenderer* outer = Add(c.mesh, Flat(kRed), Vector3(0));
@@ -222,6 +240,37 @@ TEST_F(RenderPixelTest, PremultipliedPaintLayerOverItsOwnReplica) {
         for (int x = 4; x < 8; ++x) layerTex->SetPixel(x, y, kWhite);
     const Picture& after = Frame();
     ExpectColor(At(after, 0.6f, 0.5f), kWhite, 0.02f, "repainted half");
+}
+
+// Whether a repainted texture is sent again whole under a new name (small ones) or written in
+// place (large ones), the next frame shows the new pixels with the texture's own filtering.
+TEST_F(RenderPixelTest, ATextureRepaintedAfterItWasDrawnShowsTheNewPixels) {
+    struct Case {
+        const char* name;
+        int size;
+        bool linear;
+    };
+    const Case cases[] = {
+        {"small, filtered (drawn with mip levels at first)", 64, true},
+        {"small, nearest", 64, false},
+        {"large, filtered", 1024, true},
+    };
+    for (const Case& c : cases) {
+        auto texture = std::make_shared<Texture>(c.size, c.size, kRed);
+        texture->filterLinear = c.linear;
+        auto material = Flat(kWhite);
+        material->mainTexture = texture;
+        MeshRenderer* quad = Add(Quad(1.5f), material, Vector3(0));
+        ExpectColor(At(Frame(), 0.5f, 0.5f), kRed, 0.02f, c.name);
+        const int from = c.size / 2 - c.size / 8, to = c.size / 2 + c.size / 8;
+        for (int y = from; y < to; ++y)
+            for (int x = from; x < to; ++x) texture->SetPixel(x, y, kGreen);
+        const Picture& after = Frame();
+        ExpectColor(At(after, 0.5f, 0.5f), kGreen, 0.02f, c.name);
+        ExpectColor(At(after, 0.5f, 0.5f - 0.3f * 1.5f / 2.5f), kRed, 0.02f, c.name);
+        GameObject::Destroy(quad->gameObject());
+        h->Step();
+    }
 }
 
 TEST_F(RenderPixelTest, UiDrawsOverTheSceneWithText) {

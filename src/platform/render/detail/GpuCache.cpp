@@ -115,7 +115,11 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     // rather than examined again at every change.
     // y up and z forward keep screen winding as the world's: triangles whose cross points into the
     // volume turn counter-clockwise on screen where their outside faces the camera.
-    switch (first ? MeshWinding::Of(mesh.positions, indices) : MeshWinding::Kind::Open) {
+    MeshWinding::Kind winding = MeshWinding::Kind::Open;
+    if (first)
+        winding = mesh.backFacesHidden ? MeshWinding::Facing(mesh.positions, indices)
+                                       : MeshWinding::Of(mesh.positions, indices);
+    switch (winding) {
         case MeshWinding::Kind::Open:
             gpu.frontFace = 0;
             break;
@@ -129,13 +133,21 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 }
 
 void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
-    if (!gpu.id) glGenTextures(1, &gpu.id);
-    glBindTexture(GL_TEXTURE_2D, gpu.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto& dirty = texture.dirtyRect();
     bool resized = gpu.width != texture.width() || gpu.height != texture.height() ||
                    gpu.coverageOnly != texture.coverageOnly;
-    if (resized || gpu.version == 0) {
+    bool whole = resized || gpu.version == 0;
+    // Software GL waits for every queued frame that reads a texture before writing into it: a small
+    // sprite redrawn each frame stalled 60 ms a time. Under a new name nothing waits.
+    if (gpu.id && (whole || (!dirty.empty() && ReplacedWhole(texture)))) {
+        if (!whole) withMips = false;  // as after any update in parts: the top level alone
+        whole = true;
+        Release(gpu);
+    }
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (whole) {
         gpu.coverageOnly = texture.coverageOnly;
         if (gpu.coverageOnly)
             UploadCoverage(texture, {0, 0, texture.width(), texture.height()}, true);
@@ -171,6 +183,11 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
     gpu.linear = texture.filterLinear;
     gpu.repeat = texture.repeat;
     gpu.version = texture.version();
+}
+
+bool GpuCache::ReplacedWhole(const Texture& texture) {
+    constexpr size_t kMostBytes = 1 << 20;  // sent again whole in well under a millisecond
+    return size_t(texture.width()) * size_t(texture.height()) * (texture.coverageOnly ? 1 : 4) <= kMostBytes;
 }
 
 void GpuCache::UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole) {

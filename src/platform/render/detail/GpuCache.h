@@ -60,6 +60,8 @@ class GpuCache {
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Upload(Texture& texture, GpuTexture& gpu, bool withMips);
+    // Whether an update in parts is sent as a whole new texture instead.
+    static bool ReplacedWhole(const Texture& texture);
     static void UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole);
     static void Release(GpuMesh& gpu);
     static void Release(GpuTexture& gpu);

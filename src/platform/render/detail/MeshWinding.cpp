@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -107,6 +108,36 @@ MeshWinding::Kind MeshWinding::Of(const std::vector<Vector3>& positions,
     if (reversed != edges) return Kind::Open;
     if (volume == 0) return Kind::Open;
     // The signed volume is positive when cross(b - a, d - a) points outward.
+    return volume > 0 ? Kind::CrossOutward : Kind::CrossInward;
+}
+
+MeshWinding::Kind MeshWinding::Facing(const std::vector<Vector3>& positions,
+                                      const std::vector<uint32_t>& indices) {
+    auto drawn = [&](size_t t) {
+        return indices[t] < positions.size() && indices[t + 1] < positions.size() &&
+               indices[t + 2] < positions.size();
+    };
+    Vector3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3)
+        if (drawn(t))
+            for (int k = 0; k < 3; ++k) {
+                lo = glm::min(lo, positions[indices[t + k]]);
+                hi = glm::max(hi, positions[indices[t + k]]);
+            }
+    // An open surface's volume depends on where it is seen from; the middle keeps both sides fair.
+    const glm::dvec3 middle = (glm::dvec3(lo) + glm::dvec3(hi)) * 0.5;
+    double volume = 0, scale = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (!drawn(t)) continue;
+        const glm::dvec3 a = glm::dvec3(positions[indices[t]]) - middle,
+                         b = glm::dvec3(positions[indices[t + 1]]) - middle,
+                         d = glm::dvec3(positions[indices[t + 2]]) - middle;
+        const double v = glm::dot(a, glm::cross(b, d));
+        volume += v;
+        scale += std::abs(v);
+    }
+    // Flat, or as much turned one way as the other.
+    if (std::abs(volume) <= 1e-3 * scale || scale == 0) return Kind::Open;
     return volume > 0 ? Kind::CrossOutward : Kind::CrossInward;
 }
 

@@ -15,6 +15,9 @@ class MeshWinding {
     enum class Kind { Open, CrossOutward, CrossInward };
 
     static Kind Of(const std::vector<Vector3>& positions, const std::vector<uint32_t>& indices);
+    // Which way the triangles of a surface known to hide its inside turn, closed or not: by the
+    // volume they enclose seen from the middle of their box. Open when they enclose none.
+    static Kind Facing(const std::vector<Vector3>& positions, const std::vector<uint32_t>& indices);
 };
 
 }  // namespace engine::detail
