@@ -29,6 +29,15 @@ int Clamped(float v, int size) {
 
 constexpr float kMinRadius = 1.0f / 16;
 
+// The layer is RGBA: an alpha-only source is read as the white it shows.
+std::shared_ptr<Texture> AsRgba(std::shared_ptr<Texture> source) {
+    if (!source || source->channels() == 4) return source;
+    auto rgba = std::make_shared<Texture>(source->width(), source->height());
+    for (int y = 0; y < source->height(); ++y)
+        for (int x = 0; x < source->width(); ++x) rgba->SetPixel(x, y, source->GetPixel(x, y));
+    return rgba;
+}
+
 struct Tint8 {
     uint8_t c[4];
     explicit Tint8(const Color& t)
@@ -96,7 +105,7 @@ std::shared_ptr<Texture> PaintableTexture::SourceTexture() const {
 
 void PaintableTexture::BuildBase() {
     base_ = std::make_unique<Texture>(textureWidth, textureHeight);
-    std::shared_ptr<Texture> source = SourceTexture();
+    std::shared_ptr<Texture> source = AsRgba(SourceTexture());
     if (!source) return;
     if (source->width() == base_->width() && source->height() == base_->height()) {
         base_->CopyFrom(*source);

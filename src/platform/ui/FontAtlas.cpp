@@ -10,9 +10,9 @@ constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours 
 }
 
 FontAtlas::FontAtlas(int size)
-    : size_(size), texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0))) {
+    : size_(size),
+      texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0), Texture::Channels::Alpha)) {
     texture_->name = "FontAtlas";
-    texture_->coverageOnly = true;
 }
 
 void FontAtlas::Clear() {
@@ -47,11 +47,7 @@ std::optional<FontAtlas::Slot> FontAtlas::Add(const uint8_t* coverage, int w, in
     for (int row = 0; row < h; ++row) {
         // Texture rows run bottom up; bitmaps top down.
         int ty = slot->y + (h - 1 - row);
-        for (int col = 0; col < w; ++col) {
-            uint8_t* p = px + (size_t(ty) * size_ + slot->x + col) * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = coverage[size_t(row) * w + col];
-        }
+        std::copy_n(coverage + size_t(row) * w, w, px + size_t(ty) * size_ + slot->x);
     }
     texture_->MarkDirty(slot->x, slot->y, w, h);
     return slot;

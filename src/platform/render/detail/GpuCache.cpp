@@ -134,9 +134,9 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto& dirty = texture.dirtyRect();
     bool resized = gpu.width != texture.width() || gpu.height != texture.height() ||
-                   gpu.coverageOnly != texture.coverageOnly;
+                   gpu.coverageOnly != texture.alphaOnGpuOnly();
     if (resized || gpu.version == 0) {
-        gpu.coverageOnly = texture.coverageOnly;
+        gpu.coverageOnly = texture.alphaOnGpuOnly();
         if (gpu.coverageOnly)
             UploadCoverage(texture, {0, 0, texture.width(), texture.height()}, true);
         else
@@ -174,17 +174,24 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
 }
 
 void GpuCache::UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole) {
-    std::vector<uint8_t> alpha(size_t(rect.w) * rect.h);
     const uint8_t* pixels = texture.pixels();
-    for (int y = 0; y < rect.h; ++y) {
-        const uint8_t* row = pixels + (size_t(rect.y + y) * texture.width() + rect.x) * 4;
-        for (int x = 0; x < rect.w; ++x) alpha[size_t(y) * rect.w + x] = row[x * 4 + 3];
+    std::vector<uint8_t> alpha;
+    if (texture.channels() == 1) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+        pixels += size_t(rect.y) * texture.width() + rect.x;
+    } else {
+        alpha.resize(size_t(rect.w) * rect.h);
+        for (int y = 0; y < rect.h; ++y) {
+            const uint8_t* row = pixels + (size_t(rect.y + y) * texture.width() + rect.x) * 4;
+            for (int x = 0; x < rect.w; ++x) alpha[size_t(y) * rect.w + x] = row[x * 4 + 3];
+        }
+        pixels = alpha.data();
     }
     if (whole)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, rect.w, rect.h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, rect.w, rect.h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_RED, GL_UNSIGNED_BYTE,
-                        alpha.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void GpuCache::Release(GpuMesh& gpu) {
