@@ -37,7 +37,9 @@ unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture, bool withMips) {
     if (e.source.lock() != texture) {
         e.source = texture;
         e.gpu.version = 0;
+        e.gpu.released = false;
     }
+    e.usedAtSweep = sweeps_;
     if (e.gpu.version != texture->version() || e.gpu.linear != texture->filterLinear ||
         e.gpu.repeat != texture->repeat)
         Upload(*texture, e.gpu, withMips);
@@ -58,13 +60,21 @@ void GpuCache::Sweep() {
             ++it;
         }
     }
+    ++sweeps_;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.source.expired()) {
-            Release(it->second.gpu);
+        TextureEntry& e = it->second;
+        if (e.source.expired()) {
+            Release(e.gpu);
             it = textures_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (e.gpu.id && sweeps_ - e.usedAtSweep > kIdleSweeps) {
+            const bool mipmapped = e.gpu.mipmapped;
+            Release(e.gpu);
+            e.gpu.mipmapped = mipmapped;
+            e.gpu.released = true;
+        }
+        ++it;
     }
 }
 
@@ -147,7 +157,8 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         gpu.width = texture.width();
         gpu.height = texture.height();
-        gpu.mipmapped = withMips && texture.filterLinear;
+        gpu.mipmapped = withMips && texture.filterLinear && (!gpu.released || gpu.mipmapped);
+        gpu.released = false;
         if (gpu.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     } else if (!dirty.empty() && gpu.coverageOnly) {
         gpu.mipmapped = false;

@@ -31,10 +31,14 @@ struct GpuTexture {
     // parts samples its top level only, rather than making them again for every stroke.
     bool mipmapped = false;
     bool coverageOnly = false;  // one alpha channel, read as white with that alpha
+    // Let go while unused; when drawn again it is uploaded as it was (mipmapped only if it was).
+    bool released = false;
 };
 
 // GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
-// in their dirty rectangle) and released once the CPU object is gone.
+// in their dirty rectangle) and released once the CPU object is gone. A texture not drawn for a
+// few sweeps gives its GL copy back too: caches keep textures of cars no scene shows, and the
+// driver's copy with its mip levels is bigger than the CPU one.
 class GpuCache {
   public:
     GpuCache() = default;
@@ -46,8 +50,10 @@ class GpuCache {
     // withMips: the texture covers surfaces seen at any distance (meshes), not screen-sized sprites.
     unsigned Get(const std::shared_ptr<Texture>& texture, bool withMips = false);
     unsigned WhiteTexture();
-    // Frees the copies of objects that no longer exist.
+    // Frees the copies of objects that no longer exist, and of textures that no Get asked for
+    // since kIdleSweeps sweeps.
     void Sweep();
+    static constexpr uint64_t kIdleSweeps = 4;
 
   private:
     struct MeshEntry {
@@ -57,6 +63,7 @@ class GpuCache {
     struct TextureEntry {
         std::weak_ptr<Texture> source;
         GpuTexture gpu;
+        uint64_t usedAtSweep = 0;
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Upload(Texture& texture, GpuTexture& gpu, bool withMips);
@@ -67,6 +74,7 @@ class GpuCache {
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<const Texture*, TextureEntry> textures_;
     std::shared_ptr<Texture> white_;
+    uint64_t sweeps_ = 0;
 };
 
 }  // namespace engine::detail

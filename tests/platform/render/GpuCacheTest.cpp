@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Texture.h"
+#include "platform/render/detail/GpuCache.h"
+#include "support/RenderWindowTest.h"
+
+namespace engine {
+namespace {
+
+// The GL copy of a texture, level 0, as RGBA bytes.
+std::vector<uint8_t> Uploaded(unsigned id, const Texture& texture) {
+    std::vector<uint8_t> rgba(size_t(texture.width()) * texture.height() * 4);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+std::vector<uint8_t> Expected(const Texture& texture) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x) {
+            Color c = texture.GetPixel(x, y);
+            for (int k = 0; k < 4; ++k) rgba.push_back(uint8_t(c[k] * 255 + 0.5f));
+        }
+    return rgba;
+}
+
+GLint MinFilter(unsigned id) {
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    return filter;
+}
+
+class GpuCacheTest : public testing_support::RenderWindowTest {};
+
+// A texture no draw asked for over a few sweeps gives its GL copy back, and one asked for at every
+// sweep keeps it; drawn again, the released one is the same picture with the same mip choice: a
+// texture painted in parts after its first upload stays on its top level.
+TEST_F(GpuCacheTest, AnIdleTextureIsLetGoAndComesBackAsItWas) {
+    struct Case {
+        const char* kind;
+        bool paintedAfterUpload;
+        GLint minFilter;
+    };
+    for (const Case& c : {Case{"whole", false, GL_LINEAR_MIPMAP_LINEAR}, Case{"painted", true, GL_LINEAR}}) {
+        SCOPED_TRACE(c.kind);
+        detail::GpuCache cache;
+        auto idle = std::make_shared<Texture>(4, 2, Color(0.2f, 0.4f, 0.6f, 1));
+        auto busy = std::make_shared<Texture>(2, 2, Color(1, 0, 0, 1));
+        const unsigned first = cache.Get(idle, true);
+        if (c.paintedAfterUpload) {
+            idle->SetPixel(3, 1, Color(1, 1, 0, 1));
+            cache.Get(idle, true);
+        }
+        const unsigned kept = cache.Get(busy, true);
+        for (uint64_t s = 0; s <= detail::GpuCache::kIdleSweeps; ++s) {
+            cache.Sweep();
+            EXPECT_EQ(cache.Get(busy, true), kept);
+        }
+        EXPECT_TRUE(glIsTexture(kept));
+        EXPECT_FALSE(glIsTexture(first)) << "the idle copy is deleted";
+
+        idle->SetPixel(0, 0, Color(0, 1, 0, 1));  // a write while released shows too
+        const unsigned again = cache.Get(idle, true);
+        ASSERT_TRUE(glIsTexture(again));
+        EXPECT_EQ(Uploaded(again, *idle), Expected(*idle));
+        EXPECT_EQ(MinFilter(again), c.minFilter);
+    }
+}
+
+}  // namespace
+}  // namespace engine
