@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/Mesh.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/Texture.h"
 #include "platform/render/detail/GpuCache.h"
 #include "support/RenderWindowTest.h"
@@ -72,6 +74,42 @@ TEST_F(GpuCacheTest, AnIdleTextureIsLetGoAndComesBackAsItWas) {
         ASSERT_TRUE(glIsTexture(again));
         EXPECT_EQ(Uploaded(again, *idle), Expected(*idle));
         EXPECT_EQ(MinFilter(again), c.minFilter);
+    }
+}
+
+// A mesh no draw asked for over a few sweeps gives its buffers back; drawn again it keeps the side
+// it was culled from, unless it was bent meanwhile: a mesh changed after its first upload is drawn
+// from both sides.
+TEST_F(GpuCacheTest, AnIdleMeshIsLetGoAndComesBackFacingAsBefore) {
+    struct Case {
+        const char* kind;
+        bool bentWhileLetGo;
+    };
+    for (const Case& c : {Case{"unchanged", false}, Case{"bent while let go", true}}) {
+        SCOPED_TRACE(c.kind);
+        detail::GpuCache cache;
+        std::shared_ptr<Mesh> box = Primitives::Cube(), busy = Primitives::Quad();
+        const detail::GpuMesh* gpu = cache.Get(box);
+        ASSERT_TRUE(gpu);
+        const unsigned firstVao = gpu->vao, frontFace = gpu->frontFace;
+        ASSERT_NE(frontFace, 0u) << "a closed box";
+        const unsigned keptVao = cache.Get(busy)->vao;
+        for (uint64_t s = 0; s <= detail::GpuCache::kIdleSweeps; ++s) {
+            cache.Sweep();
+            EXPECT_EQ(cache.Get(busy)->vao, keptVao);
+        }
+        EXPECT_TRUE(glIsVertexArray(keptVao));
+        EXPECT_FALSE(glIsVertexArray(firstVao)) << "the idle copy is deleted";
+
+        if (c.bentWhileLetGo) {
+            box->positions[0] *= 1.5f;
+            box->MarkChanged();
+        }
+        gpu = cache.Get(box);
+        ASSERT_TRUE(gpu);
+        EXPECT_TRUE(glIsVertexArray(gpu->vao));
+        EXPECT_EQ(gpu->indexCount, int(box->indices.size()));
+        EXPECT_EQ(gpu->frontFace, c.bentWhileLetGo ? 0u : frontFace);
     }
 }
 

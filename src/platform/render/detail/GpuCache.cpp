@@ -26,8 +26,10 @@ const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
     if (e.source.lock() != mesh) {
         e.source = mesh;
         e.gpu.version = 0;
+        e.gpu.released = false;
     }
-    if (e.gpu.version != mesh->version()) Upload(*mesh, e.gpu);
+    e.usedAtSweep = sweeps_;
+    if (e.gpu.version != mesh->version() || e.gpu.released) Upload(*mesh, e.gpu);
     return &e.gpu;
 }
 
@@ -52,15 +54,23 @@ unsigned GpuCache::WhiteTexture() {
 }
 
 void GpuCache::Sweep() {
-    for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second.source.expired()) {
-            Release(it->second.gpu);
-            it = meshes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
     ++sweeps_;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        MeshEntry& e = it->second;
+        if (e.source.expired()) {
+            Release(e.gpu);
+            it = meshes_.erase(it);
+            continue;
+        }
+        if (e.gpu.vao && sweeps_ - e.usedAtSweep > kIdleSweeps) {
+            const GpuMesh kept = e.gpu;
+            Release(e.gpu);
+            e.gpu.version = kept.version;
+            e.gpu.frontFace = kept.frontFace;
+            e.gpu.released = true;
+        }
+        ++it;
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         TextureEntry& e = it->second;
         if (e.source.expired()) {
@@ -117,6 +127,8 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(0);
     const bool first = gpu.version == 0;
+    const bool unchangedSinceReleased = gpu.released && gpu.version == mesh.version();
+    gpu.released = false;
     gpu.tinted = std::any_of(mesh.colors.begin(), mesh.colors.begin() + std::min(mesh.colors.size(), n),
                              [](const Color& c) { return c != Color(1); });
     gpu.indexCount = static_cast<int>(indices.size());
@@ -125,6 +137,7 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     // rather than examined again at every change.
     // y up and z forward keep screen winding as the world's: triangles whose cross points into the
     // volume turn counter-clockwise on screen where their outside faces the camera.
+    if (unchangedSinceReleased) return;  // its front face stands
     switch (first ? MeshWinding::Of(mesh.positions, indices) : MeshWinding::Kind::Open) {
         case MeshWinding::Kind::Open:
             gpu.frontFace = 0;

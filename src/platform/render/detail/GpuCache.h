@@ -20,6 +20,8 @@ struct GpuMesh {
     unsigned frontFace = 0;
     // False when every vertex is white (or has no colour): the colours would only multiply by one.
     bool tinted = false;
+    // Let go while unused; uploaded again with the same front face unless it changed meanwhile.
+    bool released = false;
 };
 
 struct GpuTexture {
@@ -37,8 +39,8 @@ struct GpuTexture {
 
 // GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
 // in their dirty rectangle) and released once the CPU object is gone. A texture not drawn for a
-// few sweeps gives its GL copy back too: caches keep textures of cars no scene shows, and the
-// driver's copy with its mip levels is bigger than the CPU one.
+// few sweeps gives its GL copy back too, and so does a mesh: caches keep cars no scene shows, and the
+// driver's copy of a texture with its mip levels is bigger than the CPU one.
 class GpuCache {
   public:
     GpuCache() = default;
@@ -50,8 +52,8 @@ class GpuCache {
     // withMips: the texture covers surfaces seen at any distance (meshes), not screen-sized sprites.
     unsigned Get(const std::shared_ptr<Texture>& texture, bool withMips = false);
     unsigned WhiteTexture();
-    // Frees the copies of objects that no longer exist, and of textures that no Get asked for
-    // since kIdleSweeps sweeps.
+    // Frees the copies of objects that no longer exist, and of meshes and textures that no Get
+    // asked for since kIdleSweeps sweeps.
     void Sweep();
     static constexpr uint64_t kIdleSweeps = 4;
 
@@ -59,6 +61,7 @@ class GpuCache {
     struct MeshEntry {
         std::weak_ptr<Mesh> source;
         GpuMesh gpu;
+        uint64_t usedAtSweep = 0;
     };
     struct TextureEntry {
         std::weak_ptr<Texture> source;
