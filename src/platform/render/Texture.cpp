@@ -57,6 +57,19 @@ void Texture::DrawNow() const {
     });
 }
 
+void Texture::LendPixels(Restore restore) {
+    Draw();
+    std::vector<uint8_t>().swap(pixels_);
+    restore_ = std::move(restore);
+}
+
+void Texture::TakePixelsBack() const {
+    Restore restore = std::move(restore_);
+    restore_ = nullptr;
+    pixels_.resize(size_t(width_) * height_ * channels_);
+    restore(pixels_.data());
+}
+
 Color Texture::GetPixel(int x, int y) const {
     Draw();
     x = std::clamp(x, 0, width_ - 1);

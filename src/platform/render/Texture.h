@@ -43,6 +43,15 @@ class Texture {
     // alone, a quarter of the memory. Always so for an alpha texture.
     bool coverageOnly = false;
     bool alphaOnGpuOnly() const { return coverageOnly || channels_ == 1; }
+    // Seldom read once drawn (a baked car texture): a renderer holding an exact copy may keep the
+    // pixels alone, lent with LendPixels.
+    bool renderOnly = false;
+
+    // Frees the pixels; `restore` writes them back, into a buffer of the texture's size, when
+    // anything next touches them. Only for a lender whose copy is exact, on the thread that reads.
+    using Restore = std::function<void(uint8_t*)>;
+    void LendPixels(Restore restore);
+    bool pixelsLent() const { return static_cast<bool>(restore_); }
 
     // Row 0 is the bottom row (texture coordinate v = 0).
     uint8_t* pixels() {
@@ -77,8 +86,10 @@ class Texture {
     Texture(int width, int height, std::shared_ptr<Pending> pending);
     void Draw() const {
         if (!drawn()) DrawNow();
+        if (restore_) TakePixelsBack();
     }
     void DrawNow() const;
+    void TakePixelsBack() const;
     const std::vector<uint8_t>& DrawnPixels() const {
         Draw();
         return pixels_;
@@ -90,6 +101,7 @@ class Texture {
     Rect dirty_;
     uint64_t version_ = 1;
     std::shared_ptr<Pending> pending_;  // never changed once made, so any thread may read the pointer
+    mutable Restore restore_;
 };
 
 }  // namespace engine

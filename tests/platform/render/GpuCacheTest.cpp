@@ -77,6 +77,38 @@ TEST_F(GpuCacheTest, AnIdleTextureIsLetGoAndComesBackAsItWas) {
     }
 }
 
+// A render-only texture lends its pixels to its GL copy: read, they come back exact; let go while
+// idle, or with the cache, it takes them back first. Any other texture keeps its own.
+TEST_F(GpuCacheTest, ARenderOnlyTextureLendsItsPixelsToItsGlCopyWhileThatLives) {
+    enum class Then { Read, Idle, CacheGone };
+    struct Case {
+        const char* kind;
+        bool renderOnly;
+        Then then;
+    };
+    for (const Case& c : {Case{"read", true, Then::Read}, Case{"idle", true, Then::Idle},
+                          Case{"cache gone", true, Then::CacheGone}, Case{"any other", false, Then::Read}}) {
+        SCOPED_TRACE(c.kind);
+        auto texture = std::make_shared<Texture>(5, 3, Color(0.2f, 0.4f, 0.6f, 1));
+        texture->SetPixel(4, 2, Color(1, 0.5f, 0, 0.5f));
+        const std::vector<uint8_t> pixels = Expected(*texture);
+        texture->renderOnly = c.renderOnly;
+        auto cache = std::make_unique<detail::GpuCache>();
+        cache->Get(texture, true);
+        EXPECT_EQ(texture->pixelsLent(), c.renderOnly);
+        if (c.then == Then::Idle) {
+            for (uint64_t s = 0; s <= detail::GpuCache::kIdleSweeps; ++s) cache->Sweep();
+            EXPECT_FALSE(texture->pixelsLent());
+        }
+        if (c.then == Then::CacheGone) {
+            cache.reset();
+            EXPECT_FALSE(texture->pixelsLent());
+        }
+        EXPECT_EQ(Expected(*texture), pixels);
+        EXPECT_FALSE(texture->pixelsLent());
+    }
+}
+
 // A mesh no draw asked for over a few sweeps gives its buffers back; drawn again it keeps the side
 // it was culled from, unless it was bent meanwhile: a mesh changed after its first upload is drawn
 // from both sides.

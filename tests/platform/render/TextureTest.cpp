@@ -67,6 +67,24 @@ TEST(TextureTest, CopiesOfAnUndrawnTextureAndTheOriginalAllHaveItsPixels) {
     EXPECT_EQ(draws, 2);
 }
 
+// Lent pixels are freed and come back from the lender once, at the first touch, whatever touches
+// them.
+TEST(TextureTest, LentPixelsComeBackOnceAtTheFirstTouch) {
+    Texture texture(4, 2, kTeal);
+    int restores = 0;
+    texture.LendPixels([&restores](uint8_t* into) {
+        ++restores;
+        for (int i = 0; i < 4 * 2 * 4; ++i) into[i] = uint8_t(i % 4 == 3 ? 255 : i % 4 == 0 ? 0 : 128);
+    });
+    EXPECT_TRUE(texture.pixelsLent());
+    EXPECT_EQ(restores, 0);
+    Texture copy(texture);
+    EXPECT_FALSE(texture.pixelsLent());
+    ExpectTeal(texture);
+    ExpectTeal(copy);
+    EXPECT_EQ(restores, 1);
+}
+
 // An alpha texture keeps one byte a pixel and reads as white with that alpha, whatever colour was
 // written; copies keep its layout.
 TEST(TextureTest, AnAlphaTextureReadsAsWhiteWithTheAlphaWritten) {

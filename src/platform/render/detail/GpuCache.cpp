@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -16,7 +18,28 @@ constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
 GpuCache::~GpuCache() {
     for (auto& [key, e] : meshes_) Release(e.gpu);
-    for (auto& [key, e] : textures_) Release(e.gpu);
+    for (auto& [key, e] : textures_) {
+        TakeBack(e);
+        Release(e.gpu);
+    }
+}
+
+void GpuCache::Lend(Texture& texture, unsigned id) {
+    texture.LendPixels([id, thread = std::this_thread::get_id(), name = texture.name](uint8_t* into) {
+        if (std::this_thread::get_id() != thread)
+            throw std::logic_error("texture '" + name + "' was read off the renderer's thread");
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, into);
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    });
+}
+
+void GpuCache::TakeBack(const TextureEntry& e) {
+    if (std::shared_ptr<Texture> texture = e.source.lock(); texture && texture->pixelsLent())
+        texture->pixels();
 }
 
 const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
@@ -79,6 +102,7 @@ void GpuCache::Sweep() {
             continue;
         }
         if (e.gpu.id && sweeps_ - e.usedAtSweep > kIdleSweeps) {
+            TakeBack(e);
             const bool mipmapped = e.gpu.mipmapped;
             Release(e.gpu);
             e.gpu.mipmapped = mipmapped;
@@ -173,6 +197,7 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
         gpu.mipmapped = withMips && texture.filterLinear && (!gpu.released || gpu.mipmapped);
         gpu.released = false;
         if (gpu.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture.renderOnly && !gpu.coverageOnly) Lend(texture, gpu.id);
     } else if (!dirty.empty() && gpu.coverageOnly) {
         gpu.mipmapped = false;
         UploadCoverage(texture, dirty, false);

@@ -40,7 +40,8 @@ struct GpuTexture {
 // GL copies of CPU meshes and textures, uploaded again when their version changes (textures only
 // in their dirty rectangle) and released once the CPU object is gone. A texture not drawn for a
 // few sweeps gives its GL copy back too, and so does a mesh: caches keep cars no scene shows, and the
-// driver's copy of a texture with its mip levels is bigger than the CPU one.
+// driver's copy of a texture with its mip levels is bigger than the CPU one. A render-only texture
+// lends its pixels to its GL copy while that lives, read back when anything touches them.
 class GpuCache {
   public:
     GpuCache() = default;
@@ -70,6 +71,8 @@ class GpuCache {
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Upload(Texture& texture, GpuTexture& gpu, bool withMips);
+    static void Lend(Texture& texture, unsigned id);
+    static void TakeBack(const TextureEntry& e);
     static void UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole);
     static void Release(GpuMesh& gpu);
     static void Release(GpuTexture& gpu);
