@@ -104,15 +104,22 @@ std::shared_ptr<Texture> PaintableTexture::SourceTexture() const {
 }
 
 void PaintableTexture::BuildBase() {
-    base_ = std::make_unique<Texture>(textureWidth, textureHeight);
     std::shared_ptr<Texture> source = AsRgba(SourceTexture());
-    if (!source) return;
-    if (source->width() == base_->width() && source->height() == base_->height()) {
-        base_->CopyFrom(*source);
+    const int width = std::max(1, textureWidth), height = std::max(1, textureHeight);
+    // Nothing writes a render-only texture: at the layer's size it serves as the base itself.
+    if (source && source->renderOnly && source->width() == width && source->height() == height) {
+        base_ = std::move(source);
         return;
     }
-    stbir_resize_uint8_generic(source->pixels(), source->width(), source->height(), 0, base_->pixels(),
-                               base_->width(), base_->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP,
+    auto base = std::make_shared<Texture>(width, height);
+    base_ = base;
+    if (!source) return;
+    if (source->width() == base->width() && source->height() == base->height()) {
+        base->CopyFrom(*source);
+        return;
+    }
+    stbir_resize_uint8_generic(source->pixels(), source->width(), source->height(), 0, base->pixels(),
+                               base->width(), base->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP,
                                STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
 }
 
