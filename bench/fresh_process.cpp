@@ -110,4 +110,27 @@ void BM_WindowLevel1(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A first start in a window, as far as the first car's sale (about 45 s at the display's pace): peak
+// memory with the GL driver's copies, the glyph atlases and the baked textures a window draws.
+void BM_WindowFirstCarSold(benchmark::State& state) {
+    if (!HasWindow()) {
+        state.SkipWithError("no display: set SDL_VIDEODRIVER=offscreen");
+        return;
+    }
+    Run(state, "--autoplay --cars 1 --seed 9");
+}
+BENCHMARK(BM_WindowFirstCarSold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Peak memory over ten cars in a window (about twelve minutes at the display's pace): what the caches
+// of cars, the GL copies of what they hold and every scene between keep. Run it alone with
+// --benchmark_filter=WindowTenCars.
+void BM_WindowTenCars(benchmark::State& state) {
+    if (!HasWindow()) {
+        state.SkipWithError("no display: set SDL_VIDEODRIVER=offscreen");
+        return;
+    }
+    Run(state, "--autoplay --cars 10 --seed 9");
+}
+BENCHMARK(BM_WindowTenCars)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

@@ -551,6 +551,7 @@ std::shared_ptr<Material> CarPaintShop::Finish(CarFinish finish, const Mesh& mes
     if (!texture) {
         texture = Bake(mesh, origin, size, ShaderFor(finish));
         texture->name = name;
+        texture->renderOnly = true;
         Baked().Keep(key, texture);
     }
     return Dressed(finish, std::move(texture), name);
@@ -585,6 +586,7 @@ void CarPaintShop::BakeOrdered() {
         const Ordered& o = orders_[toBake[n]];
         auto texture = Texture::Deferred(o.size, o.size, [batch, n] { return batch->Take(n); });
         texture->name = o.material->name;
+        texture->renderOnly = true;
         Baked().Keep(keys[toBake[n]], std::move(texture));
     }
     for (size_t i = 0; i < orders_.size(); ++i) orders_[i].material->mainTexture = Baked().Find(keys[i]);

@@ -29,6 +29,15 @@ int Clamped(float v, int size) {
 
 constexpr float kMinRadius = 1.0f / 16;
 
+// The layer is RGBA: an alpha-only source is read as the white it shows.
+std::shared_ptr<Texture> AsRgba(std::shared_ptr<Texture> source) {
+    if (!source || source->channels() == 4) return source;
+    auto rgba = std::make_shared<Texture>(source->width(), source->height());
+    for (int y = 0; y < source->height(); ++y)
+        for (int x = 0; x < source->width(); ++x) rgba->SetPixel(x, y, source->GetPixel(x, y));
+    return rgba;
+}
+
 struct Tint8 {
     uint8_t c[4];
     explicit Tint8(const Color& t)
@@ -95,15 +104,22 @@ std::shared_ptr<Texture> PaintableTexture::SourceTexture() const {
 }
 
 void PaintableTexture::BuildBase() {
-    base_ = std::make_unique<Texture>(textureWidth, textureHeight);
-    std::shared_ptr<Texture> source = SourceTexture();
-    if (!source) return;
-    if (source->width() == base_->width() && source->height() == base_->height()) {
-        base_->CopyFrom(*source);
+    std::shared_ptr<Texture> source = AsRgba(SourceTexture());
+    const int width = std::max(1, textureWidth), height = std::max(1, textureHeight);
+    // Nothing writes a render-only texture: at the layer's size it serves as the base itself.
+    if (source && source->renderOnly && source->width() == width && source->height() == height) {
+        base_ = std::move(source);
         return;
     }
-    stbir_resize_uint8_generic(source->pixels(), source->width(), source->height(), 0, base_->pixels(),
-                               base_->width(), base_->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP,
+    auto base = std::make_shared<Texture>(width, height);
+    base_ = base;
+    if (!source) return;
+    if (source->width() == base->width() && source->height() == base->height()) {
+        base->CopyFrom(*source);
+        return;
+    }
+    stbir_resize_uint8_generic(source->pixels(), source->width(), source->height(), 0, base->pixels(),
+                               base->width(), base->height(), 0, 4, 3, 0, STBIR_EDGE_CLAMP,
                                STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
 }
 

@@ -58,7 +58,7 @@ class PaintableTexture : public Component {
     Texture::Rect Apply(const Texture::Rect& area, const PaintBrush& brush);
 
     std::shared_ptr<Texture> layer_;
-    std::unique_ptr<Texture> base_;
+    std::shared_ptr<const Texture> base_;
     std::vector<uint8_t> alpha_;
     std::vector<uint8_t> weights_;
 };

@@ -11,8 +11,11 @@ uint8_t ToByte(float v) {
 }
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_ * 4) {
+Texture::Texture(int width, int height, Color fill, Channels channels)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      channels_(static_cast<int>(channels)),
+      pixels_(size_t(width_) * height_ * channels_) {
     Fill(fill);
 }
 
@@ -27,6 +30,7 @@ Texture::Texture(const Texture& other)
       repeat(other.repeat),
       width_(other.width_),
       height_(other.height_),
+      channels_(other.channels_),
       pixels_(other.DrawnPixels()),
       dirty_(other.dirty_),
       version_(other.version_) {}
@@ -45,37 +49,59 @@ std::shared_ptr<Texture> Texture::Deferred(int width, int height, Drawing draw) 
 void Texture::DrawNow() const {
     std::call_once(pending_->once, [this] {
         Texture drawn = pending_->draw();
-        if (drawn.width_ != width_ || drawn.height_ != height_)
-            throw std::logic_error("texture '" + name + "' was drawn at another size");
+        if (drawn.width_ != width_ || drawn.height_ != height_ || drawn.channels_ != channels_)
+            throw std::logic_error("texture '" + name + "' was drawn at another size or layout");
         pixels_ = std::move(drawn.pixels_);
         pending_->draw = nullptr;
         pending_->done.store(true, std::memory_order_release);
     });
 }
 
+void Texture::LendPixels(Restore restore) {
+    Draw();
+    std::vector<uint8_t>().swap(pixels_);
+    restore_ = std::move(restore);
+}
+
+void Texture::TakePixelsBack() const {
+    Restore restore = std::move(restore_);
+    restore_ = nullptr;
+    pixels_.resize(size_t(width_) * height_ * channels_);
+    restore(pixels_.data());
+}
+
 Color Texture::GetPixel(int x, int y) const {
     Draw();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * channels_];
+    if (channels_ == 1) return {1, 1, 1, p[0] / 255.0f};
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     Draw();
-    uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    uint8_t* p = &pixels_[(size_t(y) * width_ + x) * channels_];
+    if (channels_ == 1) {
+        p[0] = ToByte(c.a);
+    } else {
+        p[0] = ToByte(c.r);
+        p[1] = ToByte(c.g);
+        p[2] = ToByte(c.b);
+        p[3] = ToByte(c.a);
+    }
     MarkDirty(x, y, 1, 1);
 }
 
 void Texture::Fill(const Color& c) {
     Draw();
-    uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
+    if (channels_ == 1) {
+        std::fill(pixels_.begin(), pixels_.end(), ToByte(c.a));
+    } else {
+        uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
+    }
     MarkAllDirty();
 }
 
@@ -86,6 +112,7 @@ void Texture::CopyFrom(const Texture& other) {
         width_ = other.width_;
         height_ = other.height_;
     }
+    channels_ = other.channels_;
     pixels_ = other.pixels_;
     MarkAllDirty();
 }

@@ -12,11 +12,12 @@
 
 namespace engine {
 
-// An RGBA8 texture kept on the CPU. Writers mark the rectangle they changed; the renderer uploads
-// only that rectangle.
+// An RGBA8 texture kept on the CPU, or one of alpha bytes alone that reads as white with that
+// alpha. Writers mark the rectangle they changed; the renderer uploads only that rectangle.
 class Texture {
   public:
-    Texture(int width, int height, Color fill = Color(1));
+    enum class Channels { Rgba = 4, Alpha = 1 };
+    Texture(int width, int height, Color fill = Color(1), Channels channels = Channels::Rgba);
     // A copy has the pixels of the original, drawn first if they were deferred.
     Texture(const Texture& other);
     Texture& operator=(const Texture& other);
@@ -27,18 +28,30 @@ class Texture {
     using Drawing = std::function<Texture()>;
     // A texture whose pixels are drawn when something first reads or writes them: a picture that
     // is never shown, painted or read costs nothing. `draw` runs once, on whichever thread first
-    // touches the pixels; the size is known at once.
+    // touches the pixels; the size is known at once. It is always RGBA.
     static std::shared_ptr<Texture> Deferred(int width, int height, Drawing draw);
     bool drawn() const { return !pending_ || pending_->done.load(std::memory_order_acquire); }
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Bytes per pixel in pixels(): 4 (r, g, b, a) or 1 (a).
+    int channels() const { return channels_; }
     std::string name;
     bool filterLinear = true;
     bool repeat = false;
     // Every pixel is white and only its alpha varies (a glyph atlas): the GPU keeps the alpha
-    // alone, a quarter of the memory.
+    // alone, a quarter of the memory. Always so for an alpha texture.
     bool coverageOnly = false;
+    bool alphaOnGpuOnly() const { return coverageOnly || channels_ == 1; }
+    // Seldom read once drawn (a baked car texture): a renderer holding an exact copy may keep the
+    // pixels alone, lent with LendPixels.
+    bool renderOnly = false;
+
+    // Frees the pixels; `restore` writes them back, into a buffer of the texture's size, when
+    // anything next touches them. Only for a lender whose copy is exact, on the thread that reads.
+    using Restore = std::function<void(uint8_t*)>;
+    void LendPixels(Restore restore);
+    bool pixelsLent() const { return static_cast<bool>(restore_); }
 
     // Row 0 is the bottom row (texture coordinate v = 0).
     uint8_t* pixels() {
@@ -73,18 +86,22 @@ class Texture {
     Texture(int width, int height, std::shared_ptr<Pending> pending);
     void Draw() const {
         if (!drawn()) DrawNow();
+        if (restore_) TakePixelsBack();
     }
     void DrawNow() const;
+    void TakePixelsBack() const;
     const std::vector<uint8_t>& DrawnPixels() const {
         Draw();
         return pixels_;
     }
 
     int width_, height_;
+    int channels_ = 4;
     mutable std::vector<uint8_t> pixels_;
     Rect dirty_;
     uint64_t version_ = 1;
     std::shared_ptr<Pending> pending_;  // never changed once made, so any thread may read the pointer
+    mutable Restore restore_;
 };
 
 }  // namespace engine

@@ -238,6 +238,12 @@ const std::shared_ptr<Texture>& Font::atlasTexture() const {
     return atlas_->texture();
 }
 
+const std::shared_ptr<Texture>& Font::atlasTextureWithRoom() {
+    atlasTexture();
+    atlas_->GrowIfCrowded();
+    return atlas_->texture();
+}
+
 uint64_t Font::atlasGeneration() const {
     return atlas_ ? atlas_->generation() : 0;
 }

@@ -65,6 +65,9 @@ class Font {
     float Kerning(uint32_t left, uint32_t right, int pixelSize) const;
 
     const std::shared_ptr<Texture>& atlasTexture() const;
+    // The same, on a bigger atlas first if this one is crowded: for a text about to be laid out,
+    // which then seldom fills the atlas half-way through.
+    const std::shared_ptr<Texture>& atlasTextureWithRoom();
     uint64_t atlasGeneration() const;
 
   private:

@@ -9,16 +9,30 @@ namespace {
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding neighbours in
 }
 
-FontAtlas::FontAtlas(int size)
-    : size_(size), texture_(std::make_shared<Texture>(size, size, Color(1, 1, 1, 0))) {
+FontAtlas::FontAtlas(int maxSize, int startSize) : size_(std::min(startSize, maxSize)), maxSize_(maxSize) {
+    StartOver(size_);
+    generation_ = 1;
+}
+
+void FontAtlas::StartOver(int size) {
+    size_ = size;
+    texture_ = std::make_shared<Texture>(size, size, Color(1, 1, 1, 0), Texture::Channels::Alpha);
     texture_->name = "FontAtlas";
-    texture_->coverageOnly = true;
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    ++generation_;
 }
 
 void FontAtlas::Clear() {
     texture_->Fill(Color(1, 1, 1, 0));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     ++generation_;
+}
+
+bool FontAtlas::GrowIfCrowded() {
+    const int64_t taken = int64_t(shelfY_) * size_ + int64_t(shelfX_) * shelfHeight_;
+    if (size_ >= maxSize_ || taken * 4 <= int64_t(size_) * size_ * 3) return false;
+    StartOver(std::min(size_ * 2, maxSize_));
+    return true;
 }
 
 std::optional<FontAtlas::Slot> FontAtlas::Allocate(int w, int h) {
@@ -38,6 +52,10 @@ std::optional<FontAtlas::Slot> FontAtlas::Allocate(int w, int h) {
 
 std::optional<FontAtlas::Slot> FontAtlas::Add(const uint8_t* coverage, int w, int h) {
     auto slot = Allocate(w, h);
+    while (!slot && size_ < maxSize_) {
+        StartOver(std::min(size_ * 2, maxSize_));
+        slot = Allocate(w, h);
+    }
     if (!slot) {
         Clear();
         slot = Allocate(w, h);
@@ -47,11 +65,7 @@ std::optional<FontAtlas::Slot> FontAtlas::Add(const uint8_t* coverage, int w, in
     for (int row = 0; row < h; ++row) {
         // Texture rows run bottom up; bitmaps top down.
         int ty = slot->y + (h - 1 - row);
-        for (int col = 0; col < w; ++col) {
-            uint8_t* p = px + (size_t(ty) * size_ + slot->x + col) * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = coverage[size_t(row) * w + col];
-        }
+        std::copy_n(coverage + size_t(row) * w, w, px + size_t(ty) * size_ + slot->x);
     }
     texture_->MarkDirty(slot->x, slot->y, w, h);
     return slot;

@@ -20,10 +20,11 @@ float RoundedCoverage(float px, float py, float w, float h, float r) {
 
 // Rounded boxes and discs of one radius are drawn once: every HUD button asks for one, on every
 // scene load. Nothing draws on a sprite's texture, so one texture serves every sprite made here.
+// They are white: alpha alone is kept.
 std::shared_ptr<Texture> Drawn(std::map<int, std::shared_ptr<Texture>>& kept, int radius, int size) {
     std::shared_ptr<Texture>& tex = kept[radius];
     if (tex) return tex;
-    tex = std::make_shared<Texture>(size, size, Color(1, 1, 1, 0));
+    tex = std::make_shared<Texture>(size, size, Color(1, 1, 1, 0), Texture::Channels::Alpha);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             tex->SetPixel(

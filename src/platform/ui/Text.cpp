@@ -53,7 +53,7 @@ Font& Text::activeFont() const {
 }
 
 std::shared_ptr<Texture> Text::mainTexture() const {
-    return activeFont().atlasTexture();
+    return activeFont().atlasTextureWithRoom();
 }
 
 const std::vector<ShapedParagraph>& Text::Shaped() const {

@@ -220,6 +220,23 @@ TEST_F(PaintableTextureTest, MaskBrushPaintsWhereTheMaskIsOpaque) {
     EXPECT_EQ(Texel(*p, 23, 32)[3], 0);
 }
 
+// A render-only texture at the layer's size is never written, so it is the base itself rather than a
+// copy; any other source is copied, and a later write to it leaves the base as it was. Either way a
+// reset brings the source's texels back.
+TEST_F(PaintableTextureTest, ARenderOnlySourceAtTheLayersSizeIsTheBaseItself) {
+    for (bool renderOnly : {true, false}) {
+        SCOPED_TRACE(renderOnly ? "render-only" : "writable");
+        auto source = Solid(64, 64, kBlue);
+        source->renderOnly = renderOnly;
+        auto* p = MakePart(FullQuad(), 64, source);
+        p->Stamp({0.5f, 0.5f}, 6, Brush(BrushBlend::AlphaOver));
+        EXPECT_EQ(&p->base() == source.get(), renderOnly);
+        if (!renderOnly) source->Fill(kRed);
+        p->Reset();
+        ExpectTexel(Texel(*p, 32, 32), {0, 0, 255, 255}, 0, "the middle, reset");
+    }
+}
+
 TEST_F(PaintableTextureTest, ResetIsBaseTimesTintEverywhere) {
     auto* p = Part(Color(200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1));
     p->Stamp({0.5f, 0.5f}, 6, Brush(BrushBlend::AlphaOver));

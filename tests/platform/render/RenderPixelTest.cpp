@@ -298,25 +298,35 @@ TEST_F(RenderPixelTest, UiDrawsOverTheSceneWithText) {
     EXPECT_GT(dark, 100) << "the caption's glyphs";
 }
 
-// A glyph atlas keeps only its alpha on the GPU; drawn, it must still read as white with that alpha,
-// also where it is written after its first upload.
+// A glyph atlas keeps only its alpha on the GPU (and, stored as alpha alone, on the CPU too); drawn,
+// it must still read as white with that alpha, also where it is written after its first upload.
 TEST_F(RenderPixelTest, ACoverageOnlyTextureShowsWhiteWithItsAlpha) {
-    auto atlas = std::make_shared<Texture>(2, 1, Color(1, 1, 1, 0));
-    atlas->coverageOnly = true;
-    atlas->filterLinear = false;
-    atlas->SetPixel(0, 0, Color(1, 1, 1, 1));
-    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    auto* box = GameObject::Create("Box", &canvas->transform())->AddComponent<RectTransform>();
-    box->Stretch();
-    auto* image = box->gameObject()->AddComponent<Image>();
-    image->sprite = Sprite::Create(atlas);
-    image->color = kYellow;
-    const Picture& first = Frame();
-    ExpectColor(At(first, 0.25f, 0.5f), kYellow, 0.01f, "covered half: white tinted yellow");
-    ExpectColor(At(first, 0.75f, 0.5f), kBlue, 0.01f, "uncovered half: the scene behind");
+    struct Case {
+        const char* kind;
+        Texture::Channels channels;
+        bool coverageOnly;
+    };
+    for (const Case& c : {Case{"RGBA kept as coverage", Texture::Channels::Rgba, true},
+                          Case{"alpha alone", Texture::Channels::Alpha, false}}) {
+        SCOPED_TRACE(c.kind);
+        auto atlas = std::make_shared<Texture>(2, 1, Color(1, 1, 1, 0), c.channels);
+        atlas->coverageOnly = c.coverageOnly;
+        atlas->filterLinear = false;
+        atlas->SetPixel(0, 0, Color(1, 1, 1, 1));
+        auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+        auto* box = GameObject::Create("Box", &canvas->transform())->AddComponent<RectTransform>();
+        box->Stretch();
+        auto* image = box->gameObject()->AddComponent<Image>();
+        image->sprite = Sprite::Create(atlas);
+        image->color = kYellow;
+        const Picture& first = Frame();
+        ExpectColor(At(first, 0.25f, 0.5f), kYellow, 0.01f, "covered half: white tinted yellow");
+        ExpectColor(At(first, 0.75f, 0.5f), kBlue, 0.01f, "uncovered half: the scene behind");
 
-    atlas->SetPixel(1, 0, Color(1, 1, 1, 1));
-    ExpectColor(At(Frame(), 0.75f, 0.5f), kYellow, 0.01f, "covered after the first upload");
+        atlas->SetPixel(1, 0, Color(1, 1, 1, 1));
+        ExpectColor(At(Frame(), 0.75f, 0.5f), kYellow, 0.01f, "covered after the first upload");
+        GameObject::Destroy(canvas->gameObject());
+    }
 }
 
 }  // namespace

@@ -67,4 +67,51 @@ TEST(TextureTest, CopiesOfAnUndrawnTextureAndTheOriginalAllHaveItsPixels) {
     EXPECT_EQ(draws, 2);
 }
 
+// Lent pixels are freed and come back from the lender once, at the first touch, whatever touches
+// them.
+TEST(TextureTest, LentPixelsComeBackOnceAtTheFirstTouch) {
+    Texture texture(4, 2, kTeal);
+    int restores = 0;
+    texture.LendPixels([&restores](uint8_t* into) {
+        ++restores;
+        for (int i = 0; i < 4 * 2 * 4; ++i) into[i] = uint8_t(i % 4 == 3 ? 255 : i % 4 == 0 ? 0 : 128);
+    });
+    EXPECT_TRUE(texture.pixelsLent());
+    EXPECT_EQ(restores, 0);
+    Texture copy(texture);
+    EXPECT_FALSE(texture.pixelsLent());
+    ExpectTeal(texture);
+    ExpectTeal(copy);
+    EXPECT_EQ(restores, 1);
+}
+
+// An alpha texture keeps one byte a pixel and reads as white with that alpha, whatever colour was
+// written; copies keep its layout.
+TEST(TextureTest, AnAlphaTextureReadsAsWhiteWithTheAlphaWritten) {
+    Texture alpha(3, 2, Color(0, 0, 0, 0.25f), Texture::Channels::Alpha);
+    alpha.SetPixel(1, 1, Color(0.2f, 0.4f, 0.6f, 0.8f));
+    Texture copy(alpha);
+    Texture into(5, 5);
+    into.CopyFrom(alpha);
+    struct Read {
+        const char* what;
+        const Texture& texture;
+    };
+    for (const Read& read : {Read{"original", alpha}, Read{"copy", copy}, Read{"copied into", into}}) {
+        SCOPED_TRACE(read.what);
+        EXPECT_EQ(read.texture.channels(), 1);
+        EXPECT_EQ(read.texture.width(), 3);
+        EXPECT_EQ(read.texture.pixels()[1 * 3 + 1], 204) << "one byte a pixel, row after row";
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                Color c = read.texture.GetPixel(x, y);
+                EXPECT_EQ(c, Color(1, 1, 1, c.a)) << x << ", " << y;
+                EXPECT_NEAR(c.a, x == 1 && y == 1 ? 0.8f : 0.25f, 0.01f) << x << ", " << y;
+            }
+    }
+    alpha.Fill(Color(1, 0, 0, 0.5f));
+    EXPECT_NEAR(alpha.GetPixel(1, 1).a, 0.5f, 0.01f);
+    EXPECT_EQ(alpha.GetPixel(1, 1).g, 1.0f);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -16,7 +18,28 @@ constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
 GpuCache::~GpuCache() {
     for (auto& [key, e] : meshes_) Release(e.gpu);
-    for (auto& [key, e] : textures_) Release(e.gpu);
+    for (auto& [key, e] : textures_) {
+        TakeBack(e);
+        Release(e.gpu);
+    }
+}
+
+void GpuCache::Lend(Texture& texture, unsigned id) {
+    texture.LendPixels([id, thread = std::this_thread::get_id(), name = texture.name](uint8_t* into) {
+        if (std::this_thread::get_id() != thread)
+            throw std::logic_error("texture '" + name + "' was read off the renderer's thread");
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, into);
+        glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    });
+}
+
+void GpuCache::TakeBack(const TextureEntry& e) {
+    if (std::shared_ptr<Texture> texture = e.source.lock(); texture && texture->pixelsLent())
+        texture->pixels();
 }
 
 const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
@@ -26,8 +49,10 @@ const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh) {
     if (e.source.lock() != mesh) {
         e.source = mesh;
         e.gpu.version = 0;
+        e.gpu.released = false;
     }
-    if (e.gpu.version != mesh->version()) Upload(*mesh, e.gpu);
+    e.usedAtSweep = sweeps_;
+    if (e.gpu.version != mesh->version() || e.gpu.released) Upload(*mesh, e.gpu);
     return &e.gpu;
 }
 
@@ -37,7 +62,9 @@ unsigned GpuCache::Get(const std::shared_ptr<Texture>& texture, bool withMips) {
     if (e.source.lock() != texture) {
         e.source = texture;
         e.gpu.version = 0;
+        e.gpu.released = false;
     }
+    e.usedAtSweep = sweeps_;
     if (e.gpu.version != texture->version() || e.gpu.linear != texture->filterLinear ||
         e.gpu.repeat != texture->repeat)
         Upload(*texture, e.gpu, withMips);
@@ -50,21 +77,38 @@ unsigned GpuCache::WhiteTexture() {
 }
 
 void GpuCache::Sweep() {
+    ++sweeps_;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second.source.expired()) {
-            Release(it->second.gpu);
+        MeshEntry& e = it->second;
+        if (e.source.expired()) {
+            Release(e.gpu);
             it = meshes_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (e.gpu.vao && sweeps_ - e.usedAtSweep > kIdleSweeps) {
+            const GpuMesh kept = e.gpu;
+            Release(e.gpu);
+            e.gpu.version = kept.version;
+            e.gpu.frontFace = kept.frontFace;
+            e.gpu.released = true;
+        }
+        ++it;
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.source.expired()) {
-            Release(it->second.gpu);
+        TextureEntry& e = it->second;
+        if (e.source.expired()) {
+            Release(e.gpu);
             it = textures_.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (e.gpu.id && sweeps_ - e.usedAtSweep > kIdleSweeps) {
+            TakeBack(e);
+            const bool mipmapped = e.gpu.mipmapped;
+            Release(e.gpu);
+            e.gpu.mipmapped = mipmapped;
+            e.gpu.released = true;
+        }
+        ++it;
     }
 }
 
@@ -107,6 +151,8 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     }
     glBindVertexArray(0);
     const bool first = gpu.version == 0;
+    const bool unchangedSinceReleased = gpu.released && gpu.version == mesh.version();
+    gpu.released = false;
     gpu.tinted = std::any_of(mesh.colors.begin(), mesh.colors.begin() + std::min(mesh.colors.size(), n),
                              [](const Color& c) { return c != Color(1); });
     gpu.indexCount = static_cast<int>(indices.size());
@@ -115,6 +161,7 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     // rather than examined again at every change.
     // y up and z forward keep screen winding as the world's: triangles whose cross points into the
     // volume turn counter-clockwise on screen where their outside faces the camera.
+    if (unchangedSinceReleased) return;  // its front face stands
     MeshWinding::Kind winding = MeshWinding::Kind::Open;
     if (first)
         winding = mesh.backFacesHidden ? MeshWinding::Facing(mesh.positions, indices)
@@ -135,20 +182,21 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
 void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
     const auto& dirty = texture.dirtyRect();
     bool resized = gpu.width != texture.width() || gpu.height != texture.height() ||
-                   gpu.coverageOnly != texture.coverageOnly;
+                   gpu.coverageOnly != texture.alphaOnGpuOnly();
     bool whole = resized || gpu.version == 0;
     // Software GL waits for every queued frame that reads a texture before writing into it: a small
     // sprite redrawn each frame stalled 60 ms a time. Under a new name nothing waits.
     if (gpu.id && (whole || (!dirty.empty() && ReplacedWhole(texture)))) {
         if (!whole) withMips = false;  // as after any update in parts: the top level alone
         whole = true;
+        if (texture.pixelsLent()) texture.pixels();  // read back before the copy holding them goes
         Release(gpu);
     }
     if (!gpu.id) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (whole) {
-        gpu.coverageOnly = texture.coverageOnly;
+        gpu.coverageOnly = texture.alphaOnGpuOnly();
         if (gpu.coverageOnly)
             UploadCoverage(texture, {0, 0, texture.width(), texture.height()}, true);
         else
@@ -159,8 +207,10 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         gpu.width = texture.width();
         gpu.height = texture.height();
-        gpu.mipmapped = withMips && texture.filterLinear;
+        gpu.mipmapped = withMips && texture.filterLinear && (!gpu.released || gpu.mipmapped);
+        gpu.released = false;
         if (gpu.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture.renderOnly && !gpu.coverageOnly) Lend(texture, gpu.id);
     } else if (!dirty.empty() && gpu.coverageOnly) {
         gpu.mipmapped = false;
         UploadCoverage(texture, dirty, false);
@@ -187,21 +237,29 @@ void GpuCache::Upload(Texture& texture, GpuTexture& gpu, bool withMips) {
 
 bool GpuCache::ReplacedWhole(const Texture& texture) {
     constexpr size_t kMostBytes = 1 << 20;  // sent again whole in well under a millisecond
-    return size_t(texture.width()) * size_t(texture.height()) * (texture.coverageOnly ? 1 : 4) <= kMostBytes;
+    return size_t(texture.width()) * size_t(texture.height()) * (texture.alphaOnGpuOnly() ? 1 : 4) <=
+           kMostBytes;
 }
 
 void GpuCache::UploadCoverage(const Texture& texture, const Texture::Rect& rect, bool whole) {
-    std::vector<uint8_t> alpha(size_t(rect.w) * rect.h);
     const uint8_t* pixels = texture.pixels();
-    for (int y = 0; y < rect.h; ++y) {
-        const uint8_t* row = pixels + (size_t(rect.y + y) * texture.width() + rect.x) * 4;
-        for (int x = 0; x < rect.w; ++x) alpha[size_t(y) * rect.w + x] = row[x * 4 + 3];
+    std::vector<uint8_t> alpha;
+    if (texture.channels() == 1) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+        pixels += size_t(rect.y) * texture.width() + rect.x;
+    } else {
+        alpha.resize(size_t(rect.w) * rect.h);
+        for (int y = 0; y < rect.h; ++y) {
+            const uint8_t* row = pixels + (size_t(rect.y + y) * texture.width() + rect.x) * 4;
+            for (int x = 0; x < rect.w; ++x) alpha[size_t(y) * rect.w + x] = row[x * 4 + 3];
+        }
+        pixels = alpha.data();
     }
     if (whole)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, rect.w, rect.h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, rect.w, rect.h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_RED, GL_UNSIGNED_BYTE,
-                        alpha.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void GpuCache::Release(GpuMesh& gpu) {
