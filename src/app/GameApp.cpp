@@ -9,6 +9,7 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "content/GameAssets.h"
+#include "content/NextCars.h"
 #include "content/SceneCatalog.h"
 #include "content/ads/AdCards.h"
 #include "core/DataManager.h"
@@ -82,6 +83,9 @@ int GameApp::Run() {
         engine::Trace::Close();
         return 1;
     }
+
+    // The first level's cars are made on the bake workers while the rest starts up.
+    content::NextCars::ForFirstStart();
 
     engine::EngineConfig config;
     config.headless = options_.headless;

@@ -1,0 +1,21 @@
+#pragma once
+
+struct GameData;
+
+namespace content {
+
+// Starts making the meshes of the cars the next scene builds while the game is still busy with
+// other things (start-up, the scene before): a guess that misses costs a worker's time only, never
+// what the game shows or does.
+class NextCars {
+  public:
+    // A new player's first level: its wreck and the restored car it turns into.
+    static void ForFirstStart();
+    // The purchase row round the current car, in the order the hub builds its slots, then the
+    // restored car of the level buying the current car opens.
+    static void ForPurchaseRow(const GameData& data, int slotsEachSide, int slotCount);
+    // A level's wreck and its restored self.
+    static void ForLevel(int model);
+};
+
+}  // namespace content
