@@ -2,6 +2,7 @@
 
 #include "content/car/CarMeshPrefetch.h"
 #include "content/car/CarModelCatalog.h"
+#include "content/purchase/PurchaseScene.h"
 #include "content/purchase/PurchaseSlots.h"
 #include "core/GameData.h"
 #include "core/PrefKeys.h"
@@ -16,7 +17,9 @@ void NextCars::ForFirstStart() {
     if (!engine::PlayerPrefs::HasKey(PrefKeys::data)) ForLevel(0);
 }
 
-void NextCars::ForPurchaseRow(const GameData& data, int slotsEachSide, int slotCount) {
+void NextCars::ForPurchaseRow(const GameData& data) {
+    constexpr int slotsEachSide = PurchaseScene::kSlotsEachSide,
+                  slotCount = PurchaseScene::kMaximumLevelCount;
     const ZembloManager* remote = ZembloManager::instance;
     const int order = remote ? remote->levelOrderAB : 0;
     CarBuildOptions wreck = PurchaseSlots::WreckOptions(order >= 0 && order <= 3 ? order : 0);
@@ -28,10 +31,21 @@ void NextCars::ForPurchaseRow(const GameData& data, int slotsEachSide, int slotC
         const bool sold = s < int(data.carSoldInfo.size()) && data.carSoldInfo[s];
         if (sold) CarMeshPrefetch::Soon(CarModelCatalog::Get(model), {CarLook::Restored});
     }
-    // Then the restored car of the level that buying the current car opens.
-    const int current = PurchaseManager::ModelOfCar(data.currentCarID);
-    if (current >= 0 && current < CarModelCatalog::kModelCount)
-        CarMeshPrefetch::Soon(CarModelCatalog::Get(current), {CarLook::Restored});
+}
+
+void NextCars::ForBoughtCar(const GameData& data) {
+    // Its wreck is in the row already.
+    const int model = PurchaseManager::ModelOfCar(data.currentCarID);
+    if (model >= 0 && model < CarModelCatalog::kModelCount)
+        CarMeshPrefetch::Soon(CarModelCatalog::Get(model), {CarLook::Restored});
+}
+
+void NextCars::ForPurchaseRowAfterSale(const GameData& data) {
+    GameData next = data;
+    if (next.currentCarID >= 0 && next.currentCarID < int(next.carSoldInfo.size()))
+        next.carSoldInfo[next.currentCarID] = true;
+    ++next.currentCarID;
+    ForPurchaseRow(next);
 }
 
 void NextCars::ForLevel(int model) {
