@@ -77,6 +77,8 @@ int GameApp::Run() {
         return 2;
     }
 
+    // The car plans the level check needs are worked out while the services start.
+    content::SceneCatalog::PrepareSoon();
     std::string serviceError;
     if (!ServiceStartup::Start(options_, options_.headless, &serviceError)) {
         std::fprintf(stderr, "scrapyard: %s\n", serviceError.c_str());
