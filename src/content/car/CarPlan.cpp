@@ -60,6 +60,7 @@ std::shared_ptr<const CarPlan> CarPlan::For(const CarModel& model) {
 }
 
 void CarPlan::Prepare(const std::vector<CarModel>& models) {
+    BakeWorkers::Start();
     if (Preparing().valid()) Preparing().get();
     MakeAll(models);
 }
