@@ -17,6 +17,7 @@
 #include <stb_perlin.h>
 
 #include "content/car/BakeWorkers.h"
+#include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -331,14 +332,18 @@ class BakeBatch {
         CarPaintShop::Shader shader;
     };
 
-    explicit BakeBatch(std::vector<Part> parts)
-        : parts_(std::move(parts)), baked_(parts_.size()), once_(new std::once_flag[parts_.size()]) {}
+    // `drawn`: a window shows the car, so reading a second part means the whole car is wanted.
+    BakeBatch(std::vector<Part> parts, bool drawn)
+        : parts_(std::move(parts)),
+          baked_(parts_.size()),
+          once_(new std::once_flag[parts_.size()]),
+          drawn_(drawn) {}
 
     // Each part's texture takes its texels once. The first part read is baked alone: without a
-    // window only the parts a tool works on are ever read. A second one means the car is being
-    // drawn, and the rest are baked side by side at once.
+    // window only the parts a tool works on are ever read, each alone. In a window a second one
+    // means the car is being drawn, and the rest are baked side by side at once.
     Texture Take(size_t part) {
-        if (taken_.fetch_add(1) > 0) BakeRest();
+        if (taken_.fetch_add(1) > 0 && drawn_) BakeRest();
         Bake(part);
         Texture texels = std::move(*baked_[part]);
         baked_[part].reset();
@@ -371,6 +376,7 @@ class BakeBatch {
     std::unique_ptr<std::once_flag[]> once_;
     std::atomic<int> taken_{0};
     std::once_flag restOnce_;
+    bool drawn_;
 };
 
 }  // namespace
@@ -580,7 +586,8 @@ void CarPaintShop::BakeOrdered() {
     std::vector<BakeBatch::Part> parts;
     for (size_t i : toBake)
         parts.push_back({orders_[i].mesh, orders_[i].origin, orders_[i].size, ShaderFor(orders_[i].finish)});
-    auto batch = std::make_shared<BakeBatch>(std::move(parts));
+    const engine::Engine* engine = engine::Engine::current();
+    auto batch = std::make_shared<BakeBatch>(std::move(parts), engine && !engine->headless());
     for (size_t n = 0; n < toBake.size(); ++n) {
         const Ordered& o = orders_[toBake[n]];
         auto texture = Texture::Deferred(o.size, o.size, [batch, n] { return batch->Take(n); });
