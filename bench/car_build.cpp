@@ -1,6 +1,6 @@
 // Building cars from nothing: the geometry of a new car (its textures wait until read), the same
 // with every texture baked, the purchase row's five wreck slots (made on the spot, and with their
-// meshes made ahead) and the plans of every model.
+// meshes made ahead), the plans of every model and the two parts a tool reads.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -115,6 +115,34 @@ void BM_AllCarPlans(benchmark::State& state) {
         BakeWorkers::ForEach(models.size(), [&](size_t i) { benchmark::DoNotOptimize(CarPlan(models[i])); });
 }
 BENCHMARK(BM_AllCarPlans)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new wreck without a window whose two parts a tool reads (the hood, then a door): what a
+// level's tools bake.
+void BM_ToolReadsTwoParts(benchmark::State& state) {
+    engine::Harness harness;
+    int model = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuiltCarCache::Clear();
+        model = (model + 7) % CarModelCatalog::kModelCount;
+        CarBuildOptions options;
+        options.look = CarLook::Wreck;
+        options.wreckVariant = 1;
+        engine::GameObject* car = CarKit::Build(CarModelCatalog::Get(model), options);
+        state.ResumeTiming();
+        for (const char* name : {CarPartNames::kHood, CarPartNames::kDoorFL})
+            benchmark::DoNotOptimize(car->transform()
+                                         .Find(name)
+                                         ->gameObject()
+                                         ->GetComponent<engine::MeshRenderer>()
+                                         ->sharedMaterial->mainTexture->pixels());
+        state.PauseTiming();
+        engine::GameObject::Destroy(car);
+        harness.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ToolReadsTwoParts)->Unit(benchmark::kMillisecond);
 
 // One wreck's body texture, the largest bake of a car, on its own: the finish's noise and the
 // bleed into the gaps, without the geometry. Each model paints it with its own seed, so none is
