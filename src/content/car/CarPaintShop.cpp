@@ -337,13 +337,14 @@ class BakeBatch {
         : parts_(std::move(parts)),
           baked_(parts_.size()),
           once_(new std::once_flag[parts_.size()]),
-          drawn_(drawn) {}
+          readsBeforeRest_(drawn ? 1 : std::max<size_t>(1, parts_.size() / 4)) {}
 
-    // Each part's texture takes its texels once. The first part read is baked alone: without a
-    // window only the parts a tool works on are ever read, each alone. In a window a second one
-    // means the car is being drawn, and the rest are baked side by side at once.
+    // Each part's texture takes its texels once. The first part read is baked alone. In a window a
+    // second one means the car is being drawn, and the rest are baked side by side at once; without
+    // a window only the parts a tool works on are read, a few, so the rest wait until a quarter of
+    // the parts have been read.
     Texture Take(size_t part) {
-        if (taken_.fetch_add(1) > 0 && drawn_) BakeRest();
+        if (taken_.fetch_add(1) >= readsBeforeRest_) BakeRest();
         Bake(part);
         Texture texels = std::move(*baked_[part]);
         baked_[part].reset();
@@ -374,9 +375,9 @@ class BakeBatch {
     std::vector<Part> parts_;
     std::vector<std::shared_ptr<Texture>> baked_;
     std::unique_ptr<std::once_flag[]> once_;
-    std::atomic<int> taken_{0};
+    std::atomic<size_t> taken_{0};
     std::once_flag restOnce_;
-    bool drawn_;
+    size_t readsBeforeRest_;
 };
 
 }  // namespace
