@@ -1,14 +1,20 @@
 // Building cars from nothing: the geometry of a new car (its textures wait until read), the same
-// with every texture baked, and the purchase row's five wreck slots.
+// with every texture baked, the purchase row's five wreck slots (made on the spot, and with their
+// meshes made ahead), the plans of every model and the two parts a tool reads.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
+#include "content/car/BakeWorkers.h"
 #include "content/car/BuiltCarCache.h"
 #include "content/car/CarKit.h"
+#include "content/car/CarMeshPrefetch.h"
 #include "content/car/CarModelCatalog.h"
 #include "content/car/CarPaintShop.h"
 #include "content/car/CarPartNames.h"
+#include "content/car/CarPlan.h"
 #include "content/purchase/PurchaseSlots.h"
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -74,6 +80,69 @@ void BM_PurchaseRowCold(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PurchaseRowCold)->Unit(benchmark::kMillisecond);
+
+// The same row when its meshes were asked for while the hub was being built (here: a pause long
+// enough to make them): what is left for the hub's first frame.
+void BM_PurchaseRowMadeAhead(benchmark::State& state) {
+    engine::Harness harness;
+    const std::vector<engine::Prefab> slots = PurchaseSlots::WreckTemplates(0);
+    int first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuiltCarCache::Clear();
+        first = (first + 5) % (CarModelCatalog::kModelCount - 5);
+        for (int model = first; model < first + 5; ++model)
+            CarMeshPrefetch::Soon(CarModelCatalog::Get(model), PurchaseSlots::WreckOptions(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        std::vector<engine::GameObject*> built;
+        state.ResumeTiming();
+        for (int model = first; model < first + 5; ++model)
+            built.push_back(slots[size_t(model)].Instantiate());
+        state.PauseTiming();
+        for (engine::GameObject* slot : built) engine::GameObject::Destroy(slot);
+        harness.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PurchaseRowMadeAhead)->Unit(benchmark::kMillisecond);
+
+// Every model's body shape and part layout worked out side by side, as checking the levels at
+// start-up needs them.
+void BM_AllCarPlans(benchmark::State& state) {
+    std::vector<CarModel> models;
+    for (int i = 0; i < CarModelCatalog::kModelCount; ++i) models.push_back(CarModelCatalog::Get(i));
+    for (auto _ : state)
+        BakeWorkers::ForEach(models.size(), [&](size_t i) { benchmark::DoNotOptimize(CarPlan(models[i])); });
+}
+BENCHMARK(BM_AllCarPlans)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new wreck without a window whose two parts a tool reads (the hood, then a door): what a
+// level's tools bake.
+void BM_ToolReadsTwoParts(benchmark::State& state) {
+    engine::Harness harness;
+    int model = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BuiltCarCache::Clear();
+        model = (model + 7) % CarModelCatalog::kModelCount;
+        CarBuildOptions options;
+        options.look = CarLook::Wreck;
+        options.wreckVariant = 1;
+        engine::GameObject* car = CarKit::Build(CarModelCatalog::Get(model), options);
+        state.ResumeTiming();
+        for (const char* name : {CarPartNames::kHood, CarPartNames::kDoorFL})
+            benchmark::DoNotOptimize(car->transform()
+                                         .Find(name)
+                                         ->gameObject()
+                                         ->GetComponent<engine::MeshRenderer>()
+                                         ->sharedMaterial->mainTexture->pixels());
+        state.PauseTiming();
+        engine::GameObject::Destroy(car);
+        harness.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ToolReadsTwoParts)->Unit(benchmark::kMillisecond);
 
 // One wreck's body texture, the largest bake of a car, on its own: the finish's noise and the
 // bleed into the gaps, without the geometry. Each model paints it with its own seed, so none is

@@ -93,6 +93,13 @@ void BM_HeadlessFirstCarSold(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFirstCarSold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What a start costs before the first scene has anything to show: the services, the checked level
+// catalogue and the first frame.
+void BM_HeadlessStartUp(benchmark::State& state) {
+    Run(state, "--headless --frames 1");
+}
+BENCHMARK(BM_HeadlessStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
 // Peak memory over twenty cars.
 void BM_HeadlessTwentyCars(benchmark::State& state) {
     Run(state, "--headless --autoplay --cars 20 --seed 9");

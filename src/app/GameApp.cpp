@@ -9,6 +9,7 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "content/GameAssets.h"
+#include "content/NextCars.h"
 #include "content/SceneCatalog.h"
 #include "content/ads/AdCards.h"
 #include "core/DataManager.h"
@@ -76,12 +77,17 @@ int GameApp::Run() {
         return 2;
     }
 
+    // The car plans the level check needs are worked out while the services start.
+    content::SceneCatalog::PrepareSoon();
     std::string serviceError;
     if (!ServiceStartup::Start(options_, options_.headless, &serviceError)) {
         std::fprintf(stderr, "scrapyard: %s\n", serviceError.c_str());
         engine::Trace::Close();
         return 1;
     }
+
+    // The first level's cars are made on the bake workers while the rest starts up.
+    content::NextCars::ForFirstStart();
 
     engine::EngineConfig config;
     config.headless = options_.headless;

@@ -10,6 +10,7 @@
 #include "content/garage/GarageScenes.h"
 #include "content/hud/HudPreview.h"
 #include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelCatalog.h"
 #include "content/plate/LicensePlateScene.h"
 #include "content/plate/PlateAuctionScene.h"
 #include "content/purchase/PurchaseScene.h"
@@ -37,6 +38,10 @@ void SceneCatalog::RegisterAll() {
     DriftScene::Register();
     // Last: only the names nobody has built yet.
     PlaceholderScenes::Register();
+}
+
+void SceneCatalog::PrepareSoon() {
+    LevelCatalog::PrepareCarPlansSoon();
 }
 
 std::string SceneCatalog::StartScene() {

@@ -8,6 +8,8 @@ namespace content {
 class SceneCatalog {
   public:
     static void RegisterAll();
+    // Starts on the bake workers the part of registering that needs no services yet.
+    static void PrepareSoon();
     static std::string StartScene();
     // Why scenes are missing after RegisterAll (a fault in the level catalogue); empty when none.
     static const std::string& Error();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameAssets.h"
+#include "content/NextCars.h"
 #include "content/SceneAudio.h"
 #include "content/auction/AuctionArt.h"
 #include "content/auction/AuctionPanels.h"
@@ -145,6 +146,8 @@ void AuctionScene::DeveloperTools(engine::Transform* canvas) {
 
 void AuctionScene::Build() {
     GameData& data = GameAssets::Data();
+    // The hub's row round the next car is built once this one is sold: its meshes are made meanwhile.
+    NextCars::ForPurchaseRowAfterSale(data);
     Showroom();
     AudioManager* audio = SceneAudio::Build();
 

@@ -56,11 +56,6 @@ class Pool {
             if (!HelpOnce()) std::this_thread::yield();
     }
 
-  private:
-    std::shared_ptr<Batch> Open() {
-        std::erase_if(batches_, [](const std::shared_ptr<Batch>& b) { return b->taken(); });
-        return batches_.empty() ? nullptr : batches_.front();
-    }
     bool HelpOnce() {
         std::shared_ptr<Batch> batch;
         {
@@ -68,6 +63,12 @@ class Pool {
             batch = Open();
         }
         return batch && batch->RunOne();
+    }
+
+  private:
+    std::shared_ptr<Batch> Open() {
+        std::erase_if(batches_, [](const std::shared_ptr<Batch>& b) { return b->taken(); });
+        return batches_.empty() ? nullptr : batches_.front();
     }
     void Work() {
         for (;;) {
@@ -100,6 +101,14 @@ int BakeWorkers::Threads() {
     // Other work shares the machine, so not every core.
     static const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     return threads;
+}
+
+void BakeWorkers::Start() {
+    if (Threads() > 1) Workers();
+}
+
+bool BakeWorkers::HelpOnce() {
+    return Threads() > 1 && Workers().HelpOnce();
 }
 
 void BakeWorkers::ForEach(size_t count, const std::function<void(size_t)>& work) {

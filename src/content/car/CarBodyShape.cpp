@@ -118,7 +118,10 @@ CarBodyShape::CarBodyShape(const CarModel& model) : model_(model) {
     // The plan outline is a superellipse; walk it by its angle, which crowds the rounded ends.
     const float p = std::max(model_.planRoundness, 2.0f);
     const float w0 = model_.width / 2, half = model_.length / 2;
+    // Reserved: the plans of every model are worked out side by side at start-up, and each regrowth
+    // waited on the heap the other threads were allocating from.
     std::vector<Vector2> plan;
+    plan.reserve(kTableSteps + 1);
     for (int i = 0; i <= kTableSteps; ++i) {
         float theta = -kPi / 2 + kPi * float(i) / kTableSteps;
         float st = std::sin(theta),
@@ -132,6 +135,7 @@ CarBodyShape::CarBodyShape(const CarModel& model) : model_(model) {
     zAtU_ = std::move(even.z);
     widthAtU_ = std::move(even.y);
     std::vector<Vector2> roof;
+    roof.reserve(kTableSteps + 1);
     for (int i = 0; i <= kTableSteps; ++i) {
         float z = rearWindowZ() + (windshieldZ() - rearWindowZ()) * float(i) / kTableSteps;
         roof.push_back({z, CabinHeight(z)});

@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "content/car/BakeWorkers.h"
 #include "content/car/BuiltCarCache.h"
 #include "content/car/CarBodyShape.h"
 #include "content/car/CarFittings.h"
 #include "content/car/CarLayout.h"
+#include "content/car/CarMeshMaker.h"
+#include "content/car/CarMeshPrefetch.h"
 #include "content/car/CarModelCatalog.h"
 #include "content/car/CarPaintShop.h"
-#include "content/car/CarPanels.h"
 #include "content/car/CarPart.h"
 #include "content/car/CarPartNames.h"
 #include "content/car/PlateLettering.h"
@@ -40,15 +41,6 @@ using engine::Vector3;
 
 namespace {
 
-struct Dice {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return float((state >> 8) & 0xFFFFFF) / float(0x1000000);
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-};
-
 bool Paintable(CarFinish f) {
     return f == CarFinish::Paint || f == CarFinish::Trim || f == CarFinish::Rim;
 }
@@ -67,7 +59,6 @@ class Assembly {
           shape_(model),
           layout_(shape_),
           paint_(model, options.look, options.wreckVariant, options.texelsPerMetre),
-          dice_{uint32_t(model.number + 1) * 2246822519u + uint32_t(options.wreckVariant) * 3266489917u},
           built_(BuiltCarCache::Find(model, options)),
           shaped_(built_ ? nullptr : BuiltCarCache::FindShape(model, options)) {}
 
@@ -99,115 +90,16 @@ class Assembly {
     }
 
   private:
-    bool wreck() const { return options_.look == CarLook::Wreck; }
-
-    std::vector<Dent> BodyDents() {
-        std::vector<Dent> dents;
-        if (!wreck()) return dents;
-        int count = 3 + int(dice_.Next() * 3);
-        for (int i = 0; i < count; ++i) {
-            float u = dice_.Range(0.04f, 0.96f);
-            float v = dice_.Range(CarBodyShape::kSide + 0.02f, CarBodyShape::kTopArc);
-            if (dice_.Next() < 0.5f) v = 1 - v;
-            dents.push_back({shape_.Lower(u, v), dice_.Range(0.12f, 0.24f), dice_.Range(0.018f, 0.035f)});
-        }
-        return dents;
-    }
-
-    std::vector<Dent> PanelDents(const PanelPlan& plan) {
-        std::vector<Dent> dents;
-        if (!wreck() || !(plan.finish == CarFinish::Paint || plan.finish == CarFinish::Trim)) return dents;
-        const PanelPatch& p = plan.patches.front();
-        float across = glm::length(layout_.PatchPoint(p, 1, 0.5f, 0) - layout_.PatchPoint(p, 0, 0.5f, 0));
-        float up = glm::length(layout_.PatchPoint(p, 0.5f, 1, 0) - layout_.PatchPoint(p, 0.5f, 0, 0));
-        float largest = 0.3f * std::min(across, up);
-        int count = int(dice_.Next() * 2.6f);
-        for (int i = 0; i < count && largest > 0.05f; ++i)
-            dents.push_back({layout_.PatchPoint(p, dice_.Range(0.25f, 0.75f), dice_.Range(0.3f, 0.7f), 0),
-                             dice_.Range(0.05f, std::min(largest, 0.16f)), dice_.Range(0.008f, 0.02f)});
-        return dents;
-    }
-
-    using MeshMaker = std::function<std::shared_ptr<Mesh>()>;
-
-    struct PartMaker {
-        MeshMaker make;
-        MeshMaker makeHits;  // none: the part collides through its mesh
-    };
-
-    // Every part's mesh makers, in the order Build adds the parts. The dents are drawn here, in
-    // that order, so a car comes out the same however its meshes are then made.
-    std::vector<PartMaker> PartMakers() {
-        std::vector<PartMaker> makers;
-        makers.push_back({[this, recessed = layout_.RecessedAreas(), dents = BodyDents()] {
-                              return CarPanels::Shell(shape_, recessed, dents);
-                          },
-                          {}});
-        for (const PanelPlan& plan : layout_.panels())
-            makers.push_back(
-                {[this, &plan, dents = PanelDents(plan)] { return CarPanels::Panel(shape_, plan, dents); },
-                 {}});
-        const float radius = model_.wheelRadius, rim = radius * model_.rimShare, width = model_.tyreWidth;
-        const int spokes = model_.spokes;
-        for (size_t i = 0; i < layout_.wheels().size(); ++i) {
-            makers.push_back({[=] { return CarFittings::Tyre(radius, rim, width); },
-                              [=] { return CarFittings::TyreHits(radius, rim, width); }});
-            makers.push_back({[=] { return CarFittings::Rim(rim, width, spokes); },
-                              [=] { return CarFittings::RimHits(rim, width); }});
-        }
-        for (const FittingPlan& fitting : layout_.fittings())
-            if (fitting.kind != CarPartKind::LicensePlate) makers.push_back({FittingMaker(fitting), {}});
-        for (const FittingPlan& fitting : layout_.fittings())
-            if (fitting.kind == CarPartKind::LicensePlate) makers.push_back({FittingMaker(fitting), {}});
-        return makers;
-    }
-
-    MeshMaker FittingMaker(const FittingPlan& plan) const {
-        switch (plan.kind) {
-            case CarPartKind::Mirror:
-                return [&plan] { return CarFittings::Mirror(plan.size, plan.left); };
-            case CarPartKind::Exhaust:
-                return [&plan] { return CarFittings::Exhaust(plan.size.x, plan.size.z); };
-            case CarPartKind::Spoiler:
-                return
-                    [&plan, style = model_.spoiler] { return CarFittings::Spoiler(style, plan.size, 0.2f); };
-            default:
-                return [&plan] { return CarFittings::Plate(plan.size); };
-        }
-    }
-
-    // Makes every mesh of a car built for the first time side by side on the bake workers, before
-    // any of its objects: one after the other they were most of a new car's build time.
+    // Makes every mesh of a car built for the first time, unless they were made ahead.
     void MakeMeshes() {
-        const std::vector<PartMaker> makers = PartMakers();
-        made_.resize(makers.size());
-        BakeWorkers::ForEach(makers.size() + 2, [&](size_t i) {
-            if (i < makers.size())
-                made_[i] = Made(makers[i]);
-            else if (i == makers.size())
-                screwMesh_ = CarFittings::Screw();
-            else
-                nutMesh_ = CarFittings::Nut();
-        });
-        // The meshes live on (in the cache) and the workers' heaps would keep the holes the
-        // making left around them: copies made here share the main thread's heap.
-        for (BuiltPart& part : made_) {
-            part.mesh = std::make_shared<Mesh>(*part.mesh);
-            if (part.hits) part.hits = std::make_shared<Mesh>(*part.hits);
+        std::optional<CarMeshSet> made = CarMeshPrefetch::Take(model_, options_);
+        if (!made) {
+            made = CarMeshMaker(model_, options_).Make();
+            made->CopyHere();
         }
-    }
-
-    // The part's mesh with its origin moved to its middle; the part object stands there.
-    static BuiltPart Made(const PartMaker& maker) {
-        BuiltPart part;
-        part.mesh = maker.make();
-        part.center = part.mesh->bounds().center;
-        Centre(*part.mesh, part.center);
-        if (maker.makeHits) {
-            part.hits = maker.makeHits();
-            Centre(*part.hits, part.center);
-        }
-        return part;
+        made_ = std::move(made->parts);
+        screwMesh_ = made->screw;
+        nutMesh_ = made->nut;
     }
 
     // The next part's mesh: made for this build, or the one this car was built with before at
@@ -220,11 +112,6 @@ class Assembly {
             return part;
         }
         return std::move(made_.at(nextPart_++));
-    }
-
-    static void Centre(Mesh& mesh, const Vector3& center) {
-        for (Vector3& p : mesh.positions) p -= center;
-        mesh.MarkChanged();
     }
 
     GameObject* AddPart(const std::string& name, CarPartKind kind, CarFinish finish, Transform* parent,
@@ -340,7 +227,6 @@ class Assembly {
     CarBodyShape shape_;
     CarLayout layout_;
     CarPaintShop paint_;
-    Dice dice_;
     std::shared_ptr<const BuiltCar> built_;   // this car as built before, if it was
     std::shared_ptr<const BuiltCar> shaped_;  // else its meshes, made for another texel density
     std::shared_ptr<BuiltCar> making_;        // what this build makes, for the next time

@@ -17,6 +17,7 @@
 #include <stb_perlin.h>
 
 #include "content/car/BakeWorkers.h"
+#include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -331,14 +332,19 @@ class BakeBatch {
         CarPaintShop::Shader shader;
     };
 
-    explicit BakeBatch(std::vector<Part> parts)
-        : parts_(std::move(parts)), baked_(parts_.size()), once_(new std::once_flag[parts_.size()]) {}
+    // `drawn`: a window shows the car, so reading a second part means the whole car is wanted.
+    BakeBatch(std::vector<Part> parts, bool drawn)
+        : parts_(std::move(parts)),
+          baked_(parts_.size()),
+          once_(new std::once_flag[parts_.size()]),
+          readsBeforeRest_(drawn ? 1 : std::max<size_t>(1, parts_.size() / 4)) {}
 
-    // Each part's texture takes its texels once. The first part read is baked alone: without a
-    // window only the parts a tool works on are ever read. A second one means the car is being
-    // drawn, and the rest are baked side by side at once.
+    // Each part's texture takes its texels once. The first part read is baked alone. In a window a
+    // second one means the car is being drawn, and the rest are baked side by side at once; without
+    // a window only the parts a tool works on are read, a few, so the rest wait until a quarter of
+    // the parts have been read.
     Texture Take(size_t part) {
-        if (taken_.fetch_add(1) > 0) BakeRest();
+        if (taken_.fetch_add(1) >= readsBeforeRest_) BakeRest();
         Bake(part);
         Texture texels = std::move(*baked_[part]);
         baked_[part].reset();
@@ -369,8 +375,9 @@ class BakeBatch {
     std::vector<Part> parts_;
     std::vector<std::shared_ptr<Texture>> baked_;
     std::unique_ptr<std::once_flag[]> once_;
-    std::atomic<int> taken_{0};
+    std::atomic<size_t> taken_{0};
     std::once_flag restOnce_;
+    size_t readsBeforeRest_;
 };
 
 }  // namespace
@@ -581,7 +588,8 @@ void CarPaintShop::BakeOrdered() {
     std::vector<BakeBatch::Part> parts;
     for (size_t i : toBake)
         parts.push_back({orders_[i].mesh, orders_[i].origin, orders_[i].size, ShaderFor(orders_[i].finish)});
-    auto batch = std::make_shared<BakeBatch>(std::move(parts));
+    const engine::Engine* engine = engine::Engine::current();
+    auto batch = std::make_shared<BakeBatch>(std::move(parts), engine && !engine->headless());
     for (size_t n = 0; n < toBake.size(); ++n) {
         const Ordered& o = orders_[toBake[n]];
         auto texture = Texture::Deferred(o.size, o.size, [batch, n] { return batch->Take(n); });

@@ -1,6 +1,7 @@
 #include "content/car/CarPlan.h"
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -29,6 +30,16 @@ std::shared_ptr<const CarPlan> Find(const CarModel& model) {
     return it == kept.end() ? nullptr : *it;
 }
 
+void MakeAll(const std::vector<CarModel>& models) {
+    BakeWorkers::ForEach(models.size(), [&](size_t i) { CarPlan::For(models[i]); });
+}
+
+// Plans being worked out for PrepareSoon.
+std::future<void>& Preparing() {
+    static std::future<void> preparing;
+    return preparing;
+}
+
 }  // namespace
 
 CarPlan::CarPlan(const CarModel& model) : model_(model), shape_(model_), layout_(shape_) {}
@@ -49,7 +60,15 @@ std::shared_ptr<const CarPlan> CarPlan::For(const CarModel& model) {
 }
 
 void CarPlan::Prepare(const std::vector<CarModel>& models) {
-    BakeWorkers::ForEach(models.size(), [&](size_t i) { For(models[i]); });
+    BakeWorkers::Start();
+    if (Preparing().valid()) Preparing().get();
+    MakeAll(models);
+}
+
+void CarPlan::PrepareSoon(const std::vector<CarModel>& models) {
+    BakeWorkers::Start();  // before the future, so that the workers outlive it at exit
+    if (Preparing().valid()) Preparing().get();
+    Preparing() = std::async(std::launch::async, [models] { MakeAll(models); });
 }
 
 }  // namespace content

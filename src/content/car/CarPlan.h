@@ -16,6 +16,9 @@ class CarPlan {
     static std::shared_ptr<const CarPlan> For(const CarModel& model);
     // Works out the plans not kept yet side by side on the bake workers.
     static void Prepare(const std::vector<CarModel>& models);
+    // The same, started on the workers while the caller goes on: Prepare waits for it. Both are
+    // called from one thread.
+    static void PrepareSoon(const std::vector<CarModel>& models);
 
     explicit CarPlan(const CarModel& model);
     CarPlan(const CarPlan&) = delete;

@@ -171,4 +171,15 @@ std::shared_ptr<engine::Sprite> IconPainter::ToSprite(const std::string& name) c
     return engine::Sprite::Create(texture_, name);
 }
 
+std::shared_ptr<engine::Sprite> IconPainter::Later(int size, const std::string& name,
+                                                   std::function<void(IconPainter&)> paint) {
+    auto texture = engine::Texture::Deferred(size, size, [size, paint = std::move(paint)] {
+        IconPainter painter(size);
+        paint(painter);
+        return std::move(*painter.texture());
+    });
+    texture->name = name;
+    return engine::Sprite::Create(texture, name);
+}
+
 }  // namespace content

@@ -38,6 +38,10 @@ class IconPainter {
 
     std::shared_ptr<engine::Texture> texture() const { return texture_; }
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name) const;
+    // A sprite of an icon painted by `paint` when first shown or read: a scene played without a
+    // window never looks at most of its pictures.
+    static std::shared_ptr<engine::Sprite> Later(int size, const std::string& name,
+                                                 std::function<void(IconPainter&)> paint);
 
   private:
     // Where a shape can reach, in icon units; pixels outside it are left alone.

@@ -45,6 +45,12 @@ std::optional<int> RoutedCar(const std::string& scene) {
     return std::nullopt;
 }
 
+std::vector<CarModel> AllModels() {
+    std::vector<CarModel> models;
+    for (int i = 0; i < CarModelCatalog::kModelCount; ++i) models.push_back(CarModelCatalog::Get(i));
+    return models;
+}
+
 }  // namespace
 
 const LevelCatalog* LevelCatalog::Load(std::string* error) {
@@ -143,9 +149,11 @@ StageEntry LevelCatalog::ParseStage(const nlohmann::json& stage, const std::stri
 }
 
 void LevelCatalog::PrepareCarPlans() {
-    std::vector<CarModel> models;
-    for (int i = 0; i < CarModelCatalog::kModelCount; ++i) models.push_back(CarModelCatalog::Get(i));
-    CarPlan::Prepare(models);
+    CarPlan::Prepare(AllModels());
+}
+
+void LevelCatalog::PrepareCarPlansSoon() {
+    CarPlan::PrepareSoon(AllModels());
 }
 
 void LevelCatalog::Check(const LevelEntry& level, const std::string& where) {

@@ -23,6 +23,9 @@ class LevelCatalog {
     const LevelEntry* Find(const std::string& scene) const;
     // The first level scene the game can open that has no entry; empty when none is missing.
     std::string Missing() const;
+    // Starts working out what checking the levels needs of every car model on the bake workers,
+    // for a Load to come: the models do not depend on the file.
+    static void PrepareCarPlansSoon();
 
   private:
     LevelEntry ParseLevel(const nlohmann::json& level, const std::string& where) const;

@@ -8,10 +8,8 @@
 using engine::Color;
 
 namespace content {
-
 std::shared_ptr<engine::Sprite> OfferArt::GiftBox() {
-    static const auto box = [] {
-        IconPainter p(256);
+    static const auto box = IconPainter::Later(256, "Gift box", [](IconPainter& p) {
         Color paper{0.93f, 0.27f, 0.35f, 1}, shade{0.72f, 0.16f, 0.25f, 1}, ribbon{1, 0.84f, 0.3f, 1};
         p.Color(shade).Box({0.5f, 0.36f}, {0.74f, 0.56f}, 0.05f);
         p.Color(paper).Box({0.5f, 0.37f}, {0.7f, 0.52f}, 0.04f);
@@ -21,14 +19,12 @@ std::shared_ptr<engine::Sprite> OfferArt::GiftBox() {
         p.Color(ribbon).Ellipse({0.38f, 0.82f}, {0.13f, 0.08f}).Ellipse({0.62f, 0.82f}, {0.13f, 0.08f});
         p.Color(paper).Ellipse({0.39f, 0.82f}, {0.06f, 0.035f}).Ellipse({0.61f, 0.82f}, {0.06f, 0.035f});
         p.Color(ribbon).Circle({0.5f, 0.79f}, 0.06f);
-        return p.ToSprite("Gift box");
-    }();
+    });
     return box;
 }
 
 std::shared_ptr<engine::Sprite> OfferArt::Rays() {
-    static const auto rays = [] {
-        IconPainter p(256);
+    static const auto rays = IconPainter::Later(256, "Rays", [](IconPainter& p) {
         for (int ring = 10; ring >= 1; --ring)
             p.Color(Color(1, 0.85f, 0.4f, 0.1f)).Circle({0.5f, 0.5f}, 0.05f * static_cast<float>(ring));
         for (int ray = 0; ray < 16; ++ray) {
@@ -38,17 +34,14 @@ std::shared_ptr<engine::Sprite> OfferArt::Rays() {
                 .Triangle({0.5f, 0.5f}, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)},
                           {0.5f + 0.5f * std::cos(b), 0.5f + 0.5f * std::sin(b)});
         }
-        return p.ToSprite("Rays");
-    }();
+    });
     return rays;
 }
 
 std::shared_ptr<engine::Sprite> OfferArt::GoldRing() {
-    static const auto ring = [] {
-        IconPainter p(128);
+    static const auto ring = IconPainter::Later(128, "Gold ring", [](IconPainter& p) {
         p.Color(Color(1, 0.8f, 0.2f, 1)).Ring({0.5f, 0.5f}, 0.42f, 0.14f);
-        return p.ToSprite("Gold ring");
-    }();
+    });
     return ring;
 }
 

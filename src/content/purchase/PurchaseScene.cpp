@@ -1,4 +1,6 @@
 #include "content/purchase/PurchaseScene.h"
+
+#include "content/NextCars.h"
 #include "content/hud/HudLook.h"
 
 #include "content/GameAssets.h"
@@ -77,6 +79,10 @@ void PurchaseScene::Build() {
     // A hub opened directly (a developer's --scene) still needs the run's remote values and router;
     // their Start runs before the hub's, so the hub sees the chosen layout.
     StartupScenes::CreateRunSingletons();
+    // Its slots' cars are built in the hub's first frame, the bought car's level comes next: their
+    // meshes are made meanwhile.
+    NextCars::ForPurchaseRow(data);
+    NextCars::ForBoughtCar(data);
     engine::Transform* pivot = CameraRig();
     AudioManager* audio = SceneAudio::Build();
     PurchaseScenery::Built scenery = PurchaseScenery::Build(kMaximumLevelCount);

@@ -9,6 +9,7 @@ class PurchaseScene {
   public:
     static constexpr const char* kName = "PurchaseScene";
     static constexpr int kMaximumLevelCount = 200;
+    static constexpr int kSlotsEachSide = 2;  // the hub's first row: the current car and two each side
 
     static void Register();
     static void Build();

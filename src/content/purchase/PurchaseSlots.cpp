@@ -52,13 +52,17 @@ std::vector<engine::Prefab> PurchaseSlots::CleanCars() {
     return cars;
 }
 
-GameObject* PurchaseSlots::BuildWreckSlot(int model, int wreckSet, Transform* parent) {
-    GameObject* root = GameObject::Create("Slot", parent);
+CarBuildOptions PurchaseSlots::WreckOptions(int wreckSet) {
     CarBuildOptions options;
     options.look = CarLook::Wreck;
     options.wreckVariant = wreckSet;
     options.texelsPerMetre = 60;  // seen from afar: lighter textures
-    GameObject* body = CarKit::Build(CarModelCatalog::Get(model), options, &root->transform());
+    return options;
+}
+
+GameObject* PurchaseSlots::BuildWreckSlot(int model, int wreckSet, Transform* parent) {
+    GameObject* root = GameObject::Create("Slot", parent);
+    GameObject* body = CarKit::Build(CarModelCatalog::Get(model), WreckOptions(wreckSet), &root->transform());
     body->name = "Body";
     body->transform().SetLocalPosition({0, 0.3f, 0});
     body->transform().SetLocalEulerAngles({0, kCarYaw, 0});

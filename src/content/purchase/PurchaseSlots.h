@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/car/CarKit.h"
 #include "platform/Prefab.h"
 
 namespace content {
@@ -16,6 +17,8 @@ class PurchaseSlots {
     // wreckSet 0–3: the same models with dents and rust in other places.
     static std::vector<engine::Prefab> WreckTemplates(int wreckSet);
     static std::vector<engine::Prefab> CleanCars();
+    // How a wreck of the set is built for its slot.
+    static CarBuildOptions WreckOptions(int wreckSet);
 
   private:
     static engine::GameObject* BuildWreckSlot(int model, int wreckSet, engine::Transform* parent);

@@ -19,8 +19,11 @@ Texture::Texture(int width, int height, Color fill, Channels channels)
     Fill(fill);
 }
 
-Texture::Texture(int width, int height, std::shared_ptr<Pending> pending)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pending_(std::move(pending)) {
+Texture::Texture(int width, int height, Channels channels, std::shared_ptr<Pending> pending)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      channels_(static_cast<int>(channels)),
+      pending_(std::move(pending)) {
     MarkAllDirty();
 }
 
@@ -40,10 +43,10 @@ Texture& Texture::operator=(const Texture& other) {
     return *this;
 }
 
-std::shared_ptr<Texture> Texture::Deferred(int width, int height, Drawing draw) {
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, Drawing draw, Channels channels) {
     auto pending = std::make_shared<Pending>();
     pending->draw = std::move(draw);
-    return std::shared_ptr<Texture>(new Texture(width, height, std::move(pending)));
+    return std::shared_ptr<Texture>(new Texture(width, height, channels, std::move(pending)));
 }
 
 void Texture::DrawNow() const {

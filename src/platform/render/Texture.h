@@ -28,8 +28,9 @@ class Texture {
     using Drawing = std::function<Texture()>;
     // A texture whose pixels are drawn when something first reads or writes them: a picture that
     // is never shown, painted or read costs nothing. `draw` runs once, on whichever thread first
-    // touches the pixels; the size is known at once. It is always RGBA.
-    static std::shared_ptr<Texture> Deferred(int width, int height, Drawing draw);
+    // touches the pixels; the size and layout are known at once.
+    static std::shared_ptr<Texture> Deferred(int width, int height, Drawing draw,
+                                             Channels channels = Channels::Rgba);
     bool drawn() const { return !pending_ || pending_->done.load(std::memory_order_acquire); }
 
     int width() const { return width_; }
@@ -83,7 +84,7 @@ class Texture {
         std::once_flag once;
         std::atomic<bool> done{false};
     };
-    Texture(int width, int height, std::shared_ptr<Pending> pending);
+    Texture(int width, int height, Channels channels, std::shared_ptr<Pending> pending);
     void Draw() const {
         if (!drawn()) DrawNow();
         if (restore_) TakePixelsBack();

@@ -20,16 +20,24 @@ float RoundedCoverage(float px, float py, float w, float h, float r) {
 
 // Rounded boxes and discs of one radius are drawn once: every HUD button asks for one, on every
 // scene load. Nothing draws on a sprite's texture, so one texture serves every sprite made here.
-// They are white: alpha alone is kept.
+// They are white: alpha alone is kept. Drawn when first shown or read: without a window most are
+// never looked at.
 std::shared_ptr<Texture> Drawn(std::map<int, std::shared_ptr<Texture>>& kept, int radius, int size) {
     std::shared_ptr<Texture>& tex = kept[radius];
     if (tex) return tex;
-    tex = std::make_shared<Texture>(size, size, Color(1, 1, 1, 0), Texture::Channels::Alpha);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            tex->SetPixel(
-                x, y,
-                Color(1, 1, 1, RoundedCoverage(x + 0.5f, y + 0.5f, float(size), float(size), float(radius))));
+    tex = Texture::Deferred(
+        size, size,
+        [radius, size] {
+            Texture drawn(size, size, Color(1, 1, 1, 0), Texture::Channels::Alpha);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    drawn.SetPixel(
+                        x, y,
+                        Color(1, 1, 1,
+                              RoundedCoverage(x + 0.5f, y + 0.5f, float(size), float(size), float(radius))));
+            return drawn;
+        },
+        Texture::Channels::Alpha);
     return tex;
 }
 

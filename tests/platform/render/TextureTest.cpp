@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,22 @@ TEST(TextureTest, CopiesOfAnUndrawnTextureAndTheOriginalAllHaveItsPixels) {
     ExpectTeal(into);
     ExpectTeal(*original);
     EXPECT_EQ(draws, 2);
+}
+
+// A deferred alpha texture says what it holds before it is drawn (the renderer picks its GPU
+// layout from that), and a drawing of another layout is refused rather than read past its end.
+TEST(TextureTest, DeferredAlphaTextureKnowsItsLayoutBeforeDrawingAndRefusesAnother) {
+    auto alpha = Texture::Deferred(
+        4, 2, [] { return Texture(4, 2, Color(1, 1, 1, 0.5f), Texture::Channels::Alpha); },
+        Texture::Channels::Alpha);
+    EXPECT_EQ(alpha->channels(), 1);
+    EXPECT_TRUE(alpha->alphaOnGpuOnly());
+    EXPECT_FALSE(alpha->drawn());
+    EXPECT_NEAR(alpha->GetPixel(3, 1).a, 0.5f, 0.01f);
+
+    auto wrong = Texture::Deferred(
+        4, 2, [] { return Texture(4, 2, kTeal); }, Texture::Channels::Alpha);
+    EXPECT_THROW(wrong->pixels(), std::logic_error);
 }
 
 // Lent pixels are freed and come back from the lender once, at the first touch, whatever touches
