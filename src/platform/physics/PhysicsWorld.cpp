@@ -46,10 +46,19 @@ bool NearlySame(const btTransform& a, const btTransform& b) {
            a.getRotation().dot(b.getRotation()) > 1 - 1e-7f;
 }
 
+// Bullet's default pools hold 4,096 contacts and pair algorithms and are laid out in full at
+// start (3 ms); a scene of ours keeps far fewer, and past a pool's end Bullet takes memory as needed.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     std::unique_ptr<btCollisionAlgorithmCreateFunc> convexTriangle;  // outlives the dispatcher's use
     btCollisionDispatcher simDispatcher{&config};
     btDbvtBroadphase simBroadphase;
