@@ -60,8 +60,11 @@ void BM_BuildCarCold(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildCarCold)->ArgsProduct({{1, 0}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// The five wreck slots around a car, as the purchase hub builds them on its first frame.
-void BM_PurchaseRowCold(benchmark::State& state) {
+// The five wreck slots around a car, as the purchase hub builds them on its first frame: from
+// nothing (0), or (1) when their meshes were asked for while the hub was being built (here: a
+// pause long enough to make them), which is what is left for the hub's first frame.
+void BM_PurchaseRow(benchmark::State& state) {
+    const bool madeAhead = state.range(0) != 0;
     engine::Harness harness;
     const std::vector<engine::Prefab> slots = PurchaseSlots::WreckTemplates(0);
     int first = 0;
@@ -69,6 +72,11 @@ void BM_PurchaseRowCold(benchmark::State& state) {
         state.PauseTiming();
         BuiltCarCache::Clear();
         first = (first + 5) % (CarModelCatalog::kModelCount - 5);
+        if (madeAhead) {
+            for (int model = first; model < first + 5; ++model)
+                CarMeshPrefetch::Soon(CarModelCatalog::Get(model), PurchaseSlots::WreckOptions(0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
         std::vector<engine::GameObject*> built;
         state.ResumeTiming();
         for (int model = first; model < first + 5; ++model)
@@ -79,32 +87,7 @@ void BM_PurchaseRowCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PurchaseRowCold)->Unit(benchmark::kMillisecond);
-
-// The same row when its meshes were asked for while the hub was being built (here: a pause long
-// enough to make them): what is left for the hub's first frame.
-void BM_PurchaseRowMadeAhead(benchmark::State& state) {
-    engine::Harness harness;
-    const std::vector<engine::Prefab> slots = PurchaseSlots::WreckTemplates(0);
-    int first = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BuiltCarCache::Clear();
-        first = (first + 5) % (CarModelCatalog::kModelCount - 5);
-        for (int model = first; model < first + 5; ++model)
-            CarMeshPrefetch::Soon(CarModelCatalog::Get(model), PurchaseSlots::WreckOptions(0));
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        std::vector<engine::GameObject*> built;
-        state.ResumeTiming();
-        for (int model = first; model < first + 5; ++model)
-            built.push_back(slots[size_t(model)].Instantiate());
-        state.PauseTiming();
-        for (engine::GameObject* slot : built) engine::GameObject::Destroy(slot);
-        harness.Step();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_PurchaseRowMadeAhead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PurchaseRow)->ArgName("madeAhead")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every model's body shape and part layout worked out side by side, as checking the levels at
 // start-up needs them.

@@ -87,6 +87,15 @@ void BM_HeadlessTenCars(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessTenCars)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A window's rows need a display; without one they say how to get one instead of failing.
+void RunInWindow(benchmark::State& state, const std::string& arguments) {
+    if (!HasWindow()) {
+        state.SkipWithError("no display: set SDL_VIDEODRIVER=offscreen");
+        return;
+    }
+    Run(state, arguments);
+}
+
 // A first start: the start-up scenes, Level 1 and the sale of its car.
 void BM_HeadlessFirstCarSold(benchmark::State& state) {
     Run(state, "--headless --autoplay --cars 1 --seed 9");
@@ -109,22 +118,14 @@ BENCHMARK(BM_HeadlessTwentyCars)->UseManualTime()->Unit(benchmark::kMillisecond)
 // Level 1 in a window, the bot playing at the display's pace for 20 seconds: frame times. Run with
 // LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 for two cores of software GL.
 void BM_WindowLevel1(benchmark::State& state) {
-    if (!HasWindow()) {
-        state.SkipWithError("no display: set SDL_VIDEODRIVER=offscreen");
-        return;
-    }
-    Run(state, "--autoplay --cars 1 --seed 9 --scene \"Level 1\" --seconds 20");
+    RunInWindow(state, "--autoplay --cars 1 --seed 9 --scene \"Level 1\" --seconds 20");
 }
 BENCHMARK(BM_WindowLevel1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A first start in a window, as far as the first car's sale (about 45 s at the display's pace): peak
 // memory with the GL driver's copies, the glyph atlases and the baked textures a window draws.
 void BM_WindowFirstCarSold(benchmark::State& state) {
-    if (!HasWindow()) {
-        state.SkipWithError("no display: set SDL_VIDEODRIVER=offscreen");
-        return;
-    }
-    Run(state, "--autoplay --cars 1 --seed 9");
+    RunInWindow(state, "--autoplay --cars 1 --seed 9");
 }
 BENCHMARK(BM_WindowFirstCarSold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -132,11 +133,7 @@ BENCHMARK(BM_WindowFirstCarSold)->UseManualTime()->Unit(benchmark::kMillisecond)
 // of cars, the GL copies of what they hold and every scene between keep. Run it alone with
 // --benchmark_filter=WindowTenCars.
 void BM_WindowTenCars(benchmark::State& state) {
-    if (!HasWindow()) {
-        state.SkipWithError("no display: set SDL_VIDEODRIVER=offscreen");
-        return;
-    }
-    Run(state, "--autoplay --cars 10 --seed 9");
+    RunInWindow(state, "--autoplay --cars 10 --seed 9");
 }
 BENCHMARK(BM_WindowTenCars)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
