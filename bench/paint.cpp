@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Harness.h"
@@ -55,6 +56,39 @@ void BM_Stamp40(benchmark::State& state) {
     state.SetLabel(names[state.range(0)]);
 }
 BENCHMARK(BM_Stamp40)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A stroke: a brush 40 texels wide, hard or soft, stepping a quarter of its width per stamp, so
+// most texels under each stamp were painted by the ones before it.
+void BM_StrokeStamp40(benchmark::State& state) {
+    Harness h;
+    PaintableTexture* part = Part();
+    PaintBrush brush;
+    brush.blend = static_cast<BrushBlend>(state.range(0));
+    brush.hardness = state.range(1) ? 1.0f : 0.5f;
+    brush.color = {1, 0, 0, 1};
+    // A fresh layer for each stroke, one restoring has work on.
+    auto fresh = [&] {
+        part->tint = Color(brush.blend == BrushBlend::Restore ? 0.0f : 1.0f);
+        part->Reset();
+        part->tint = Color(1);
+    };
+    fresh();
+    const float step = 10.0f / 1024;
+    float u = 0.1f;
+    for (auto _ : state) {
+        if (u > 0.9f) {
+            state.PauseTiming();
+            fresh();
+            u = 0.1f;
+            state.ResumeTiming();
+        }
+        u += step;
+        benchmark::DoNotOptimize(part->Stamp({u, 0.5f}, 20, brush));
+    }
+    const char* names[] = {"alpha over", "erase", "restore"};
+    state.SetLabel(std::string(names[state.range(0)]) + (state.range(1) ? ", hard" : ", soft"));
+}
+BENCHMARK(BM_StrokeStamp40)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 // One frame's work of a painter on a tool: the cast ahead, the texel scale, one stamp 40 wide.
 void BM_PainterFrame(benchmark::State& state) {

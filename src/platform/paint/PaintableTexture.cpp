@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #define STB_IMAGE_RESIZE_STATIC
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
@@ -54,6 +55,49 @@ std::pair<int, int> Span(const uint8_t* w, int n) {
     while (last > first && w[last - 1] == 0) --last;
     return {first, last};
 }
+
+// A texel already at a blend's target keeps its value whatever its weight (alpha over: the paint
+// colour, opaque; restore: the base), so a row's blend skips those at either end: along a stroke
+// most texels under a stamp were painted by the stamps before it. Erasing is cheaper than the
+// looking, so it blends its rows whole.
+class SettledTexels {
+  public:
+    SettledTexels(BrushBlend blend, const uint8_t color[4], const uint8_t tint[4])
+        : blend_(blend),
+          paint_(uint32_t(color[0]) | uint32_t(color[1]) << 8 | uint32_t(color[2]) << 16 | 0xFF000000u),
+          // A tinted restore aims at the base times the tint: it skips nothing.
+          untinted_((tint[0] & tint[1] & tint[2] & tint[3]) == 0xFF) {}
+
+    // Narrows [first, last) of a row; rgba and base point at texel 0 of the row.
+    void Trim(const uint8_t* rgba, const uint8_t* base, int& first, int& last) const {
+        switch (blend_) {
+            case BrushBlend::AlphaOver:
+                return Narrow(first, last, [&](int i) { return Word(rgba, i) == paint_; });
+            case BrushBlend::Erase:
+                return;
+            case BrushBlend::Restore:
+                if (untinted_) Narrow(first, last, [&](int i) { return Word(rgba, i) == Word(base, i); });
+                return;
+        }
+    }
+
+  private:
+    static uint32_t Word(const uint8_t* p, int i) {
+        uint32_t v;
+        std::memcpy(&v, p + size_t(i) * 4, 4);
+        return v;
+    }
+
+    template <typename Settled>
+    static void Narrow(int& first, int& last, Settled settled) {
+        while (first < last && settled(first)) ++first;
+        while (last > first && settled(last - 1)) --last;
+    }
+
+    BrushBlend blend_;
+    uint32_t paint_;
+    bool untinted_;
+};
 
 struct Extent {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
@@ -173,13 +217,19 @@ Texture::Rect PaintableTexture::Stamp(Vector2 uv, float radius, const PaintBrush
 
 Texture::Rect PaintableTexture::Apply(const Texture::Rect& area, const PaintBrush& brush) {
     const Tint8 color(brush.color), t(tint);
+    const SettledTexels settled(brush.blend, color.c, t.c);
     const int w = layer_->width();
     Extent written;
     for (int j = 0; j < area.h; ++j) {
         const uint8_t* weights = &weights_[size_t(j) * area.w];
         auto [first, last] = Span(weights, area.w);
         if (first == last) continue;
-        const size_t texel = size_t(area.y + j) * w + area.x + first;
+        written.Add(area.x + first, area.y + j);
+        written.Add(area.x + last - 1, area.y + j);
+        const size_t row = size_t(area.y + j) * w + area.x;
+        settled.Trim(layer_->pixels() + row * 4, base_->pixels() + row * 4, first, last);
+        if (first == last) continue;
+        const size_t texel = row + first;
         uint8_t* px = layer_->pixels() + texel * 4;
         uint8_t* alpha = &alpha_[texel];
         const int n = last - first;
@@ -194,8 +244,6 @@ Texture::Rect PaintableTexture::Apply(const Texture::Rect& area, const PaintBrus
                 StampBlend::Restore(px, alpha, base_->pixels() + texel * 4, weights + first, n, t.c);
                 break;
         }
-        written.Add(area.x + first, area.y + j);
-        written.Add(area.x + last - 1, area.y + j);
     }
     return written.rect();
 }

@@ -7,6 +7,7 @@
 #include "PaintFixture.h"
 #include "platform/VectorMath.h"
 #include "platform/paint/PaintBrush.h"
+#include "platform/paint/StampBlend.h"
 
 namespace painttest {
 namespace {
@@ -187,6 +188,83 @@ TEST_F(PaintableTextureTest, FaintStampsRepeatedEventuallyArrive) {
             previous = alpha;
         }
         ExpectTexel(Texel(*p, 32, 32), c.want, 0, c.name);
+    }
+}
+
+// The reference a stamp must match: the brush's weights over the whole layer, every row blended
+// whole (a zero weight leaves a texel as it is).
+std::array<uint8_t, 4> Bytes(Color c) {
+    auto b = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// Returns the bounds of the non-zero weights: the rectangle a stamp reports.
+std::array<int, 4> ReferenceStamp(PaintableTexture& p, Vector2 uv, float radius, const PaintBrush& brush,
+                                  std::vector<uint8_t>& rgba, std::vector<uint8_t>& alpha) {
+    const int w = p.width(), h = p.height();
+    std::vector<uint8_t> weights(size_t(w) * h);
+    brush.Rasterize(uv.x * w, uv.y * h, radius, 0, 0, w, h, weights.data());
+    const auto color = Bytes(brush.color), tint = Bytes(p.tint);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const size_t row = size_t(y) * w;
+        uint8_t* px = &rgba[row * 4];
+        const uint8_t* wr = &weights[row];
+        if (brush.blend == BrushBlend::AlphaOver) StampBlend::AlphaOver(px, &alpha[row], wr, w, color.data());
+        if (brush.blend == BrushBlend::Erase) StampBlend::Erase(px, &alpha[row], wr, w);
+        if (brush.blend == BrushBlend::Restore)
+            StampBlend::Restore(px, &alpha[row], p.base().pixels() + row * 4, wr, w, tint.data());
+        for (int x = 0; x < w; ++x)
+            if (wr[x]) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Overlapping stamps along a stroke, over a layer partly at each blend's target already: every
+// texel ends as the whole-row blend leaves it, the settled ones and those next to them alike.
+TEST_F(PaintableTextureTest, AStrokeMatchesTheWholeRowBlendTexelForTexel) {
+    struct Case {
+        const char* name;
+        Color layerTint;  // the layer before the stroke: the base times this
+        Color tint;       // the tint while stamping
+        PaintBrush brush;
+    };
+    const Case cases[] = {
+        {"opaque paint, hard", {1, 1, 1, 0}, kWhite, Brush(BrushBlend::AlphaOver)},
+        {"opaque paint, soft, faint", kWhite, kWhite, Brush(BrushBlend::AlphaOver, kRed, 0.6f, 0.3f)},
+        {"paint over its own colour, translucent", {1, 1, 1, 0.5f}, kWhite, Brush(BrushBlend::AlphaOver)},
+        {"translucent paint colour",
+         {1, 1, 1, 0.5f},
+         kWhite,
+         Brush(BrushBlend::AlphaOver, {1, 0, 0, 0.5f}, 1, 0.5f)},
+        {"erase, hard", kWhite, kWhite, Brush(BrushBlend::Erase)},
+        {"erase over a half-clear layer, soft",
+         {1, 1, 1, 0.5f},
+         kWhite,
+         Brush(BrushBlend::Erase, kRed, 1, 0)},
+        {"restore, hard", {0, 0, 0, 0}, kWhite, Brush(BrushBlend::Restore)},
+        {"restore, soft", {0.5f, 1, 0, 1}, kWhite, Brush(BrushBlend::Restore, kRed, 0.7f, 0.2f)},
+        {"tinted restore over the untinted base", kWhite, {1, 0.5f, 1, 0.5f}, Brush(BrushBlend::Restore)},
+    };
+    // Half the base is the paint colour, the rest a ramp, so some texels start at the target.
+    auto base = std::make_shared<Texture>(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            base->SetPixel(x, y, x < 16 ? kRed : Color(x / 31.0f, y / 31.0f, 0.5f, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* p = MakePart(FullQuad(), 32, base);
+        ResetTo(*p, c.layerTint);
+        p->tint = c.tint;
+        std::vector<uint8_t> rgba = Pixels(*p), alpha = p->alphaPlane();
+        for (int i = 0; i < 12; ++i) {
+            const Vector2 uv{0.2f + 0.05f * i, 0.45f + 0.01f * i};
+            const Texture::Rect r = p->Stamp(uv, 4.5f, c.brush);
+            EXPECT_EQ((std::array{r.x, r.y, r.w, r.h}), ReferenceStamp(*p, uv, 4.5f, c.brush, rgba, alpha))
+                << "stamp " << i;
+            ASSERT_TRUE(ChangedTexels(*p, rgba).empty()) << "stamp " << i;
+            ASSERT_EQ(p->alphaPlane(), alpha) << "stamp " << i;
+        }
     }
 }
 
