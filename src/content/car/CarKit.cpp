@@ -128,7 +128,7 @@ class Assembly {
             Vector3 carSpace = root_->transform().InverseTransformPoint(part->transform().position());
             // Materials are baked in car space so rust and dirt run on across neighbouring parts.
             Quaternion toCar = glm::inverse(root_->transform().rotation()) * part->transform().rotation();
-            renderer->sharedMaterial = paint_.Order(finish, Rotated(*mesh, toCar), carSpace, name);
+            renderer->sharedMaterial = paint_.Order(finish, Rotated(mesh, toCar), carSpace, name);
             baking_.push_back({making_->parts.size(), renderer->sharedMaterial});
             making_->parts.push_back(built);
         }
@@ -140,8 +140,11 @@ class Assembly {
         return part;
     }
 
-    static std::shared_ptr<Mesh> Rotated(const Mesh& mesh, const Quaternion& q) {
-        auto copy = std::make_shared<Mesh>(mesh);
+    // A part not turned against the car bakes from its own mesh: nothing changes a made mesh (a dent
+    // or a bend takes a copy), so the bake reads the same vertices whenever it runs.
+    static std::shared_ptr<const Mesh> Rotated(const std::shared_ptr<Mesh>& mesh, const Quaternion& q) {
+        if (q == engine::kIdentity) return mesh;
+        auto copy = std::make_shared<Mesh>(*mesh);
         for (Vector3& p : copy->positions) p = q * p;
         for (Vector3& n : copy->normals) n = q * n;
         return copy;
