@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -10,6 +9,7 @@
 
 #include "content/car/BakeWorkers.h"
 #include "content/car/BuiltCarCache.h"
+#include "platform/BackgroundThread.h"
 
 namespace content {
 namespace {
@@ -32,13 +32,8 @@ class Maker {
     // The bake workers start first, so they are stopped after this thread, which hands them work.
     Maker() { BakeWorkers::Start(); }
     ~Maker() {
-        if (!thread_.joinable()) return;
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
+        stopping_ = true;  // a car being made stops between its parts
+        thread_.Stop();
     }
 
     void Add(const CarModel& model, const CarBuildOptions& options) {
@@ -51,9 +46,9 @@ class Maker {
             job->model = model;
             job->options = options;
             jobs_.push_back(std::move(job));
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
-        wake_.notify_all();
+        // One turn per car asked for; a turn finding none waiting (its car was dropped) ends at once.
+        thread_.Post([this] { MakeNext(); });
     }
 
     std::optional<CarMeshSet> Take(const CarModel& model, const CarBuildOptions& options) {
@@ -89,21 +84,18 @@ class Maker {
             }
     }
 
-    void Run() {
-        for (;;) {
-            std::shared_ptr<Job> job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stopping_ || (job = NextWaiting()) != nullptr; });
-                if (stopping_) return;
-                job->started = true;
-            }
-            CarMeshSet made =
-                CarMeshMaker(job->model, job->options).Make([this] { return stopping_.load(); });
+    void MakeNext() {
+        std::shared_ptr<Job> job;
+        {
             std::lock_guard lock(mutex_);
-            job->made = std::move(made);
-            job->done = true;
+            job = NextWaiting();
+            if (!job || stopping_) return;
+            job->started = true;
         }
+        CarMeshSet made = CarMeshMaker(job->model, job->options).Make([this] { return stopping_.load(); });
+        std::lock_guard lock(mutex_);
+        job->made = std::move(made);
+        job->done = true;
     }
 
     std::shared_ptr<Job> NextWaiting() const {
@@ -113,10 +105,9 @@ class Maker {
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> jobs_;  // oldest first: waiting, being made, made
     std::atomic<bool> stopping_{false};
-    std::thread thread_;
+    engine::BackgroundThread thread_;
 };
 
 Maker& Jobs() {

@@ -1,64 +1,15 @@
 #include "platform/physics/detail/TriangleTree.h"
 
-#include <condition_variable>
-#include <deque>
-#include <thread>
+#include "platform/BackgroundThread.h"
 
 namespace engine::detail {
 namespace {
 
-// One thread, started on first use, that builds trees in the order they were asked for.
-class TreeBuilder {
-  public:
-    static TreeBuilder& Instance() {
-        static TreeBuilder builder;
-        return builder;
-    }
-
-    void Add(std::shared_ptr<btCollisionShape> shape, void (*build)(btCollisionShape&)) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-            jobs_.push_back({std::move(shape), build});
-        }
-        wake_.notify_one();
-    }
-
-    ~TreeBuilder() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        if (thread_.joinable()) thread_.join();
-    }
-
-  private:
-    struct Job {
-        std::shared_ptr<btCollisionShape> shape;
-        void (*build)(btCollisionShape&);
-    };
-
-    void Run() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job.build(*job.shape);
-            job.shape.reset();  // a shape whose owners went meanwhile goes here, not under the lock
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
+// Trees asked for ahead are built one after another, in the order they were asked for.
+BackgroundThread& TreeBuilder() {
+    static BackgroundThread builder;
+    return builder;
+}
 
 // Every triangle mesh shape of the engine is a TriangleTree.
 TriangleTree* AsTree(const btCollisionShape* shape) {
@@ -87,7 +38,8 @@ void TriangleTree::EnsureBuilt(const btCollisionShape* shape) {
 
 void TriangleTree::BuildSoon(const std::shared_ptr<btCollisionShape>& shape) {
     if (!AsTree(shape.get())) return;
-    TreeBuilder::Instance().Add(shape, [](btCollisionShape& s) { AsTree(&s)->Build(); });
+    // The job keeps the shape: one whose owners went meanwhile is freed there, after its build.
+    TreeBuilder().Post([shape] { AsTree(shape.get())->Build(); });
 }
 
 }  // namespace engine::detail
